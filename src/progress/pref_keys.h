@@ -1,0 +1,188 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "platform/prefs.h"
+
+// Every key the game keeps in the preferences store, spelled once. Keys are
+// case-sensitive: "beginlevel" and "beginLevel" would be two different keys.
+namespace lq::keys {
+
+// Completion strings: one '0' or '1' per level of the chapter.
+inline constexpr std::string_view kBeginLevel = "beginlevel";
+inline constexpr std::string_view kRiseLevel = "riselevel";
+inline constexpr std::string_view kDawnLevel = "dawnlevel";
+inline constexpr std::string_view kMindLevel = "mindlevel";
+inline constexpr std::string_view kResolveLevel = "resolvelevel";
+inline constexpr std::string_view kSpiritLevel = "spiritlevel";
+inline constexpr std::string_view kBondsLevel = "bondslevel";
+inline constexpr std::string_view kSignsLevel = "signslevel";
+inline constexpr std::string_view kIqraLevel = "iqralevel";
+inline constexpr std::string_view kMementoLevel = "mementolevel";
+inline constexpr std::string_view kWorldLevel = "worldlevel";
+inline constexpr std::string_view kStrangerLevel = "strangerlevel";
+inline constexpr std::string_view kBeyondLevel = "beyondlevel";
+
+// Chapter locks: "locked", "unlocked" or missing.
+inline constexpr std::string_view kBeginLock = "beginlock";
+inline constexpr std::string_view kRiseLock = "riselock";
+inline constexpr std::string_view kDawnLock = "dawnlock";
+inline constexpr std::string_view kMindLock = "mindlock";
+inline constexpr std::string_view kResolveLock = "resolvelock";
+inline constexpr std::string_view kSpiritLock = "spiritlock";
+inline constexpr std::string_view kBondsLock = "bondslock";
+inline constexpr std::string_view kSignsLock = "signslock";
+inline constexpr std::string_view kIqraLock = "iqralock";
+inline constexpr std::string_view kMementoLock = "mementolock";
+inline constexpr std::string_view kWorldLock = "worldlock";
+inline constexpr std::string_view kStrangerLock = "strangerlock";
+inline constexpr std::string_view kBeyondLock = "beyondlock";
+
+// Bookmark strings: one '0' or '1' per level.
+inline constexpr std::string_view kDawnSaves = "dawnSaves";
+inline constexpr std::string_view kMindSaves = "mindSaves";
+inline constexpr std::string_view kResolveSaves = "resolveSaves";
+inline constexpr std::string_view kSpiritSaves = "spiritSaves";
+inline constexpr std::string_view kBondsSaves = "bondsSaves";
+inline constexpr std::string_view kSignsSaves = "signsSaves";
+
+// Coins, hints, experience and level rewards.
+inline constexpr std::string_view kCoins = "coins";
+inline constexpr std::string_view kHints = "hints";
+inline constexpr std::string_view kKeyboardHints = "keyboardhints";
+inline constexpr std::string_view kSpecificHints = "specifichints";
+inline constexpr std::string_view kPlayerLevel = "playerlevel";
+inline constexpr std::string_view kXp = "xp";
+inline constexpr std::string_view kLevelOneReward = "levelOneReward";
+inline constexpr std::string_view kLevelFiveReward = "levelFiveReward";
+inline constexpr std::string_view kLevelTenReward = "levelTenReward";
+inline constexpr std::string_view kLevelFifteenReward = "levelFifteenReward";
+inline constexpr std::string_view kLevelTwentyReward = "levelTwentyReward";
+
+// Settings.
+inline constexpr std::string_view kSizeOfChar = "sizeOfChar";
+inline constexpr std::string_view kDarkMode = "darkMode";
+inline constexpr std::string_view kShowFieldsUnder = "ShowFieldsUnder";
+inline constexpr std::string_view kMuted = "Muted";
+inline constexpr std::string_view kFxMuted = "FxMuted";
+
+// Screen flow and guidance.
+inline constexpr std::string_view kFirstLoad = "firstLoad";
+inline constexpr std::string_view kSavedScene = "savedScene";
+inline constexpr std::string_view kGameStage = "gameStage";
+inline constexpr std::string_view kScreenNumberLocation = "screenNumberLocation";
+inline constexpr std::string_view kWheelLevelDivision = "wheelLevelDivision";
+inline constexpr std::string_view kGeneralPops = "generalPops";
+inline constexpr std::string_view kDawnStage = "dawnStage";
+inline constexpr std::string_view kRateUsLoginCount = "RateUsLoginCount";
+inline constexpr std::string_view kAppVersion = "appVersion";
+
+// Remembrance counter.
+inline constexpr std::string_view kDay = "Day";
+inline constexpr std::string_view kMonth = "Month";
+inline constexpr std::string_view kYear = "Year";
+inline constexpr std::string_view kDayRef = "DayRef";
+inline constexpr std::string_view kRewardNumber = "rewardNumber";
+inline constexpr std::string_view kTrials = "trials";
+inline constexpr std::string_view kTrial = "trial";
+
+// Outside services.
+inline constexpr std::string_view kFacebookFollow = "facebookFollow";
+inline constexpr std::string_view kInstaFollow = "instaFollow";
+inline constexpr std::string_view kRateApp = "rateApp";
+inline constexpr std::string_view kTurnsTillAds = "turnsTillAds";
+
+struct KeyInfo {
+  std::string_view key;
+  PrefKind kind;
+};
+
+// Every key with the kind it is always written and read with; tools use it to warn about
+// keys the game would never see.
+inline constexpr std::array kCatalogue = {
+    KeyInfo{kBeginLevel, PrefKind::Text},
+    KeyInfo{kRiseLevel, PrefKind::Text},
+    KeyInfo{kDawnLevel, PrefKind::Text},
+    KeyInfo{kMindLevel, PrefKind::Text},
+    KeyInfo{kResolveLevel, PrefKind::Text},
+    KeyInfo{kSpiritLevel, PrefKind::Text},
+    KeyInfo{kBondsLevel, PrefKind::Text},
+    KeyInfo{kSignsLevel, PrefKind::Text},
+    KeyInfo{kIqraLevel, PrefKind::Text},
+    KeyInfo{kMementoLevel, PrefKind::Text},
+    KeyInfo{kWorldLevel, PrefKind::Text},
+    KeyInfo{kStrangerLevel, PrefKind::Text},
+    KeyInfo{kBeyondLevel, PrefKind::Text},
+    KeyInfo{kBeginLock, PrefKind::Text},
+    KeyInfo{kRiseLock, PrefKind::Text},
+    KeyInfo{kDawnLock, PrefKind::Text},
+    KeyInfo{kMindLock, PrefKind::Text},
+    KeyInfo{kResolveLock, PrefKind::Text},
+    KeyInfo{kSpiritLock, PrefKind::Text},
+    KeyInfo{kBondsLock, PrefKind::Text},
+    KeyInfo{kSignsLock, PrefKind::Text},
+    KeyInfo{kIqraLock, PrefKind::Text},
+    KeyInfo{kMementoLock, PrefKind::Text},
+    KeyInfo{kWorldLock, PrefKind::Text},
+    KeyInfo{kStrangerLock, PrefKind::Text},
+    KeyInfo{kBeyondLock, PrefKind::Text},
+    KeyInfo{kDawnSaves, PrefKind::Text},
+    KeyInfo{kMindSaves, PrefKind::Text},
+    KeyInfo{kResolveSaves, PrefKind::Text},
+    KeyInfo{kSpiritSaves, PrefKind::Text},
+    KeyInfo{kBondsSaves, PrefKind::Text},
+    KeyInfo{kSignsSaves, PrefKind::Text},
+    KeyInfo{kCoins, PrefKind::Int},
+    KeyInfo{kHints, PrefKind::Int},
+    KeyInfo{kKeyboardHints, PrefKind::Int},
+    KeyInfo{kSpecificHints, PrefKind::Int},
+    KeyInfo{kPlayerLevel, PrefKind::Int},
+    KeyInfo{kXp, PrefKind::Int},
+    KeyInfo{kLevelOneReward, PrefKind::Text},
+    KeyInfo{kLevelFiveReward, PrefKind::Text},
+    KeyInfo{kLevelTenReward, PrefKind::Text},
+    KeyInfo{kLevelFifteenReward, PrefKind::Text},
+    KeyInfo{kLevelTwentyReward, PrefKind::Text},
+    KeyInfo{kSizeOfChar, PrefKind::Int},
+    KeyInfo{kDarkMode, PrefKind::Int},
+    KeyInfo{kShowFieldsUnder, PrefKind::Int},
+    KeyInfo{kMuted, PrefKind::Int},
+    KeyInfo{kFxMuted, PrefKind::Int},
+    KeyInfo{kFirstLoad, PrefKind::Int},
+    KeyInfo{kSavedScene, PrefKind::Text},
+    KeyInfo{kGameStage, PrefKind::Int},
+    KeyInfo{kScreenNumberLocation, PrefKind::Int},
+    KeyInfo{kWheelLevelDivision, PrefKind::Int},
+    KeyInfo{kGeneralPops, PrefKind::Float},
+    KeyInfo{kDawnStage, PrefKind::Float},
+    KeyInfo{kRateUsLoginCount, PrefKind::Int},
+    KeyInfo{kAppVersion, PrefKind::Int},
+    KeyInfo{kDay, PrefKind::Int},
+    KeyInfo{kMonth, PrefKind::Int},
+    KeyInfo{kYear, PrefKind::Int},
+    KeyInfo{kDayRef, PrefKind::Int},
+    KeyInfo{kRewardNumber, PrefKind::Int},
+    KeyInfo{kTrials, PrefKind::Int},
+    KeyInfo{kTrial, PrefKind::Int},
+    KeyInfo{kFacebookFollow, PrefKind::Text},
+    KeyInfo{kInstaFollow, PrefKind::Text},
+    KeyInfo{kRateApp, PrefKind::Text},
+    KeyInfo{kTurnsTillAds, PrefKind::Int},
+};
+
+// The catalogue entry of a key, or nullptr for a key the game does not know.
+const KeyInfo* findKey(std::string_view key);
+
+}  // namespace lq::keys
+
+// Recurring stored texts.
+namespace lq::prefvalues {
+
+inline constexpr std::string_view kLocked = "locked";
+inline constexpr std::string_view kUnlocked = "unlocked";
+// A one-time reward has been taken.
+inline constexpr std::string_view kCollected = "collected";
+// The screen a full reset sends the next launch to.
+inline constexpr std::string_view kStartTutorial = "StartTutorial";
+
+}  // namespace lq::prefvalues

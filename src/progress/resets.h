@@ -1,0 +1,42 @@
+#pragma once
+#include <string_view>
+
+#include "platform/log.h"
+#include "platform/prefs.h"
+
+// The progress resets and developer shortcuts: fixed sequences of writes to the store, in
+// the order the game has always made them (tests compare the order too).
+namespace lq::resets {
+
+// Full reset: settings, coins and counters to their starting values, then the level reset,
+// then the one-time rewards cleared. Logs "resetted data".
+void resetAllData(Prefs& prefs, Log& log);
+// Every key removed: the first-launch state.
+void deleteAllPrefs(Prefs& prefs);
+// Delete everything, then the full reset.
+void deleteAndResetALlprefs(Prefs& prefs, Log& log);
+
+// Level reset: every chapter's completion string, the bookmark strings and the locks, then
+// player level, xp, dark mode and the clue row.
+void clearAllLevels(Prefs& prefs);
+
+// One chapter's completion and bookmark strings to all '0'; nothing else changes.
+void clearDawnLevels(Prefs& prefs);
+void clearMindLevels(Prefs& prefs);
+void clearResolveLevels(Prefs& prefs);
+void clearSpiritLevels(Prefs& prefs);
+void clearBondsLevels(Prefs& prefs);
+void clearSignsLevels(Prefs& prefs);
+
+using ChapterReset = void (*)(Prefs&);
+// The chapter reset for a chapter key ("mind"), or nullptr for chapters without one.
+ChapterReset findChapterReset(std::string_view chapterKey);
+
+// Developer shortcuts. Each replaces a whole completion string; they mark every index up to
+// and including 10 (or 25), so they complete 11 (or 26) levels.
+void add10DawnLevel(Prefs& prefs);
+void add10MindLevel(Prefs& prefs);
+void add25MindLevel(Prefs& prefs);
+void add50MindLevel(Prefs& prefs);
+
+}  // namespace lq::resets
