@@ -1,0 +1,168 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace lq::headless {
+
+// Log lines kept for tests. Error lines beyond the number a test expects make
+// unexpectedErrors() non-empty, so a stray error fails the test that caused it.
+class RecordingLog : public Log {
+ public:
+  struct Line {
+    bool error;
+    std::string text;
+  };
+  void info(std::string_view line) override;
+  void error(std::string_view line) override;
+
+  const std::vector<Line>& lines() const { return lines_; }
+  std::vector<std::string> infos() const;
+  std::vector<std::string> errors() const;
+  bool contains(std::string_view text) const;
+  std::size_t count(std::string_view text) const;
+  void expectErrors(std::size_t n) { expectedErrors_ += n; }
+  std::vector<std::string> unexpectedErrors() const;
+  void clear() { lines_.clear(); }
+  // Echo lines to stderr as they come (for the desktop's headless runs).
+  bool echo = false;
+
+ private:
+  std::vector<Line> lines_;
+  std::size_t expectedErrors_ = 0;
+};
+
+// Random numbers from a script first, then from a seeded generator. Scripted values
+// outside the asked range are clamped into it, so a script can never break a caller.
+class ScriptedRandom : public Random {
+ public:
+  explicit ScriptedRandom(unsigned seed = 7) : gen_(seed) {}
+  int range(int lo, int hi) override;
+  void script(std::vector<int> values) { script_.insert(script_.end(), values.begin(), values.end()); }
+  std::size_t scriptLeft() const { return script_.size(); }
+  std::size_t calls() const { return calls_; }
+
+ private:
+  std::deque<int> script_;
+  std::mt19937 gen_;
+  std::size_t calls_ = 0;
+};
+
+class SettableClock : public Clock {
+ public:
+  LocalDateTime now() const override { return now_; }
+  void set(const LocalDateTime& t) { now_ = t; }
+
+ private:
+  LocalDateTime now_{2026, 12, 23, 9, 0, 0, 3};
+};
+
+struct PlayedSound {
+  enum class Kind { Play, Pause, OneShot, Release };
+  Kind kind;
+  int source;
+  std::string clip;
+  float volume;
+  bool loop;
+};
+
+class RecordingAudio : public Audio {
+ public:
+  void play(int source, std::string_view clip, bool loop, float volume) override;
+  void pause(int source) override;
+  void playOneShot(int source, std::string_view clip, float volume) override;
+  void release(int source) override;
+
+  const std::vector<PlayedSound>& events() const { return events_; }
+  // Clips of one-shots in order (the sound cues).
+  std::vector<std::string> oneShots() const;
+  std::size_t oneShotCount(std::string_view clip) const;
+  // Sources playing now, by the clip they play.
+  bool playing(int source) const;
+  std::vector<int> playingSources() const;
+  void clear() { events_.clear(); }
+
+ private:
+  std::vector<PlayedSound> events_;
+  std::map<int, bool> state_;
+};
+
+class RecordingHaptics : public Haptics {
+ public:
+  void vibrate() override { ++count; }
+  int count = 0;
+};
+
+class RecordingClipboard : public Clipboard {
+ public:
+  void setText(std::string_view t) override { text_ = std::string(t); ++writes; }
+  std::string text() const override { return text_; }
+  int writes = 0;
+
+ private:
+  std::string text_;
+};
+
+class RecordingLinks : public Links {
+ public:
+  void open(std::string_view url) override { opened.emplace_back(url); }
+  std::vector<std::string> opened;
+};
+
+class RecordingAds : public Ads {
+ public:
+  struct Request {
+    enum class Kind { Load, Show, Hide } kind;
+    AdFormat format;
+    std::string unit;
+  };
+  void initialise(std::function<void()> done) override;
+  void load(AdFormat format, std::string_view unitId, AdCallbacks callbacks) override;
+  bool isLoaded(AdFormat format, std::string_view unitId) const override;
+  void show(AdFormat format, std::string_view unitId) override;
+  void hide(AdFormat format, std::string_view unitId) override;
+
+  std::vector<Request> requests;
+  bool initialised = false;
+  // Tests play the service: mark a unit loaded, or fire its callbacks.
+  void finishLoading(AdFormat format, std::string_view unitId, bool ok);
+  const AdCallbacks* callbacks(AdFormat format, std::string_view unitId) const;
+
+ private:
+  struct Unit {
+    AdCallbacks callbacks;
+    bool loaded = false;
+  };
+  std::map<std::pair<AdFormat, std::string>, Unit> units_;
+};
+
+class RecordingNotifications : public Notifications {
+ public:
+  void registerChannel(std::string_view id, std::string_view, std::string_view) override {
+    channels.emplace_back(id);
+  }
+  void cancelAll() override {
+    scheduled.clear();
+    ++cancels;
+  }
+  void schedule(const LocalNotification& n) override { scheduled.push_back(n); }
+  std::vector<std::string> channels;
+  std::vector<LocalNotification> scheduled;
+  int cancels = 0;
+};
+
+class RecordingOnline : public Online {
+ public:
+  void start(std::function<void(bool)> done) override {
+    ++starts;
+    if (done) done(succeed);
+  }
+  int starts = 0;
+  bool succeed = true;
+};
+
+}  // namespace lq::headless

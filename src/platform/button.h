@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/selectable.h"
+#include "platform/signal.h"
+
+namespace lq {
+
+// A tap target. Click actions run in the order added when the button is tapped or
+// pressed, while it is interactable and shown.
+class Button : public Selectable {
+ public:
+  Signal<> onClick;
+
+  Button() = default;
+  Button(const Button&) = default;
+  std::unique_ptr<Component> clone() const override { return std::make_unique<Button>(*this); }
+
+  // The same as a tap: nothing happens while not interactable or not shown.
+  void press();
+  void onTap(const PointerEvent&) override { press(); }
+};
+
+}  // namespace lq

@@ -1,0 +1,24 @@
+#include "platform/component.h"
+
+#include "platform/object.h"
+#include "platform/runtime.h"
+
+namespace lq {
+
+Runtime& Component::runtime() const { return owner_->runtime(); }
+Platform& Component::platform() const { return owner_->runtime().platform(); }
+bool Component::alive() const { return owner_ && !owner_->destroyed() && lifetime_.alive(); }
+
+void Component::ownerDestroyed() {
+  timers_.cancelAll();
+  lifetime_.end();
+}
+
+void Component::endLife() {
+  timers_.stopAll();
+  timers_.cancelAll();
+  lifetime_.end();
+  ended_ = true;
+}
+
+}  // namespace lq

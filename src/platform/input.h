@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/types.h"
+
+namespace lq {
+
+// A pointer (mouse or finger) position in canvas units, relative to the canvas centre,
+// y up, as placed rectangles are.
+struct PointerEvent {
+  Vec2 position;
+  Vec2 pressPosition;
+  Vec2 delta;  // since the previous pointer event
+};
+
+// Widgets that take taps and drags. The runtime finds the topmost object under the
+// pointer that blocks it, then the nearest handler on it or above it.
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+  virtual bool wantsClick() const { return false; }
+  virtual bool wantsDrag() const { return false; }
+  virtual void onPointerDown(const PointerEvent&) {}
+  // `inside`: the pointer was released over the same handler.
+  virtual void onPointerUp(const PointerEvent&, bool /*inside*/) {}
+  virtual void onTap(const PointerEvent&) {}
+  virtual void onBeginDrag(const PointerEvent&) {}
+  virtual void onDrag(const PointerEvent&) {}
+  virtual void onEndDrag(const PointerEvent&) {}
+};
+
+// Pictures and fields stop the pointer from reaching what lies under them.
+class PointerBlocker {
+ public:
+  virtual ~PointerBlocker() = default;
+  virtual bool blocksPointer() const = 0;
+};
+
+struct KeyEvent {
+  enum class Key { Letter, Backspace, Escape, Enter, Other };
+  Key key = Key::Other;
+  char32_t letter = 0;  // for Letter: 'A'..'Z' after upper-casing
+};
+
+}  // namespace lq

@@ -1,0 +1,267 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/draw_builder.h"
+#include "platform/schedule.h"
+#include "platform/text_field.h"
+
+namespace lq {
+
+namespace {
+// A long stall (a debugger, a suspended laptop) must not run hundreds of physics steps.
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+}  // namespace
+
+Runtime::Runtime(Platform& platform, ScreenList screens, const Style* style)
+    : platform_(platform), screens_(std::move(screens)), style_(style ? style : &defaultStyle_) {
+  world_ = std::make_unique<ScreenObject>(*this, "world");
+  world_->rect = {0, 0, kCanvasWidth, kCanvasHeight};
+}
+
+Runtime::~Runtime() {
+  // Components hear onDestroy while the whole tree still exists.
+  endLives(*world_);
+  world_.reset();
+}
+
+void Runtime::setStyle(const Style* style) { style_ = style ? style : &defaultStyle_; }
+
+void Runtime::loadScreen(std::string_view name) {
+  if (!screens_.find(name)) {
+    platform_.log.error(fmt::format("screen not found: \"{}\"", name));
+    return;
+  }
+  pendingLoad_ = std::string(name);
+  loadRequested_ = true;
+}
+
+bool Runtime::startScreen(std::string_view name) {
+  if (!screens_.find(name)) {
+    platform_.log.error(fmt::format("screen not found: \"{}\"", name));
+    return false;
+  }
+  performLoad(std::string(name));
+  return true;
+}
+
+void Runtime::performLoad(const std::string& name) {
+  const ScreenBuilder* build = screens_.find(name);
+  if (!build) return;
+  focus_.clear();
+  for (ScreenObject* top : world_->children()) {
+    if (!top->keptAcrossLoads()) top->destroy();
+  }
+  applyDestroys();
+  ScreenObject& root = world_->addChild(name);
+  root.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  screenRoot_ = &root;
+  currentScreen_ = name;
+  ++building_;
+  (*build)(root);
+  --building_;
+  createAll(root);
+}
+
+void Runtime::createAll(ScreenObject& o) {
+  if (o.destroyed()) return;
+  // Index loops: onCreate may add components or children.
+  for (std::size_t i = 0; i < o.components().size(); ++i) {
+    Component& c = *o.components()[i];
+    if (c.created()) continue;
+    c.markCreated();
+    c.onCreate();
+    if (o.destroyed()) return;
+  }
+  for (std::size_t i = 0; i < o.ownedChildren().size(); ++i) createAll(*o.ownedChildren()[i]);
+}
+
+bool Runtime::isLive(const ScreenObject& o) const {
+  const ScreenObject* top = &o;
+  while (top->parent()) top = top->parent();
+  return top == world_.get() && !o.destroyed();
+}
+
+void Runtime::componentAdded(Component& c) {
+  if (building_ > 0 || !isLive(c.owner())) return;
+  c.markCreated();
+  c.onCreate();
+}
+
+ScreenObject& Runtime::instantiate(const ScreenObject& original, ScreenObject& parent) {
+  ++building_;
+  struct Copier {
+    static void copy(const ScreenObject& from, ScreenObject& to) {
+      to.rect = from.rect;
+      to.visual = from.visual;
+      to.setShown(from.shownSelf());
+      for (const auto& c : from.components()) to.attachComponent(c->clone());
+      for (const auto& ch : from.ownedChildren()) {
+        if (ch->destroyed()) continue;
+        copy(*ch, to.addChild(ch->name()));
+      }
+    }
+  };
+  ScreenObject& made = parent.addChild(original.name());
+  Copier::copy(original, made);
+  --building_;
+  if (building_ == 0 && isLive(made)) createAll(made);
+  return made;
+}
+
+void Runtime::objectDestroyed(ScreenObject& o) { pendingDestroy_.push_back(&o); }
+
+void Runtime::endLives(ScreenObject& o) {
+  for (std::size_t i = 0; i < o.components().size(); ++i) {
+    Component& c = *o.components()[i];
+    if (c.ended()) continue;
+    if (c.created()) c.onDestroy();
+    c.endLife();
+  }
+  for (std::size_t i = 0; i < o.ownedChildren().size(); ++i) endLives(*o.ownedChildren()[i]);
+}
+
+void Runtime::applyDestroys() {
+  while (!pendingDestroy_.empty()) {
+    std::vector<ScreenObject*> batch;
+    batch.swap(pendingDestroy_);
+    // Only the topmost destroyed objects: removing one removes its subtree.
+    std::vector<ScreenObject*> tops;
+    for (ScreenObject* o : batch) {
+      if (o->parent() && o->parent()->destroyed()) continue;
+      if (std::find(tops.begin(), tops.end(), o) == tops.end()) tops.push_back(o);
+    }
+    for (ScreenObject* o : tops) endLives(*o);
+    for (ScreenObject* o : tops) {
+      if (o == screenRoot_) screenRoot_ = nullptr;
+      if (ScreenObject* p = o->parent()) p->detachChild(*o);
+    }
+  }
+}
+
+void Runtime::pointerDown(Vec2 p) { input_.push_back({PendingInput::Kind::Down, p, {}}); }
+void Runtime::pointerMove(Vec2 p) { input_.push_back({PendingInput::Kind::Move, p, {}}); }
+void Runtime::pointerUp(Vec2 p) { input_.push_back({PendingInput::Kind::Up, p, {}}); }
+void Runtime::key(const KeyEvent& e) { input_.push_back({PendingInput::Kind::Key, {}, e}); }
+
+void Runtime::deliverInput() {
+  std::vector<PendingInput> events;
+  events.swap(input_);
+  for (const auto& e : events) {
+    switch (e.kind) {
+      case PendingInput::Kind::Down:
+        pointer_.down(*this, e.pos);
+        break;
+      case PendingInput::Kind::Move:
+        pointer_.move(*this, e.pos);
+        break;
+      case PendingInput::Kind::Up:
+        pointer_.up(*this, e.pos);
+        break;
+      case PendingInput::Kind::Key:
+        onKey_.emit(e.key);
+        break;
+    }
+  }
+}
+
+namespace {
+ScreenObject* hitIn(ScreenObject& o, Vec2 p) {
+  if (!o.shownSelf() || o.destroyed()) return nullptr;
+  const auto kids = o.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (ScreenObject* h = hitIn(**it, p)) return h;
+  }
+  bool blocks = false;
+  for (const auto& c : o.components()) {
+    const auto* b = dynamic_cast<const PointerBlocker*>(c.get());
+    if (b && c->enabled() && b->blocksPointer()) {
+      blocks = true;
+      break;
+    }
+  }
+  if (!blocks) return nullptr;
+  const Vec2 w = o.worldPosition();
+  const Rect r{w.x, w.y, o.rect.width, o.rect.height};
+  return r.contains(p) ? &o : nullptr;
+}
+}  // namespace
+
+ScreenObject* Runtime::hitTest(Vec2 canvasPos) const { return hitIn(*world_, canvasPos); }
+
+void Runtime::collectComponents(ScreenObject& o, std::vector<Component*>& out, bool shownOnly) {
+  if (o.destroyed() || (shownOnly && !o.shownSelf())) return;
+  for (const auto& c : o.components()) out.push_back(c.get());
+  for (const auto& ch : o.ownedChildren()) collectComponents(*ch, out, shownOnly);
+}
+
+void Runtime::step(float dt) {
+  if (!std::isfinite(dt) || dt < 0) dt = 0;
+  dt_ = dt;
+  time_ += dt;
+  ++frames_;
+  advanceFrameIndex();
+
+  deliverInput();
+
+  std::vector<Component*> comps;
+  collectComponents(*world_, comps, true);
+  for (Component* c : comps) {
+    // An earlier update may have hidden or destroyed this one.
+    if (c->alive() && c->created() && c->enabled() && c->owner().shownInHierarchy()) {
+      c->update(dt);
+    }
+  }
+
+  comps.clear();
+  collectComponents(*world_, comps, false);
+  for (Component* c : comps) {
+    if (c->alive()) c->timers().tick(dt, [c] { return c->alive(); });
+  }
+
+  physicsAccumulator_ += dt;
+  int steps = 0;
+  while (physicsAccumulator_ >= OverlapWorld::kStep && steps < kMaxPhysicsStepsPerFrame) {
+    physicsAccumulator_ -= OverlapWorld::kStep;
+    overlaps_.step();
+    ++steps;
+  }
+  if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = 0;
+
+  comps.clear();
+  collectComponents(*world_, comps, false);
+  for (Component* c : comps) {
+    if (c->alive()) c->timers().runEndOfFrame([c] { return c->alive(); });
+  }
+
+  applyDestroys();
+  if (loadRequested_) {
+    loadRequested_ = false;
+    performLoad(pendingLoad_);
+  }
+
+  buildDrawList(*world_, *style_, drawList_);
+  platform_.prefs.endFrame();
+}
+
+bool Runtime::claimSingle(std::type_index t, Component& c) {
+  auto it = singles_.find(t);
+  if (it != singles_.end() && !it->second.life.expired() && it->second.component->alive()) {
+    return it->second.component == &c;
+  }
+  singles_[t] = {&c, c.lifetime().watch()};
+  return true;
+}
+
+Component* Runtime::single(std::type_index t) const {
+  auto it = singles_.find(t);
+  if (it == singles_.end() || it->second.life.expired() || !it->second.component->alive()) {
+    return nullptr;
+  }
+  return it->second.component;
+}
+
+}  // namespace lq

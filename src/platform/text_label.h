@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "platform/component.h"
+#include "platform/drawable.h"
+#include "platform/input.h"
+
+namespace lq {
+
+// A text with <b> and line breaks, drawn in its object's rectangle.
+class TextLabel : public ComponentOf<TextLabel>, public Drawable, public PointerBlocker {
+ public:
+  std::string text;
+  float fontSize = 22;
+  bool bold = false;
+  Color color{0.15f, 0.15f, 0.18f, 1};
+  HAlign halign = HAlign::Centre;
+  VAlign valign = VAlign::Middle;
+  bool wrap = true;
+  bool raycastTarget = false;
+
+  TextLabel() = default;
+  explicit TextLabel(std::string t, float size = 22) : text(std::move(t)), fontSize(size) {}
+
+  void draw(const DrawContext& ctx, DrawList& out) const override;
+  bool blocksPointer() const override { return raycastTarget; }
+};
+
+}  // namespace lq

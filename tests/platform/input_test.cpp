@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "platform/widgets.h"
+#include "support/headless_fixture.h"
+
+namespace lq {
+namespace {
+
+using testing::HeadlessTest;
+
+class InputTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    startWith([](ScreenObject& root) {
+      auto& b = root.addChild("button");
+      b.rect = {0, 0, 100, 50};
+      b.addComponent<Image>();
+      b.addComponent<Button>();
+      b.addChild("label").addComponent<TextLabel>("Go");
+      auto& cover = root.addChild("cover");
+      cover.rect = {0, 0, 480, 854};
+      cover.addComponent<Image>().color = {0, 0, 0, 0.5f};
+      cover.setShown(false);
+      auto& t = root.addChild("toggle");
+      t.rect = {0, 200, 60, 30};
+      t.addComponent<Image>();
+      t.addComponent<Toggle>();
+      auto& s = root.addChild("swipe");
+      s.rect = {0, -300, 480, 200};
+      s.addComponent<Image>();
+      s.addComponent<DragArea>();
+      s.addChild("inner").rect = {0, 0, 80, 40};
+      s.find("inner")->addComponent<Image>();
+      s.find("inner")->addComponent<Button>();
+    });
+    button = root().find<Button>("button");
+    button->onClick.add([&] { ++clicks; });
+  }
+  Button* button = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(InputTest, TapClicksAButtonThroughItsLabel) {
+  EXPECT_TRUE(game->tap("label"));
+  EXPECT_EQ(clicks, 1);
+}
+
+struct BlockCase {
+  const char* name;
+  bool cover;
+  bool interactable;
+  bool shown;
+  int clicks;
+};
+
+class InputBlocking : public InputTest, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(InputBlocking, OnlyAReachableInteractableShownButtonClicks) {
+  const auto& c = GetParam();
+  game->get("cover").setShown(c.cover);
+  button->setInteractable(c.interactable);
+  button->owner().setShown(c.shown);
+  game->tapAt({0, 0});
+  button->press();  // press obeys the same rules, apart from the cover
+  EXPECT_EQ(clicks, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InputBlocking,
+                         ::testing::Values(BlockCase{"open", false, true, true, 2},
+                                           BlockCase{"covered", true, true, true, 1},
+                                           BlockCase{"disabled", false, false, true, 0},
+                                           BlockCase{"hidden", false, true, false, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(InputTest, ReleasingOutsideTheButtonDoesNotClick) {
+  rt().pointerDown({0, 0});
+  rt().pointerUp({200, 0});
+  game->step();
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(InputTest, ToggleFlipsAndSetWithoutNotifyIsSilent) {
+  auto* t = root().find<Toggle>("toggle");
+  std::vector<bool> seen;
+  t->onValueChanged.add([&](bool on) { seen.push_back(on); });
+  game->tap("toggle");
+  t->setIsOnWithoutNotify(false);
+  t->setIsOn(false);  // unchanged: nothing
+  t->setIsOn(true);
+  EXPECT_EQ(seen, (std::vector<bool>{true, true}));
+}
+
+TEST_F(InputTest, ADragFromAButtonGoesToTheDragAreaAndDoesNotClick) {
+  auto* area = root().find<DragArea>("swipe");
+  int inner = 0;
+  root().find<Button>("inner")->onClick.add([&] { ++inner; });
+  std::vector<std::string> seen;
+  area->onBegin.add([&](const PointerEvent&) { seen.push_back("begin"); });
+  area->onMove.add([&](const PointerEvent&) { seen.push_back("move"); });
+  area->onEnd.add([&](const PointerEvent& e) {
+    seen.push_back("end " + std::to_string(static_cast<int>(e.position.x - e.pressPosition.x)));
+  });
+  game->drag({0, -300}, {-120, -300}, 3);
+  EXPECT_EQ(inner, 0);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), "begin");
+  EXPECT_EQ(seen.back(), "end -120");
+  game->tap("inner");
+  EXPECT_EQ(inner, 1) << "a plain tap still reaches the button inside";
+}
+
+TEST_F(InputTest, ButtonTintFadesToThePressedColour) {
+  button->colors.pressed = {0.5f, 0.5f, 0.5f, 1};
+  button->colors.fadeDuration = 0.1f;
+  game->frameTime = 0.05f;
+  game->step();  // settled on the normal colour
+  rt().pointerDown({0, 0});
+  game->step();
+  EXPECT_NEAR(button->currentTint().r, 0.75f, 1e-4) << "half way after half the fade";
+  game->step();
+  EXPECT_NEAR(button->currentTint().r, 0.5f, 1e-4);
+  rt().pointerUp({0, 0});
+  game->step(3);
+  EXPECT_NEAR(button->currentTint().r, 1.0f, 1e-4);
+}
+
+TEST_F(InputTest, KeyEventsReachSubscribers) {
+  std::vector<char32_t> letters;
+  rt().onKey().add([&](const KeyEvent& e) { letters.push_back(e.letter); });
+  game->key({KeyEvent::Key::Letter, 'Q'});
+  EXPECT_EQ(letters, (std::vector<char32_t>{'Q'}));
+}
+
+}  // namespace
+}  // namespace lq
