@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fmt/format.h>
+#include <fstream>
 #include <system_error>
 
 #include "backends/sqlite/move_aside.h"
@@ -123,6 +124,16 @@ OpenResult inspectAndPrepare(sqlite3* db) {
 
 std::string describe(const fs::path& p) { return p.string(); }
 
+// Empty (new) files and files that begin like an SQLite database pass.
+bool hasDatabaseHeader(const fs::path& p) {
+  static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with its NUL
+  std::ifstream in(p, std::ios::binary);
+  char head[sizeof kMagic] = {};
+  in.read(head, sizeof head);
+  if (in.gcount() == 0) return true;
+  return in.gcount() == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0;
+}
+
 // A file: URI for a path, escaping what URIs reserve.
 std::string fileUri(const fs::path& p, std::string_view query) {
   std::string out = "file:";
@@ -171,6 +182,11 @@ bool SqlitePrefs::openFile() {
     if (fs::exists(st) && !fs::is_regular_file(st)) {
       return {Outcome::Damaged, fs::is_directory(st) ? "a folder stands where the file should be"
                                                      : "it is not a regular file"};
+    }
+    if (fs::exists(st) && !hasDatabaseHeader(file_)) {
+      // Judged before SQLite opens it: SQLite would otherwise reset a companion journal it
+      // cannot read, and everything of a damaged store is kept as it was found.
+      return {Outcome::Damaged, "the file is not a database"};
     }
     // Create the file ourselves so it is owner-only from its first byte; SQLite gives its
     // journal files the same permissions.
