@@ -1,0 +1,201 @@
+#include "backends/sdl/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace lq::sdl {
+namespace {
+
+constexpr float kFringe = 0.5f;  // half the fringe width: the fade straddles the edge
+constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+
+bool finite(float v) {
+  return std::isfinite(v);
+}
+
+int pushVertex(Mesh& mesh, Vec2 p, SDL_Color color) {
+  mesh.vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{0, 0}});
+  return static_cast<int>(mesh.vertices.size()) - 1;
+}
+
+void pushTriangle(Mesh& mesh, int a, int b, int c) {
+  mesh.indices.push_back(a);
+  mesh.indices.push_back(b);
+  mesh.indices.push_back(c);
+}
+
+void pushQuad(Mesh& mesh, int a, int b, int c, int d) {
+  pushTriangle(mesh, a, b, c);
+  pushTriangle(mesh, a, c, d);
+}
+
+SDL_Color transparent(SDL_Color c) {
+  return SDL_Color{c.r, c.g, c.b, 0};
+}
+
+Vec2 scaled(Vec2 v, float s) {
+  return {v.x * s, v.y * s};
+}
+
+// Outward normal of an edge when the outline runs clockwise on screen (y down).
+Vec2 edgeNormal(Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  const float len = std::hypot(d.x, d.y);
+  if (len <= 0) return {0, 0};
+  return {d.y / len, -d.x / len};
+}
+
+// A convex outline, clockwise on screen, filled as a fan with an alpha fringe.
+void addConvexPolygon(Mesh& mesh, const std::vector<Vec2>& outline, Vec2 centre, SDL_Color color) {
+  const std::size_t n = outline.size();
+  if (n < 3) return;
+  const int first = static_cast<int>(mesh.vertices.size());
+  const int middle = pushVertex(mesh, centre, color);
+  (void)middle;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 prev = outline[(i + n - 1) % n];
+    const Vec2 here = outline[i];
+    const Vec2 next = outline[(i + 1) % n];
+    const Vec2 n1 = edgeNormal(prev, here);
+    const Vec2 n2 = edgeNormal(here, next);
+    Vec2 avg{(n1.x + n2.x) / 2, (n1.y + n2.y) / 2};
+    // Miter: along the bisector, long enough that both edges move by kFringe.
+    const float len2 = avg.x * avg.x + avg.y * avg.y;
+    if (len2 > 1e-6f) avg = scaled(avg, 1.0f / std::max(len2, 0.25f));
+    pushVertex(mesh, here - scaled(avg, kFringe), color);
+    pushVertex(mesh, here + scaled(avg, kFringe), transparent(color));
+  }
+  const auto inner = [&](std::size_t i) { return first + 1 + static_cast<int>(2 * (i % n)); };
+  const auto outer = [&](std::size_t i) { return inner(i) + 1; };
+  for (std::size_t i = 0; i < n; ++i) {
+    pushTriangle(mesh, first, inner(i), inner(i + 1));
+    pushQuad(mesh, inner(i), outer(i), outer(i + 1), inner(i + 1));
+  }
+}
+
+int arcSegments(float radius, float turn) {
+  const int full = std::clamp(static_cast<int>(std::ceil(kTwoPi * radius / 3.0f)), 16, 360);
+  return std::max(1, static_cast<int>(std::ceil(static_cast<float>(full) * turn)));
+}
+
+// Clockwise from the top on screen.
+Vec2 polar(Vec2 centre, float radius, float angle) {
+  return {centre.x + radius * std::sin(angle), centre.y - radius * std::cos(angle)};
+}
+
+}  // namespace
+
+SDL_Color toSdlColor(const Color& color) {
+  const auto channel = [](float v) {
+    if (!(v > 0)) return Uint8{0};
+    if (v >= 1) return Uint8{255};
+    return static_cast<Uint8>(std::lround(v * 255.0f));
+  };
+  return SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+void addRoundedRect(Mesh& mesh, const PixelRect& rect, float radius, SDL_Color color) {
+  if (!finite(rect.left) || !finite(rect.top) || !finite(rect.width) || !finite(rect.height))
+    return;
+  if (rect.width <= 0 || rect.height <= 0 || color.a == 0) return;
+  float r = finite(radius) ? std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2) : 0;
+  if (r < 0.5f) r = 0;
+  const float l = rect.left;
+  const float t = rect.top;
+  const float rr = rect.left + rect.width;
+  const float b = rect.top + rect.height;
+
+  std::vector<Vec2> outline;
+  const int segs = r > 0 ? std::clamp(static_cast<int>(std::ceil(r * 0.6f)), 2, 32) : 0;
+  const auto corner = [&](Vec2 c, float from) {
+    if (segs == 0) {
+      outline.push_back(c);
+      return;
+    }
+    for (int i = 0; i <= segs; ++i) {
+      // Screen angle measured from +x, increasing clockwise because y grows downwards.
+      const float a =
+          from + (std::numbers::pi_v<float> / 2) * static_cast<float>(i) / static_cast<float>(segs);
+      const Vec2 p{c.x + r * std::cos(a), c.y + r * std::sin(a)};
+      if (outline.empty() || std::hypot(p.x - outline.back().x, p.y - outline.back().y) > 1e-3f)
+        outline.push_back(p);
+    }
+  };
+  const float pi = std::numbers::pi_v<float>;
+  corner(segs ? Vec2{l + r, t + r} : Vec2{l, t}, pi);
+  corner(segs ? Vec2{rr - r, t + r} : Vec2{rr, t}, 1.5f * pi);
+  corner(segs ? Vec2{rr - r, b - r} : Vec2{rr, b}, 0);
+  corner(segs ? Vec2{l + r, b - r} : Vec2{l, b}, 0.5f * pi);
+  if (outline.size() > 3 && std::hypot(outline.front().x - outline.back().x,
+                                       outline.front().y - outline.back().y) < 1e-3f)
+    outline.pop_back();
+  addConvexPolygon(mesh, outline, Vec2{(l + rr) / 2, (t + b) / 2}, color);
+}
+
+void addRing(Mesh& mesh, Vec2 centre, float outerRadius, float innerRadius, float fill,
+             SDL_Color color) {
+  if (!finite(centre.x) || !finite(centre.y) || !finite(outerRadius) || !finite(fill)) return;
+  if (!finite(innerRadius)) innerRadius = 0;
+  if (outerRadius <= 0 || fill <= 0 || color.a == 0) return;
+  innerRadius = std::max(innerRadius, 0.0f);
+  if (innerRadius >= outerRadius) return;
+  const float turn = std::min(fill, 1.0f);
+  const bool closed = turn >= 1.0f;
+  const bool pie = innerRadius <= 0;
+  const int segs = arcSegments(outerRadius, turn);
+  const float sweep = kTwoPi * turn;
+
+  // Radii of the four rings of vertices, from the middle outwards: fringe start, solid
+  // start, solid end, fringe end. A ring thinner than a pixel keeps its solid band at the
+  // middle radius.
+  const float mid = (innerRadius + outerRadius) / 2;
+  const float solidOut = std::max(outerRadius - kFringe, pie ? 0.0f : mid);
+  const float solidIn = pie ? 0.0f : std::min(innerRadius + kFringe, mid);
+  const float fadeOut = outerRadius + kFringe;
+  const float fadeIn = std::max(innerRadius - kFringe, 0.0f);
+  const SDL_Color clear = transparent(color);
+
+  const int count = closed ? segs : segs + 1;
+  const int first = static_cast<int>(mesh.vertices.size());
+  const int centreIndex = pie ? pushVertex(mesh, centre, color) : -1;
+  const int perStep = pie ? 2 : 4;
+  for (int i = 0; i < count; ++i) {
+    const float a = sweep * static_cast<float>(i) / static_cast<float>(segs);
+    pushVertex(mesh, polar(centre, solidOut, a), color);
+    pushVertex(mesh, polar(centre, fadeOut, a), clear);
+    if (!pie) {
+      pushVertex(mesh, polar(centre, solidIn, a), color);
+      pushVertex(mesh, polar(centre, fadeIn, a), clear);
+    }
+  }
+  const int base = first + (pie ? 1 : 0);
+  const auto at = [&](int step, int which) { return base + (step % count) * perStep + which; };
+  for (int i = 0; i < segs; ++i) {
+    const int j = i + 1;
+    pushQuad(mesh, at(i, 0), at(i, 1), at(j, 1), at(j, 0));
+    if (pie) {
+      pushTriangle(mesh, centreIndex, at(i, 0), at(j, 0));
+    } else {
+      pushQuad(mesh, at(i, 2), at(i, 0), at(j, 0), at(j, 2));
+      pushQuad(mesh, at(i, 3), at(i, 2), at(j, 2), at(j, 3));
+    }
+  }
+  if (closed) return;
+
+  // The two straight ends fade out sideways, away from the filled part.
+  const auto endFringe = [&](float angle, float side) {
+    const Vec2 shift{std::cos(angle) * side, std::sin(angle) * side};
+    const Vec2 lo = polar(centre, fadeIn, angle);
+    const Vec2 hi = polar(centre, fadeOut, angle);
+    const int a = pushVertex(mesh, lo, color);
+    const int b = pushVertex(mesh, hi, color);
+    const int c = pushVertex(mesh, hi + shift, clear);
+    const int d = pushVertex(mesh, lo + shift, clear);
+    pushQuad(mesh, a, b, c, d);
+  };
+  endFringe(0, -2 * kFringe);
+  endFringe(sweep, 2 * kFringe);
+}
+
+}  // namespace lq::sdl

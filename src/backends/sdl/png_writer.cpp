@@ -1,0 +1,97 @@
+#include "backends/sdl/png_writer.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
+namespace lq::sdl {
+namespace {
+
+void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  out.push_back(static_cast<std::uint8_t>(v >> 24));
+  out.push_back(static_cast<std::uint8_t>(v >> 16));
+  out.push_back(static_cast<std::uint8_t>(v >> 8));
+  out.push_back(static_cast<std::uint8_t>(v));
+}
+
+void putChunk(std::vector<std::uint8_t>& out, std::string_view type,
+              const std::vector<std::uint8_t>& data) {
+  putU32(out, static_cast<std::uint32_t>(data.size()));
+  const std::size_t typeAt = out.size();
+  out.insert(out.end(), type.begin(), type.end());
+  out.insert(out.end(), data.begin(), data.end());
+  // The CRC covers the type and the data, not the length.
+  const uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
+  putU32(out, static_cast<std::uint32_t>(crc));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodePng(const PixelImage& image) {
+  if (image.width <= 0 || image.height <= 0) return {};
+  const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+  if (image.rgba.size() != row * static_cast<std::size_t>(image.height)) return {};
+
+  // Each scanline starts with its filter type; 0 is none.
+  std::vector<std::uint8_t> raw;
+  raw.reserve((row + 1) * static_cast<std::size_t>(image.height));
+  for (int y = 0; y < image.height; ++y) {
+    raw.push_back(0);
+    const auto* begin = image.rgba.data() + row * static_cast<std::size_t>(y);
+    raw.insert(raw.end(), begin, begin + row);
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<std::uint8_t> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
+    return {};
+  packed.resize(packedSize);
+
+  std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::vector<std::uint8_t> header;
+  putU32(header, static_cast<std::uint32_t>(image.width));
+  putU32(header, static_cast<std::uint32_t>(image.height));
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
+  putChunk(out, "IHDR", header);
+  putChunk(out, "IDAT", packed);
+  putChunk(out, "IEND", {});
+  return out;
+}
+
+WriteResult writePng(const std::string& path, const PixelImage& image, std::string& error) {
+  const std::vector<std::uint8_t> png = encodePng(image);
+  if (png.empty()) {
+    error = "the image is empty";
+    return WriteResult::Failed;
+  }
+  const std::string temp = path + ".part";
+  {
+    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      error = "cannot create " + temp + ": " + std::strerror(errno);
+      return WriteResult::Failed;
+    }
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    file.flush();
+    if (!file) {
+      error = "cannot write " + temp;
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      return WriteResult::Failed;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    error = "cannot rename " + temp + " to " + path + ": " + ec.message();
+    std::filesystem::remove(temp, ec);
+    return WriteResult::Failed;
+  }
+  return WriteResult::Written;
+}
+
+}  // namespace lq::sdl

@@ -1,0 +1,117 @@
+#include "backends/sdl/sdl_renderer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace lq::sdl {
+namespace {
+// Pictures the theme did not draw as shapes get this much corner rounding.
+constexpr float kSpriteCornerShare = 0.2f;
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::optional<FontFiles> fonts,
+                         TextCacheLimits limits)
+    : renderer_(renderer), log_(log), text_(renderer, std::move(fonts), log_, limits) {}
+
+PixelSize SdlRenderer::outputSize() const {
+  int w = 0;
+  int h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {};
+  return {w, h};
+}
+
+CanvasViewport SdlRenderer::viewport() const {
+  return drawn_ ? view_ : fitCanvas(outputSize());
+}
+
+PixelRect SdlRenderer::toOutput(const PixelRect& canvas) const {
+  return {view_.offsetX + canvas.left * view_.scale, view_.offsetY + canvas.top * view_.scale,
+          canvas.width * view_.scale, canvas.height * view_.scale};
+}
+
+void SdlRenderer::draw(const DrawList& list) {
+  view_ = fitCanvas(outputSize());
+  drawn_ = true;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Color clear = toSdlColor(list.clearColor);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer_);
+  if (view_.scale <= 0) return;  // minimised: nothing to see
+
+  const SDL_Rect canvas{static_cast<int>(view_.offsetX), static_cast<int>(view_.offsetY),
+                        static_cast<int>(std::lround(view_.width())),
+                        static_cast<int>(std::lround(view_.height()))};
+  SDL_RenderSetClipRect(renderer_, &canvas);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  mesh_.clear();
+  for (const auto& item : list.items) std::visit([this](const auto& i) { drawItem(i); }, item);
+  flushShapes();
+}
+
+void SdlRenderer::flushShapes() {
+  if (mesh_.empty()) return;
+  if (SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(),
+                         static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),
+                         static_cast<int>(mesh_.indices.size())) != 0)
+    log_.error(fmt::format("cannot draw shapes: {}", SDL_GetError()));
+  mesh_.clear();
+}
+
+void SdlRenderer::drawItem(const RoundedRectDraw& item) {
+  addRoundedRect(mesh_, toOutput(item.rect), item.radius * view_.scale, toSdlColor(item.color));
+}
+
+void SdlRenderer::drawItem(const RingDraw& item) {
+  const Vec2 centre = view_.toOutput({item.centreX, item.centreY});
+  addRing(mesh_, centre, item.outerRadius * view_.scale, item.innerRadius * view_.scale, item.fill,
+          toSdlColor(item.color));
+}
+
+void SdlRenderer::drawItem(const SpriteDraw& item) {
+  const PixelRect r = toOutput(item.rect);
+  const SDL_Color tint = toSdlColor(item.tint);
+  if (!(item.fill < 1)) {  // NaN counts as whole
+    addRoundedRect(mesh_, r, std::min(r.width, r.height) * kSpriteCornerShare, tint);
+  } else {
+    // A partly filled picture is a radial fill: show it as a pie in its rectangle.
+    addRing(mesh_, {r.left + r.width / 2, r.top + r.height / 2}, std::min(r.width, r.height) / 2, 0,
+            item.fill, tint);
+  }
+}
+
+void SdlRenderer::drawItem(const TextDraw& item) {
+  // Text is textures, shapes are one batch: keep drawing order by flushing between them.
+  flushShapes();
+  const int pixelSize = static_cast<int>(std::lround(item.size * view_.scale));
+  if (!(item.size > 0) || pixelSize < 1) return;
+  text_.draw(item, toOutput(item.rect), pixelSize);
+}
+
+std::optional<PixelImage> SdlRenderer::readPixels() {
+  const PixelSize size = outputSize();
+  if (size.width <= 0 || size.height <= 0) {
+    log_.error("cannot read pixels: the output has no size");
+    return std::nullopt;
+  }
+  PixelImage image;
+  image.width = size.width;
+  image.height = size.height;
+  image.rgba.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) *
+                    4);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                           size.width * 4) != 0) {
+    log_.error(fmt::format("cannot read pixels: {}", SDL_GetError()));
+    return std::nullopt;
+  }
+  return image;
+}
+
+void SdlRenderer::present() {
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace lq::sdl

@@ -1,0 +1,79 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "backends/sdl/canvas_mapping.h"
+#include "backends/sdl/sdl_handles.h"
+#include "platform/log.h"
+
+namespace lq::sdl {
+
+enum class RendererKind { Accelerated, Software };
+enum class WindowVisibility { Shown, Hidden };
+
+struct WindowOptions {
+  std::string title = "Lumenquill";
+  // In window points; shrunk to fit the display when it is smaller.
+  PixelSize size{480, 854};
+  RendererKind renderer = RendererKind::Accelerated;
+  WindowVisibility visibility = WindowVisibility::Shown;
+};
+
+// The game's resizable, high-DPI aware portrait window and its renderer. Starts SDL's
+// video part for as long as it lives.
+class SdlWindow {
+ public:
+  // nullptr (with the reason logged) when there is no display or no renderer.
+  static std::unique_ptr<SdlWindow> open(const WindowOptions& options, Log& log);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  Uint32 windowId() const { return SDL_GetWindowID(window_.get()); }
+
+  PixelSize windowSize() const;  // points, as input events report them
+  PixelSize outputSize() const;  // real pixels
+  CanvasPoint toCanvas(Vec2 windowPoint) const {
+    return windowToCanvas(windowPoint, windowSize(), outputSize());
+  }
+
+ private:
+  struct Key {
+    explicit Key() = default;
+  };
+
+ public:
+  explicit SdlWindow(Key) {}
+
+ private:
+  bool videoStarted_ = false;
+  // Renderer before window in destruction order: declared after it.
+  WindowHandle window_;
+  RendererHandle renderer_;
+};
+
+// A software renderer drawing into a surface in memory: frames without any video driver
+// (screenshots, tests, benchmarks).
+class SoftwareCanvas {
+ public:
+  static std::unique_ptr<SoftwareCanvas> create(PixelSize size, Log& log);
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+
+ private:
+  struct Key {
+    explicit Key() = default;
+  };
+
+ public:
+  explicit SoftwareCanvas(Key) {}
+
+ private:
+  SurfaceHandle surface_;
+  RendererHandle renderer_;
+};
+
+}  // namespace lq::sdl

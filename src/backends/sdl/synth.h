@@ -1,0 +1,32 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace lq::sdl {
+
+// Every sound of the game is made here from a few oscillators, so nothing is shipped
+// and nothing is downloaded. All clips are mono at this rate.
+inline constexpr int kSampleRate = 44100;
+
+// The nine cues the effects player knows, and the music loop.
+inline constexpr std::array<std::string_view, 9> kCueClips = {
+    "ButtonPressed", "swipe", "returnButton", "playIntro", "clear",
+    "levelSelect",   "hint",  "completed",    "keyLetter"};
+inline constexpr std::string_view kMusicClip = "music";
+inline constexpr double kMusicSeconds = 24.0;
+
+bool isKnownClip(std::string_view name);
+
+// The samples of a clip by name, in -1..1, the same every time; nullopt for a name that
+// is not one of the above. Cues start and end at silence; the music loop joins its end
+// to its start without a seam.
+std::optional<std::vector<float>> synthesiseClip(std::string_view name);
+
+// 16-bit PCM of float samples, clamped to the range.
+std::vector<std::int16_t> toInt16(std::span<const float> samples);
+
+}  // namespace lq::sdl

@@ -1,0 +1,125 @@
+#include "backends/sdl/text_renderer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/sdl/geometry.h"
+
+namespace lq::sdl {
+namespace {
+constexpr int kMaxPixelSize = 512;  // beyond this a run's texture gets silly
+}
+
+TextRenderer::TtfSession::TtfSession() : ready(TTF_Init() == 0) {}
+TextRenderer::TtfSession::~TtfSession() {
+  if (ready) TTF_Quit();
+}
+
+class TextRenderer::Measure : public TextMeasure {
+ public:
+  Measure(TextRenderer& owner, int pixelSize) : owner_(owner), pixelSize_(pixelSize) {}
+
+  float width(std::string_view text, FontWeight weight) const override {
+    if (text.empty()) return 0;
+    TextKey key{std::string(text), pixelSize_, weight};
+    if (const float* w = owner_.widths_.find(key)) return *w;
+    float result = 0;
+    if (TTF_Font* f = owner_.font(pixelSize_, weight)) {
+      int w = 0;
+      int h = 0;
+      if (TTF_SizeUTF8(f, key.text.c_str(), &w, &h) == 0) result = static_cast<float>(w);
+    }
+    owner_.widths_.insert(key, result, 1);
+    return result;
+  }
+
+  float lineHeight() const override {
+    if (TTF_Font* f = owner_.font(pixelSize_, FontWeight::Normal))
+      return static_cast<float>(TTF_FontLineSkip(f));
+    return static_cast<float>(pixelSize_);
+  }
+
+ private:
+  TextRenderer& owner_;
+  int pixelSize_;
+};
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::optional<FontFiles> fonts, OnceLog& log,
+                           TextCacheLimits limits)
+    : renderer_(renderer),
+      files_(std::move(fonts)),
+      log_(log),
+      fonts_(limits.fonts),
+      textures_(limits.textureBytes),
+      widths_(limits.widths) {
+  if (!ttf_.ready) {
+    log_.error(fmt::format("cannot start the font library: {}; text is not drawn", TTF_GetError()));
+    files_.reset();
+  } else if (!files_) {
+    log_.error("no font found (DejaVuSans.ttf); text is not drawn");
+  }
+}
+
+void TextRenderer::clearCaches() {
+  textures_.clear();
+  widths_.clear();
+  fonts_.clear();
+}
+
+TTF_Font* TextRenderer::font(int pixelSize, FontWeight weight) {
+  if (!files_) return nullptr;
+  const FontKey key{pixelSize, weight};
+  if (FontHandle* f = fonts_.find(key)) return f->get();
+  const std::string& path = weight == FontWeight::Bold ? files_->bold : files_->regular;
+  FontHandle opened(TTF_OpenFont(path.c_str(), pixelSize));
+  if (!opened) {
+    log_.error(fmt::format("cannot open font {}: {}", path, TTF_GetError()));
+    return nullptr;
+  }
+  return fonts_.insert(key, std::move(opened), 1).get();
+}
+
+const TextTexture* TextRenderer::texture(const std::string& text, int pixelSize,
+                                         FontWeight weight) {
+  TextKey key{text, pixelSize, weight};
+  if (TextTexture* t = textures_.find(key)) return t;
+  TTF_Font* f = font(pixelSize, weight);
+  if (!f) return nullptr;
+  SurfaceHandle surface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (!surface) {
+    log_.error(fmt::format("cannot render text: {}", TTF_GetError()));
+    return nullptr;
+  }
+  TextureHandle tex(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!tex) {
+    log_.error(fmt::format("cannot make a text texture: {}", SDL_GetError()));
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  const int w = surface->w;
+  const int h = surface->h;
+  const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  return &textures_.insert(key, TextTexture{std::move(tex), w, h}, bytes);
+}
+
+void TextRenderer::draw(const TextDraw& text, const PixelRect& rect, int pixelSize) {
+  if (!files_ || text.lines.empty()) return;
+  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+  const SDL_Color color = toSdlColor(text.color);
+  if (color.a == 0) return;
+  const Measure measure(*this, pixelSize);
+  for (const auto& run : layoutText(text, rect, measure)) {
+    const TextTexture* t = texture(run.text, pixelSize, run.weight);
+    if (!t) continue;
+    SDL_SetTextureColorMod(t->texture.get(), color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t->texture.get(), color.a);
+    // Whole pixels keep glyph edges as the rasteriser made them.
+    const SDL_Rect dst{static_cast<int>(std::lround(run.x)), static_cast<int>(std::lround(run.y)),
+                       t->width, t->height};
+    SDL_RenderCopy(renderer_, t->texture.get(), nullptr, &dst);
+  }
+}
+
+}  // namespace lq::sdl

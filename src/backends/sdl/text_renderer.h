@@ -1,0 +1,94 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "backends/sdl/font_locator.h"
+#include "backends/sdl/lru_cache.h"
+#include "backends/sdl/once_log.h"
+#include "backends/sdl/sdl_handles.h"
+#include "backends/sdl/text_layout.h"
+#include "platform/draw_list.h"
+
+namespace lq::sdl {
+
+struct TextKey {
+  std::string text;
+  int pixelSize = 0;
+  FontWeight weight = FontWeight::Normal;
+  friend bool operator==(const TextKey&, const TextKey&) = default;
+};
+
+struct TextKeyHash {
+  std::size_t operator()(const TextKey& k) const {
+    return std::hash<std::string>()(k.text) ^
+           (static_cast<std::size_t>(k.pixelSize) * 2654435761u) ^
+           (k.weight == FontWeight::Bold ? 0x9e3779b97f4a7c15ull : 0);
+  }
+};
+
+struct FontKey {
+  int pixelSize = 0;
+  FontWeight weight = FontWeight::Normal;
+  friend bool operator==(const FontKey&, const FontKey&) = default;
+};
+
+struct FontKeyHash {
+  std::size_t operator()(const FontKey& k) const {
+    return static_cast<std::size_t>(k.pixelSize) * 2 + (k.weight == FontWeight::Bold ? 1 : 0);
+  }
+};
+
+struct TextTexture {
+  TextureHandle texture;
+  int width = 0;
+  int height = 0;
+};
+
+// Budgets of the caches: textures by bytes, fonts and widths by count.
+struct TextCacheLimits {
+  std::size_t textureBytes = 32u << 20;
+  std::size_t fonts = 24;
+  std::size_t widths = 8192;
+};
+
+// Draws text blocks with SDL_ttf at the real output size, so high-DPI windows get sharp
+// glyphs instead of scaled bitmaps. Each run is rendered once in white and tinted per
+// draw, so colour changes and fades never make new textures.
+class TextRenderer {
+ public:
+  TextRenderer(SDL_Renderer* renderer, std::optional<FontFiles> fonts, OnceLog& log,
+               TextCacheLimits limits = {});
+
+  // `rect` and `pixelSize` are already in output pixels.
+  void draw(const TextDraw& text, const PixelRect& rect, int pixelSize);
+
+  std::size_t cachedTextures() const { return textures_.size(); }
+  std::size_t cachedTextureBytes() const { return textures_.totalCost(); }
+  void clearCaches();
+
+ private:
+  class Measure;
+  TTF_Font* font(int pixelSize, FontWeight weight);
+  const TextTexture* texture(const std::string& text, int pixelSize, FontWeight weight);
+
+  // Declared first so SDL_ttf is shut down only after every font is closed.
+  struct TtfSession {
+    TtfSession();
+    ~TtfSession();
+    TtfSession(const TtfSession&) = delete;
+    TtfSession& operator=(const TtfSession&) = delete;
+    bool ready = false;
+  };
+  TtfSession ttf_;
+  SDL_Renderer* renderer_;
+  std::optional<FontFiles> files_;
+  OnceLog& log_;
+  LruCache<FontKey, FontHandle, FontKeyHash> fonts_;
+  LruCache<TextKey, TextTexture, TextKeyHash> textures_;
+  LruCache<TextKey, float, TextKeyHash> widths_;
+};
+
+}  // namespace lq::sdl
