@@ -1,0 +1,85 @@
+#include "app/options.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace lq::app {
+
+namespace {
+bool parseInt(const std::string& s, int& out) {
+  const auto* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+}  // namespace
+
+std::string usage() {
+  return "Usage: lumenquill [options]\n"
+         "\n"
+         "  --help                 show this help and exit\n"
+         "  --version              show the version and exit\n"
+         "  --data-dir DIR         keep saved progress in DIR (default: the XDG data folder)\n"
+         "  --content DIR          play the chapters in DIR instead of the built-in ones\n"
+         "  --screen NAME          start on the screen NAME\n"
+         "  --screenshot FILE      run without a window and write a PNG of the last frame\n"
+         "  --frames N             with --screenshot: frames to run first (default 30)\n"
+         "  --autoplay CHAPTER:LEVEL\n"
+         "                         launch that level from its chapter list, solve it with the\n"
+         "                         on-screen keys, return and exit (0 when solved)\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  auto value = [&](std::size_t& i, const std::string& flag) -> std::optional<std::string> {
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      r.error = fmt::format("{} needs a value", flag);
+      return std::nullopt;
+    }
+    return args[++i];
+  };
+  for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--data-dir") {
+      o.dataDir = value(i, a);
+    } else if (a == "--content") {
+      o.contentDir = value(i, a);
+    } else if (a == "--screen") {
+      o.screen = value(i, a);
+    } else if (a == "--screenshot") {
+      o.screenshot = value(i, a);
+    } else if (a == "--frames") {
+      if (auto v = value(i, a)) {
+        if (!parseInt(*v, o.frames) || o.frames < 1 || o.frames > 100000) {
+          r.error = fmt::format("--frames wants a number from 1 to 100000, not \"{}\"", *v);
+        }
+      }
+    } else if (a == "--autoplay") {
+      if (auto v = value(i, a)) {
+        const auto colon = v->find(':');
+        AutoplayTarget t;
+        if (colon == std::string::npos || colon == 0 ||
+            !parseInt(v->substr(colon + 1), t.level) || t.level < 1) {
+          r.error = fmt::format("--autoplay wants CHAPTER:LEVEL such as mind:1, not \"{}\"", *v);
+        } else {
+          t.chapter = v->substr(0, colon);
+          o.autoplay = t;
+        }
+      }
+    } else {
+      r.error = fmt::format("unknown option \"{}\" (try --help)", a);
+    }
+  }
+  if (r.error.empty() && o.frames > 0 && !o.screenshot) {
+    r.error = "--frames only goes with --screenshot";
+  }
+  if (r.error.empty() && o.screenshot && o.frames == 0) o.frames = 30;
+  return r;
+}
+
+}  // namespace lq::app

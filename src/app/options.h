@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lq::app {
+
+struct AutoplayTarget {
+  std::string chapter;
+  int level = 1;  // 1-based, as players count
+};
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> contentDir;
+  std::optional<std::string> screen;
+  std::optional<std::string> screenshot;
+  int frames = 0;  // with --screenshot: frames to run before the picture
+  std::optional<AutoplayTarget> autoplay;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line is good
+};
+
+// Reads the desktop game's command line (without the program name).
+ParseResult parseOptions(const std::vector<std::string>& args);
+
+std::string usage();
+
+}  // namespace lq::app

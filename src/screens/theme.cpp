@@ -1,0 +1,188 @@
+#include "screens/theme.h"
+
+#include <algorithm>
+
+namespace lq::screens {
+
+namespace {
+constexpr Color rgb(int r, int g, int b, float a = 1) {
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+          static_cast<float>(b) / 255.0f, a};
+}
+
+const Palette kLight{
+    .background = rgb(246, 241, 232),
+    .surface = rgb(255, 252, 246),
+    .surfaceRaised = rgb(236, 228, 214),
+    .ink = rgb(52, 46, 40),
+    .inkSoft = rgb(128, 116, 102),
+    .accent = rgb(196, 132, 62),
+    .accentSoft = rgb(234, 205, 160),
+    .field = rgb(232, 222, 205),
+    .fieldSelect = rgb(240, 204, 140),
+    .clue = rgb(160, 146, 128),
+    .keyNormal = rgb(255, 252, 246),
+    .keyHigh = rgb(246, 238, 224),
+    .keyPressed = rgb(228, 204, 168),
+    .keySelected = rgb(246, 238, 224),
+    .keyDisabled = rgb(214, 206, 194, 0.55f),
+    .success = rgb(112, 150, 96),
+    .danger = rgb(184, 92, 74),
+};
+
+const Palette kDark{
+    .background = rgb(24, 26, 33),
+    .surface = rgb(36, 39, 49),
+    .surfaceRaised = rgb(50, 54, 66),
+    .ink = rgb(236, 230, 218),
+    .inkSoft = rgb(160, 154, 142),
+    .accent = rgb(222, 168, 96),
+    .accentSoft = rgb(110, 88, 60),
+    .field = rgb(58, 62, 76),
+    .fieldSelect = rgb(128, 100, 62),
+    .clue = rgb(130, 126, 118),
+    .keyNormal = rgb(50, 54, 66),
+    .keyHigh = rgb(62, 66, 80),
+    .keyPressed = rgb(110, 88, 60),
+    .keySelected = rgb(62, 66, 80),
+    .keyDisabled = rgb(40, 43, 52, 0.55f),
+    .success = rgb(130, 170, 110),
+    .danger = rgb(208, 112, 92),
+};
+
+float shortSide(const PixelRect& r) { return std::min(r.width, r.height); }
+
+PixelRect inset(const PixelRect& r, float d) {
+  return {r.left + d, r.top + d, std::max(0.0f, r.width - 2 * d), std::max(0.0f, r.height - 2 * d)};
+}
+
+Color darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+void roundRect(DrawList& out, const PixelRect& r, float radius, Color c) {
+  out.items.push_back(RoundedRectDraw{r, radius, c});
+}
+
+void ring(DrawList& out, const PixelRect& r, float outer, float inner, float fill, Color c) {
+  out.items.push_back(
+      RingDraw{r.left + r.width / 2, r.top + r.height / 2, outer, inner, fill, c});
+}
+
+void softShadow(DrawList& out, const PixelRect& r, float radius, float alpha) {
+  PixelRect s = r;
+  s.top += std::max(1.0f, shortSide(r) * 0.05f);
+  roundRect(out, s, radius, Color{0, 0, 0, 0.10f * alpha});
+}
+
+void padlock(DrawList& out, const PixelRect& r, Color c) {
+  const float s = shortSide(r);
+  const PixelRect body{r.left + r.width / 2 - s * 0.3f, r.top + r.height / 2 - s * 0.05f, s * 0.6f,
+                       s * 0.42f};
+  const PixelRect shackle{r.left + r.width / 2 - s * 0.2f, r.top + r.height / 2 - s * 0.38f,
+                          s * 0.4f, s * 0.4f};
+  out.items.push_back(RingDraw{shackle.left + shackle.width / 2, shackle.top + shackle.height / 2,
+                               s * 0.2f, s * 0.13f, 1, c});
+  roundRect(out, body, s * 0.08f, c);
+}
+}  // namespace
+
+const Palette& lightPalette() { return kLight; }
+const Palette& darkPalette() { return kDark; }
+const Palette& palette(bool dark) { return dark ? kDark : kLight; }
+
+Color Theme::clearColor() const { return palette(dark_).background; }
+
+void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
+  using namespace sprite;
+  const PixelRect& r = p.rect;
+  const float s = shortSide(r);
+  const Color t = p.tint;
+  if (p.fill == FillMethod::Radial) {
+    // Meters and rings: a faint full track under the filled arc.
+    const bool asRing = p.sprite == kRing;
+    const float outer = s / 2;
+    const float inner = asRing ? outer * 0.78f : 0;
+    ring(out, r, outer, inner, 1, Color{t.r, t.g, t.b, t.a * 0.18f});
+    if (p.fillAmount > 0) ring(out, r, outer, inner, p.fillAmount, t);
+    return;
+  }
+  if (p.fill == FillMethod::Horizontal || p.fill == FillMethod::Vertical) {
+    roundRect(out, r, s / 2, Color{t.r, t.g, t.b, t.a * 0.18f});
+    PixelRect f = r;
+    if (p.fill == FillMethod::Horizontal) f.width *= p.fillAmount;
+    if (p.fill == FillMethod::Vertical) {
+      f.top += f.height * (1 - p.fillAmount);
+      f.height *= p.fillAmount;
+    }
+    if (p.fillAmount > 0) roundRect(out, f, std::min(s / 2, shortSide(f) / 2), t);
+    return;
+  }
+  if (p.sprite == kField || p.sprite == kFieldSelect) {
+    roundRect(out, r, s * 0.22f, t);
+    // A thin underline marks where the letter goes.
+    const PixelRect line{r.left + r.width * 0.2f, r.top + r.height - std::max(2.0f, s * 0.08f),
+                         r.width * 0.6f, std::max(1.5f, s * 0.05f)};
+    roundRect(out, line, 1, darker(t, 0.78f));
+  } else if (p.sprite == kFieldLocked) {
+    roundRect(out, r, s * 0.22f, Color{t.r, t.g, t.b, t.a * 0.35f});
+  } else if (p.sprite == kKey) {
+    softShadow(out, r, s * 0.2f, t.a);
+    roundRect(out, r, s * 0.2f, t);
+  } else if (p.sprite == kButton || p.sprite == kPill) {
+    softShadow(out, r, s / 2, t.a);
+    roundRect(out, r, p.sprite == kPill ? s / 2 : s * 0.3f, t);
+  } else if (p.sprite == kPanel || p.sprite == kCard) {
+    softShadow(out, r, 18, t.a);
+    roundRect(out, r, p.sprite == kPanel ? 24 : 14, t);
+  } else if (p.sprite == kCircle || p.sprite == kCoin) {
+    ring(out, r, s / 2, 0, 1, t);
+    if (p.sprite == kCoin) ring(out, r, s * 0.34f, s * 0.26f, 1, darker(t, 0.8f));
+  } else if (p.sprite == kRing) {
+    ring(out, r, s / 2, s / 2 * 0.78f, 1, t);
+  } else if (p.sprite == kLock) {
+    padlock(out, r, t);
+  } else if (p.sprite == kLevelNext) {
+    ring(out, r, s / 2, 0, 1, t);
+    ring(out, r, s / 2 * 0.9f, s / 2 * 0.8f, 1, Color{1, 1, 1, 0.55f * t.a});
+  } else if (p.sprite == kLevelDone) {
+    ring(out, r, s / 2, 0, 1, t);
+  } else if (p.sprite == kLevelClosed) {
+    ring(out, r, s / 2, s / 2 * 0.86f, 1, Color{t.r, t.g, t.b, t.a * 0.6f});
+    padlock(out, inset(r, s * 0.22f), Color{t.r, t.g, t.b, t.a * 0.6f});
+  } else if (p.sprite == kBackdrop || p.sprite == kBackdropDark) {
+    roundRect(out, r, 0, t);
+  } else if (p.sprite == kShade) {
+    roundRect(out, r, 0, Color{0, 0, 0, 0.45f * t.a});
+  } else if (p.sprite == kSoundOn || p.sprite == kSoundOff) {
+    ring(out, r, s / 2, 0, 1, t);
+    const Color ink = palette(dark_).ink;
+    const PixelRect cone{r.left + r.width * 0.28f, r.top + r.height * 0.36f, r.width * 0.18f,
+                         r.height * 0.28f};
+    roundRect(out, cone, 2, ink);
+    if (p.sprite == kSoundOn) {
+      out.items.push_back(RingDraw{r.left + r.width * 0.5f, r.top + r.height / 2, s * 0.22f,
+                                   s * 0.17f, 0.25f, ink});
+    } else {
+      const PixelRect bar{r.left + r.width * 0.55f, r.top + r.height * 0.47f, r.width * 0.2f,
+                          r.height * 0.06f};
+      roundRect(out, bar, 1, ink);
+    }
+  } else if (p.sprite == kStar) {
+    ring(out, r, s / 2, 0, 1, t);
+    ring(out, r, s * 0.3f, 0, 1, Color{1, 1, 1, 0.5f * t.a});
+  } else {
+    Style::paintSprite(p, out);
+  }
+}
+
+std::optional<Tween> Theme::tween(std::string_view trigger) const {
+  if (trigger == "selected") return Tween{0.18f, 1, 1.12f, 1, 1, {}, {}, true, false};
+  if (trigger == "imNext") return Tween{1.6f, 1, 1.08f, 1, 1, {}, {}, true, true};
+  if (trigger == "pressed" || trigger == "press") return Tween{0.12f, 1, 0.9f, 1, 1, {}, {}, true, false};
+  if (trigger == "trans") return Tween{0.5f, 1, 1.15f, 1, 0.4f, {}, {}, true, false};
+  if (trigger == "open" || trigger == "show") return Tween{0.25f, 0.9f, 1, 0, 1, {}, {}, false, false};
+  if (trigger == "close" || trigger == "hide") return Tween{0.2f, 1, 0.9f, 1, 0, {}, {}, false, false};
+  if (trigger == "shake") return Tween{0.3f, 1, 1, 1, 1, {-6, 0}, {6, 0}, true, false};
+  return std::nullopt;
+}
+
+}  // namespace lq::screens

@@ -1,0 +1,67 @@
+#pragma once
+#include <string_view>
+
+#include "platform/style.h"
+
+namespace lq::screens {
+
+// The colours of one mode. Screens take their authored colours from here, so light and
+// dark stay one consistent pair.
+struct Palette {
+  Color background;
+  Color surface;       // cards and panels
+  Color surfaceRaised; // buttons on a panel
+  Color ink;           // main text
+  Color inkSoft;       // secondary text
+  Color accent;        // the one warm colour: next level, active choice
+  Color accentSoft;
+  Color field;         // hidden-letter field background
+  Color fieldSelect;   // linked fields while one has focus
+  Color clue;          // clue letters under the board
+  Color keyNormal, keyHigh, keyPressed, keySelected, keyDisabled;
+  Color success;
+  Color danger;
+};
+
+const Palette& lightPalette();
+const Palette& darkPalette();
+const Palette& palette(bool dark);
+
+// Picture names the theme draws (anything else falls back to a plain tinted shape).
+namespace sprite {
+inline constexpr std::string_view kField = "field";
+inline constexpr std::string_view kFieldSelect = "fieldSelect";
+inline constexpr std::string_view kFieldLocked = "fieldLocked";
+inline constexpr std::string_view kKey = "key";
+inline constexpr std::string_view kButton = "button";
+inline constexpr std::string_view kPill = "pill";
+inline constexpr std::string_view kPanel = "panel";
+inline constexpr std::string_view kCard = "card";
+inline constexpr std::string_view kCircle = "circle";
+inline constexpr std::string_view kRing = "ring";
+inline constexpr std::string_view kLock = "lock";
+inline constexpr std::string_view kCoin = "coin";
+inline constexpr std::string_view kLevelNext = "levelNext";
+inline constexpr std::string_view kLevelDone = "levelDone";
+inline constexpr std::string_view kLevelClosed = "levelClosed";
+inline constexpr std::string_view kBackdrop = "backdrop";
+inline constexpr std::string_view kBackdropDark = "backdropDark";
+inline constexpr std::string_view kShade = "shade";
+inline constexpr std::string_view kSoundOn = "soundOn";
+inline constexpr std::string_view kSoundOff = "soundOff";
+inline constexpr std::string_view kStar = "star";
+}  // namespace sprite
+
+// The game's look: calm paper colours by day, deep ink by night, soft round shapes.
+class Theme : public Style {
+ public:
+  void paintSprite(const SpritePaint& p, DrawList& out) const override;
+  std::optional<Tween> tween(std::string_view trigger) const override;
+  Color clearColor() const override;
+  void setDark(bool dark) { dark_ = dark; }
+
+ private:
+  bool dark_ = false;
+};
+
+}  // namespace lq::screens

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace lq::app {
+namespace {
+
+TEST(OptionsTest, ReadsEveryOption) {
+  auto r = parseOptions({"--data-dir", "/tmp/d", "--content", "c", "--screen", "Sanctum",
+                         "--screenshot", "s.png", "--frames", "5", "--autoplay", "mind:12"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(*r.options.dataDir, "/tmp/d");
+  EXPECT_EQ(*r.options.contentDir, "c");
+  EXPECT_EQ(*r.options.screen, "Sanctum");
+  EXPECT_EQ(*r.options.screenshot, "s.png");
+  EXPECT_EQ(r.options.frames, 5);
+  EXPECT_EQ(r.options.autoplay->chapter, "mind");
+  EXPECT_EQ(r.options.autoplay->level, 12);
+  EXPECT_EQ(parseOptions({"--screenshot", "a.png"}).options.frames, 30);
+}
+
+TEST(OptionsTest, BadCommandLinesNameTheProblem) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--frames", "3"}, "--frames only goes with --screenshot"},
+      {{"--screenshot", "a", "--frames", "x"}, "--frames wants a number from 1 to 100000, not \"x\""},
+      {{"--screenshot", "a", "--frames", "0"}, "--frames wants a number from 1 to 100000, not \"0\""},
+      {{"--autoplay", "mind"}, "--autoplay wants CHAPTER:LEVEL such as mind:1, not \"mind\""},
+      {{"--autoplay", ":3"}, "--autoplay wants CHAPTER:LEVEL such as mind:1, not \":3\""},
+      {{"--autoplay", "mind:0"}, "--autoplay wants CHAPTER:LEVEL such as mind:1, not \"mind:0\""},
+      {{"--bogus"}, "unknown option \"--bogus\" (try --help)"},
+  };
+  for (const auto& [args, error] : cases) EXPECT_EQ(parseOptions(args).error, error);
+}
+
+}  // namespace
+}  // namespace lq::app
