@@ -1,0 +1,66 @@
+#include "content/check_command.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "content/content_folder.h"
+
+namespace lq::content {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: lumenquill-tool content check [DIR]\n"
+    "  Checks every chapter file of DIR (default: the game's assets/content folder):\n"
+    "  UTF-8 and NFC text, every column on every level, word and quote lengths, and\n"
+    "  sensible numbers. Exit status 0 when sound, 1 on problems, 2 on a usage error.\n";
+
+enum class Exit { Sound = 0, Problems = 1, Usage = 2 };
+
+int code(Exit e) {
+  return static_cast<int>(e);
+}
+
+}  // namespace
+
+int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] != "check" || args.size() > 2) {
+    err << kUsage;
+    return code(Exit::Usage);
+  }
+  if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+    out << kUsage;
+    return code(Exit::Sound);
+  }
+
+  std::filesystem::path dir;
+  if (args.size() == 2) {
+    dir = args[1];
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+      err << fmt::format("content check: {} is not a folder\n", dir.string());
+      return code(Exit::Usage);
+    }
+  } else if (const auto found = findContentDir()) {
+    dir = *found;
+  } else {
+    err << "content check: cannot find the content folder beside the program or in its source "
+           "tree; give DIR\n";
+    return code(Exit::Usage);
+  }
+
+  const ContentLoad result = loadContentFolder(dir);
+  for (const Problem& p : result.problems) out << describe(p) << '\n';
+  if (result.ok()) {
+    out << fmt::format("content check: {}: {} chapters, {} levels, no problems\n", dir.string(),
+                       result.content->chapters.size(), result.content->levelCount());
+    return code(Exit::Sound);
+  }
+  out << fmt::format("content check: {}: {} problem{}\n", dir.string(), result.problems.size(),
+                     result.problems.size() == 1 ? "" : "s");
+  return code(Exit::Problems);
+}
+
+}  // namespace lq::content

@@ -1,0 +1,124 @@
+#include "content/content_folder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <system_error>
+
+#include "content/chapter_loader.h"
+#include "content/chapter_table.h"
+
+namespace lq::content {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Chapter files of the folder that no one asked for, sorted so that problems come out in the
+// same order on every machine.
+std::vector<fs::path> extraChapterFiles(const fs::path& dir,
+                                        std::span<const std::string_view> required) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (p.extension() != ".json") continue;
+    const std::string stem = p.stem().string();
+    if (std::find(required.begin(), required.end(), stem) == required.end()) out.push_back(p);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// A quote belongs to one level only; a second copy is almost always a pasting slip.
+void checkSharedQuotes(const std::vector<std::pair<std::string, Chapter>>& loaded,
+                       std::vector<Problem>& problems) {
+  for (std::size_t c = 0; c < loaded.size(); ++c) {
+    const auto& [file, chapter] = loaded[c];
+    for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+      bool found = false;
+      for (std::size_t d = 0; d < c && !found; ++d) {
+        const auto& [otherFile, other] = loaded[d];
+        for (std::size_t j = 0; j < other.levels.size() && !found; ++j) {
+          if (other.levels[j].quote == chapter.levels[i].quote) {
+            problems.push_back(
+                Problem{file, static_cast<int>(i) + 1, "quotes",
+                        fmt::format("same quote as {}, level {}",
+                                    fs::path(otherFile).filename().string(), j + 1)});
+            found = true;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+ContentLoad loadContentFolder(const fs::path& dir,
+                              std::span<const std::string_view> requiredChapters) {
+  ContentLoad result;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    result.problems.push_back(Problem{dir.string(), 0, {}, "is not a folder"});
+    return result;
+  }
+
+  std::vector<fs::path> files;
+  for (std::string_view key : requiredChapters) files.push_back(dir / (std::string(key) + ".json"));
+  for (fs::path& p : extraChapterFiles(dir, requiredChapters)) files.push_back(std::move(p));
+
+  std::vector<std::pair<std::string, Chapter>> loaded;
+  for (const fs::path& p : files) {
+    const std::string stem = p.stem().string();
+    if (!chapterLength(stem)) {
+      result.problems.push_back(
+          Problem{p.string(), 0, {}, fmt::format("\"{}\" is not a chapter key", stem)});
+      continue;
+    }
+    ChapterLoad one = loadChapterFile(p);
+    if (one.chapter) {
+      loaded.emplace_back(p.string(), std::move(*one.chapter));
+    } else {
+      result.problems.insert(result.problems.end(), one.problems.begin(), one.problems.end());
+    }
+  }
+  checkSharedQuotes(loaded, result.problems);
+
+  if (result.problems.empty()) {
+    Content content;
+    for (auto& [file, chapter] : loaded) content.chapters.push_back(std::move(chapter));
+    result.content = std::move(content);
+  }
+  return result;
+}
+
+ContentLoad loadContentFolder(const fs::path& dir) {
+  return loadContentFolder(dir, shippedChapters());
+}
+
+std::optional<fs::path> findContentDir() {
+  std::vector<fs::path> candidates;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path bin = exe.parent_path();
+    candidates.push_back(bin / "assets" / "content");
+    candidates.push_back(bin / ".." / "assets" / "content");
+    candidates.push_back(bin / ".." / ".." / "assets" / "content");
+    candidates.push_back(bin / ".." / "share" / "lumenquill" / "content");
+  }
+#ifdef LQ_SOURCE_CONTENT_DIR
+  candidates.emplace_back(LQ_SOURCE_CONTENT_DIR);
+#endif
+  for (const fs::path& c : candidates) {
+    if (!fs::is_directory(c, ec)) continue;
+    const fs::path tidy = fs::weakly_canonical(c, ec);
+    return ec ? c : tidy;
+  }
+  return std::nullopt;
+}
+
+}  // namespace lq::content

@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "content/chapter.h"
+#include "content/problem.h"
+
+namespace lq::content {
+
+// The outcome of loading a content folder: every chapter when all are sound, otherwise every
+// problem of every file. Exactly one of the two is present. The game refuses to start on
+// problems and shows startupMessage(problems).
+struct ContentLoad {
+  std::optional<Content> content;
+  std::vector<Problem> problems;
+
+  bool ok() const { return content.has_value(); }
+};
+
+// Loads "<key>.json" for each required chapter (missing files are problems), then any other
+// "*.json" of the folder, which must be named for a chapter. Other files are ignored. The
+// same quote in two chapters is a problem. Never throws.
+ContentLoad loadContentFolder(const std::filesystem::path& dir,
+                              std::span<const std::string_view> requiredChapters);
+// The same with the chapters the game ships.
+ContentLoad loadContentFolder(const std::filesystem::path& dir);
+
+// Where the shipped content lives: "assets/content" beside the program or up to two folders
+// above it (a build folder inside the source tree), "share/lumenquill/content" of an
+// installation, or else the source tree this program was built from.
+std::optional<std::filesystem::path> findContentDir();
+
+}  // namespace lq::content
