@@ -1,0 +1,84 @@
+#include "app/desktop_loop.h"
+
+#include <SDL.h>
+
+#include "app/sdl_input.h"
+
+namespace lq::app {
+
+Vec2 pixelToCanvas(Vec2 pixel) {
+  return {pixel.x - kCanvasWidth / 2, kCanvasHeight / 2 - pixel.y};
+}
+
+bool DesktopLoop::pollEvents(bool& changed) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT) {
+      changed = true;  // resized, exposed, shown: draw again
+      continue;
+    }
+    const auto size = window_.windowSize();
+    const InputAction a = translateEvent(e, size.width, size.height);
+    switch (a.kind) {
+      case InputAction::Kind::Quit:
+        return false;
+      case InputAction::Kind::PointerDown:
+      case InputAction::Kind::PointerMove:
+      case InputAction::Kind::PointerUp: {
+        const auto p = window_.toCanvas(a.windowPoint);
+        const Vec2 c = pixelToCanvas(p.position);
+        if (a.kind == InputAction::Kind::PointerDown) {
+          // A press in the letterbox is no press at all.
+          if (p.area == sdl::CanvasArea::Inside) rt_.pointerDown(c);
+        } else if (a.kind == InputAction::Kind::PointerMove) {
+          rt_.pointerMove(c);
+        } else {
+          rt_.pointerUp(c);
+        }
+        changed = true;
+        break;
+      }
+      case InputAction::Kind::Key:
+        rt_.key(a.key);
+        changed = true;
+        break;
+      case InputAction::Kind::None:
+        break;
+    }
+  }
+  return true;
+}
+
+long DesktopLoop::run(const LoopHooks& hooks) {
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  DrawList shown;
+  bool first = true;
+  long frames = 0;
+  for (;;) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    bool changed = first;
+    if (!pollEvents(changed)) break;
+    float dt = static_cast<float>(static_cast<double>(start - last) / freq);
+    last = start;
+    if (dt > kMaxStep) dt = kMaxStep;
+    rt_.step(first ? static_cast<float>(kFrameSeconds) : dt);
+    ++frames;
+    // Only a frame that looks different is drawn and presented.
+    const DrawList& list = rt_.drawList();
+    if (changed || !(list.items == shown.items) || !(list.clearColor == shown.clearColor)) {
+      renderer_.draw(list);
+      renderer_.present();
+      shown = list;
+    }
+    first = false;
+    if (hooks.afterFrame && !hooks.afterFrame()) break;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
+    if (spent < kFrameSeconds) {
+      SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
+  }
+  return frames;
+}
+
+}  // namespace lq::app

@@ -1,0 +1,57 @@
+#include "app/sdl_input.h"
+
+namespace lq::app {
+
+InputAction translateEvent(const SDL_Event& e, int windowWidth, int windowHeight) {
+  InputAction a;
+  switch (e.type) {
+    case SDL_QUIT:
+      a.kind = InputAction::Kind::Quit;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      a.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputAction::Kind::PointerDown
+                                             : InputAction::Kind::PointerUp;
+      a.windowPoint = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+      a.kind = InputAction::Kind::PointerMove;
+      a.windowPoint = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      if (e.tfinger.fingerId != 0) break;
+      a.kind = e.type == SDL_FINGERDOWN ? InputAction::Kind::PointerDown
+               : e.type == SDL_FINGERUP ? InputAction::Kind::PointerUp
+                                        : InputAction::Kind::PointerMove;
+      a.windowPoint = {e.tfinger.x * static_cast<float>(windowWidth),
+                       e.tfinger.y * static_cast<float>(windowHeight)};
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keycode k = e.key.keysym.sym;
+      if (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) break;
+      if (k >= SDLK_a && k <= SDLK_z) {
+        a.kind = InputAction::Kind::Key;
+        a.key = {KeyEvent::Key::Letter, static_cast<char32_t>('A' + (k - SDLK_a))};
+      } else if (k == SDLK_BACKSPACE) {
+        a.kind = InputAction::Kind::Key;
+        a.key = {KeyEvent::Key::Backspace, 0};
+      } else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+        a.kind = InputAction::Kind::Key;
+        a.key = {KeyEvent::Key::Escape, 0};
+      } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
+        a.kind = InputAction::Kind::Key;
+        a.key = {KeyEvent::Key::Enter, 0};
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return a;
+}
+
+}  // namespace lq::app
