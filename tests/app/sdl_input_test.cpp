@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "app/desktop_loop.h"
+#include "app/sdl_input.h"
+
+namespace lq::app {
+namespace {
+
+SDL_Event keyDown(SDL_Keycode k, Uint16 mod = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = k;
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+TEST(SdlInputTest, KeysBecomeLettersBackspaceAndEscape) {
+  struct Case {
+    SDL_Event event;
+    InputAction::Kind kind;
+    KeyEvent::Key key;
+    char32_t letter;
+  };
+  const std::vector<Case> cases = {
+      {keyDown(SDLK_a), InputAction::Kind::Key, KeyEvent::Key::Letter, 'A'},
+      {keyDown(SDLK_z, KMOD_LSHIFT), InputAction::Kind::Key, KeyEvent::Key::Letter, 'Z'},
+      {keyDown(SDLK_c, KMOD_LCTRL), InputAction::Kind::None, KeyEvent::Key::Other, 0},
+      {keyDown(SDLK_BACKSPACE), InputAction::Kind::Key, KeyEvent::Key::Backspace, 0},
+      {keyDown(SDLK_ESCAPE), InputAction::Kind::Key, KeyEvent::Key::Escape, 0},
+      {keyDown(SDLK_1), InputAction::Kind::None, KeyEvent::Key::Other, 0},
+  };
+  for (const auto& c : cases) {
+    const auto a = translateEvent(c.event, 480, 854);
+    EXPECT_EQ(a.kind, c.kind);
+    EXPECT_EQ(a.key.key, c.key);
+    EXPECT_EQ(a.key.letter, c.letter);
+  }
+}
+
+TEST(SdlInputTest, TouchScalesToTheWindowAndSynthesisedMouseIsIgnored) {
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 0;
+  f.tfinger.x = 0.5f;
+  f.tfinger.y = 0.25f;
+  const auto a = translateEvent(f, 400, 800);
+  EXPECT_EQ(a.kind, InputAction::Kind::PointerDown);
+  EXPECT_EQ(a.windowPoint, (Vec2{200, 200}));
+  f.tfinger.fingerId = 1;
+  EXPECT_EQ(translateEvent(f, 400, 800).kind, InputAction::Kind::None) << "second finger";
+  SDL_Event m{};
+  m.type = SDL_MOUSEBUTTONDOWN;
+  m.button.which = SDL_TOUCH_MOUSEID;
+  m.button.button = SDL_BUTTON_LEFT;
+  EXPECT_EQ(translateEvent(m, 400, 800).kind, InputAction::Kind::None);
+}
+
+TEST(SdlInputTest, PixelsMapToCentreOriginCanvasUnits) {
+  EXPECT_EQ(pixelToCanvas({240, 427}), (Vec2{0, 0}));
+  EXPECT_EQ(pixelToCanvas({0, 0}), (Vec2{-240, 427}));
+}
+
+}  // namespace
+}  // namespace lq::app
