@@ -1,6 +1,7 @@
 #include "backends/sdl/geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -145,57 +146,83 @@ void addRing(Mesh& mesh, Vec2 centre, float outerRadius, float innerRadius, floa
   const bool pie = innerRadius <= 0;
   const int segs = arcSegments(outerRadius, turn);
   const float sweep = kTwoPi * turn;
-
-  // Radii of the four rings of vertices, from the middle outwards: fringe start, solid
-  // start, solid end, fringe end. A ring thinner than a pixel keeps its solid band at the
-  // middle radius.
-  const float mid = (innerRadius + outerRadius) / 2;
-  const float solidOut = std::max(outerRadius - kFringe, pie ? 0.0f : mid);
-  const float solidIn = pie ? 0.0f : std::min(innerRadius + kFringe, mid);
-  const float fadeOut = outerRadius + kFringe;
-  const float fadeIn = std::max(innerRadius - kFringe, 0.0f);
   const SDL_Color clear = transparent(color);
 
+  // Rings of vertices from the middle outwards, each with its opacity. A ring thinner
+  // than a pixel keeps its solid band at the middle radius.
+  struct Band {
+    float radius;
+    SDL_Color color;
+  };
+  const float mid = (innerRadius + outerRadius) / 2;
+  std::array<Band, 4> bands{};
+  std::size_t bandCount = 0;
+  if (!pie) {
+    bands[bandCount++] = {std::max(innerRadius - kFringe, 0.0f), clear};
+    bands[bandCount++] = {std::min(innerRadius + kFringe, mid), color};
+  }
+  bands[bandCount++] = {std::max(outerRadius - kFringe, pie ? 0.0f : mid), color};
+  bands[bandCount++] = {outerRadius + kFringe, clear};
+
+  // A partial fill stops half a pixel short of its straight ends on every ring, so the
+  // fringe added there straddles the true edge like the round ones do.
+  const auto inset = [&](float radius) {
+    if (closed || radius <= 0) return 0.0f;
+    return std::min(std::asin(std::min(1.0f, kFringe / radius)), sweep / 2);
+  };
+
   const int count = closed ? segs : segs + 1;
-  const int first = static_cast<int>(mesh.vertices.size());
-  const int centreIndex = pie ? pushVertex(mesh, centre, color) : -1;
-  const int perStep = pie ? 2 : 4;
+  int apex = -1;
+  if (pie) {
+    Vec2 at = centre;
+    if (!closed && sweep < std::numbers::pi_v<float>) {
+      // Where the two inset straight edges meet, on the bisector.
+      const float reach = std::min(kFringe / std::sin(sweep / 2), bands[0].radius);
+      at = polar(centre, reach, sweep / 2);
+    }
+    apex = pushVertex(mesh, at, color);
+  }
+  const int base = static_cast<int>(mesh.vertices.size());
+  const int perStep = static_cast<int>(bandCount);
   for (int i = 0; i < count; ++i) {
-    const float a = sweep * static_cast<float>(i) / static_cast<float>(segs);
-    pushVertex(mesh, polar(centre, solidOut, a), color);
-    pushVertex(mesh, polar(centre, fadeOut, a), clear);
-    if (!pie) {
-      pushVertex(mesh, polar(centre, solidIn, a), color);
-      pushVertex(mesh, polar(centre, fadeIn, a), clear);
+    for (std::size_t k = 0; k < bandCount; ++k) {
+      const float from = inset(bands[k].radius);
+      const float a = from + (sweep - 2 * from) * static_cast<float>(i) / static_cast<float>(segs);
+      pushVertex(mesh, polar(centre, bands[k].radius, a), bands[k].color);
     }
   }
-  const int base = first + (pie ? 1 : 0);
-  const auto at = [&](int step, int which) { return base + (step % count) * perStep + which; };
+  const auto at = [&](int step, std::size_t band) {
+    return base + (step % count) * perStep + static_cast<int>(band);
+  };
   for (int i = 0; i < segs; ++i) {
     const int j = i + 1;
-    pushQuad(mesh, at(i, 0), at(i, 1), at(j, 1), at(j, 0));
-    if (pie) {
-      pushTriangle(mesh, centreIndex, at(i, 0), at(j, 0));
-    } else {
-      pushQuad(mesh, at(i, 2), at(i, 0), at(j, 0), at(j, 2));
-      pushQuad(mesh, at(i, 3), at(i, 2), at(j, 2), at(j, 3));
-    }
+    if (pie) pushTriangle(mesh, apex, at(i, 0), at(j, 0));
+    for (std::size_t k = 0; k + 1 < bandCount; ++k)
+      pushQuad(mesh, at(i, k), at(i, k + 1), at(j, k + 1), at(j, k));
   }
   if (closed) return;
 
-  // The two straight ends fade out sideways, away from the filled part.
-  const auto endFringe = [&](float angle, float side) {
+  // The straight ends fade out sideways, away from the filled part.
+  const auto endFringe = [&](int step, float angle, float side) {
     const Vec2 shift{std::cos(angle) * side, std::sin(angle) * side};
-    const Vec2 lo = polar(centre, fadeIn, angle);
-    const Vec2 hi = polar(centre, fadeOut, angle);
-    const int a = pushVertex(mesh, lo, color);
-    const int b = pushVertex(mesh, hi, color);
-    const int c = pushVertex(mesh, hi + shift, clear);
-    const int d = pushVertex(mesh, lo + shift, clear);
-    pushQuad(mesh, a, b, c, d);
+    std::array<int, 5> inner{};
+    std::size_t n = 0;
+    if (pie) inner[n++] = apex;
+    for (std::size_t k = 0; k < bandCount; ++k) inner[n++] = at(step, k);
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+      const SDL_Vertex a = mesh.vertices[static_cast<std::size_t>(inner[k])];
+      const SDL_Vertex b = mesh.vertices[static_cast<std::size_t>(inner[k + 1])];
+      const Vec2 pa{a.position.x, a.position.y};
+      const Vec2 pb{b.position.x, b.position.y};
+      const int ia = pushVertex(mesh, pa, a.color);
+      const int ib = pushVertex(mesh, pb, b.color);
+      const int ic = pushVertex(mesh, pb + shift, clear);
+      const int id = pushVertex(mesh, pa + shift, clear);
+      pushQuad(mesh, ia, ib, ic, id);
+    }
   };
-  endFringe(0, -2 * kFringe);
-  endFringe(sweep, 2 * kFringe);
+  endFringe(0, 0, -2 * kFringe);
+  endFringe(segs, sweep, 2 * kFringe);
 }
 
 }  // namespace lq::sdl

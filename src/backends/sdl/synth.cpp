@@ -72,7 +72,13 @@ struct Note {
 enum class Wrap { Clip, Loop };
 
 void addNote(std::vector<float>& out, double start, const Note& note, Wrap wrap = Wrap::Clip) {
-  const std::size_t first = samplesFor(start);
+  // A loop may start a note before its beginning (the pad that swells into the first
+  // chord): that part lands at the end.
+  const auto signedFirst = static_cast<long long>(std::llround(start * kRate));
+  const auto size = static_cast<long long>(out.size());
+  if (size == 0 || (wrap == Wrap::Clip && signedFirst < 0)) return;
+  const std::size_t first = static_cast<std::size_t>(
+      wrap == Wrap::Loop ? ((signedFirst % size) + size) % size : signedFirst);
   const std::size_t count = samplesFor(note.length);
   const double release = std::min(note.release, note.length / 2);
   for (const auto& [ratio, level] : note.partials) {

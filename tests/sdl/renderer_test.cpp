@@ -1,0 +1,271 @@
+#include "backends/sdl/sdl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "backends/sdl/sdl_window.h"
+#include "sdl/recording_log.h"
+
+namespace lq::sdl {
+namespace {
+
+using test::RecordingLog;
+
+constexpr Color kPaper{1, 1, 1, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Rgba kWhitePx{255, 255, 255, 255};
+constexpr Rgba kRedPx{255, 0, 0, 255};
+constexpr Rgba kBluePx{0, 0, 255, 255};
+
+TextDraw textBlock(std::string text, PixelRect rect, float size, Color color) {
+  TextDraw t;
+  t.rect = rect;
+  t.lines = {{{std::move(text), false}}};
+  t.size = size;
+  t.color = color;
+  return t;
+}
+
+int pixelsUnlike(const PixelImage& image, Rgba background, int left, int top, int right,
+                 int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (!(image.at(x, y) == background)) ++count;
+  return count;
+}
+
+// Draws into memory with SDL's software renderer: no window, no video driver.
+class RendererTest : public ::testing::Test {
+ protected:
+  PixelImage render(const DrawList& list, PixelSize size = {480, 854},
+                    std::optional<FontFiles> fonts = locateFonts()) {
+    auto canvas = SoftwareCanvas::create(size, log);
+    EXPECT_NE(canvas, nullptr);
+    if (!canvas) return {};
+    SdlRenderer renderer(canvas->renderer(), log, std::move(fonts));
+    renderer.draw(list);
+    auto pixels = renderer.readPixels();
+    EXPECT_TRUE(pixels.has_value());
+    return pixels.value_or(PixelImage{});
+  }
+  DrawList paper() {
+    DrawList list;
+    list.clearColor = kPaper;
+    return list;
+  }
+  RecordingLog log;
+};
+
+TEST_F(RendererTest, RoundedRectFillsItsCentreAndRoundsItsCorners) {
+  DrawList list = paper();
+  list.items.push_back(RoundedRectDraw{{100, 100, 80, 60}, 20, kRed});
+  const PixelImage image = render(list);
+  ASSERT_EQ(image.width, 480);
+  EXPECT_EQ(image.at(140, 130), kRedPx);
+  EXPECT_EQ(image.at(101, 130), kRedPx);  // straight left edge, inside
+  EXPECT_EQ(image.at(98, 130), kWhitePx);
+  EXPECT_EQ(image.at(101, 101), kWhitePx);  // cut off by the corner's curve
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(RendererTest, EdgesAreAntiAliased) {
+  DrawList list = paper();
+  // The rim crosses pixel centres half-way (radius 60.5 from a centre on a pixel corner).
+  list.items.push_back(RingDraw{200, 200, 60.5f, 0, 1, kRed});
+  const PixelImage image = render(list);
+  // Along the rim there are pixels between paper and red, but only a pixel or two.
+  int blended = 0;
+  for (int x = 130; x < 200; ++x) {
+    const Rgba p = image.at(x, 200);
+    if (p.r >= 250 && p.g > 0 && p.g < 255) ++blended;
+  }
+  EXPECT_GE(blended, 1);
+  EXPECT_LE(blended, 3);
+}
+
+TEST_F(RendererTest, QuarterPieCoversTheTopRightQuadrantOnly) {
+  DrawList list = paper();
+  list.items.push_back(RingDraw{300, 300, 50, 0, 0.25f, kBlue});
+  const PixelImage image = render(list);
+  EXPECT_EQ(image.at(320, 280), kBluePx);   // top right
+  EXPECT_EQ(image.at(280, 280), kWhitePx);  // top left
+  EXPECT_EQ(image.at(320, 320), kWhitePx);  // bottom right
+  EXPECT_EQ(image.at(280, 320), kWhitePx);  // bottom left
+  EXPECT_EQ(image.at(301, 260), kBluePx);   // just right of the start, at 12 o'clock
+  EXPECT_EQ(image.at(330, 298), kBluePx);   // just above the end, at 3 o'clock
+}
+
+TEST_F(RendererTest, RingLeavesItsMiddleOpen) {
+  DrawList list = paper();
+  list.items.push_back(RingDraw{240, 400, 40, 30, 1, kRed});
+  const PixelImage image = render(list);
+  EXPECT_EQ(image.at(240, 400), kWhitePx);
+  EXPECT_EQ(image.at(240 + 35, 400), kRedPx);
+  EXPECT_EQ(image.at(240, 400 - 35), kRedPx);
+}
+
+TEST_F(RendererTest, SpriteFallsBackToATintedShape) {
+  DrawList list = paper();
+  list.items.push_back(SpriteDraw{"star", {50, 50, 100, 100}, kBlue, 1});
+  list.items.push_back(SpriteDraw{"clock", {250, 50, 100, 100}, kRed, 0.5f});
+  const PixelImage image = render(list);
+  EXPECT_EQ(image.at(100, 100), kBluePx);
+  EXPECT_EQ(image.at(320, 100), kRedPx);    // right half of the radial fill
+  EXPECT_EQ(image.at(280, 100), kWhitePx);  // left half still empty
+}
+
+TEST_F(RendererTest, LaterItemsDrawOverEarlierOnesAcrossTextAndShapes) {
+  DrawList list = paper();
+  list.items.push_back(RoundedRectDraw{{0, 0, 200, 200}, 0, kRed});
+  list.items.push_back(textBlock("M", {0, 0, 200, 200}, 150, kBlue));
+  list.items.push_back(RoundedRectDraw{{90, 90, 20, 20}, 0, kRed});  // over the letter
+  const PixelImage image = render(list);
+  EXPECT_EQ(image.at(100, 100), kRedPx);
+  EXPECT_GT(pixelsUnlike(image, kRedPx, 0, 0, 200, 200), 500);  // the letter shows
+}
+
+TEST_F(RendererTest, TextPaintsInItsRectInItsColour) {
+  DrawList list = paper();
+  list.items.push_back(textBlock("Patience is light", {40, 500, 400, 60}, 32, kBlue));
+  const PixelImage image = render(list);
+  EXPECT_GT(pixelsUnlike(image, kWhitePx, 40, 500, 440, 560), 400);
+  EXPECT_EQ(pixelsUnlike(image, kWhitePx, 0, 0, 480, 490), 0);
+  EXPECT_EQ(pixelsUnlike(image, kWhitePx, 0, 570, 480, 854), 0);
+  int blueish = 0;
+  for (int y = 500; y < 560; ++y)
+    for (int x = 40; x < 440; ++x)
+      if (const Rgba p = image.at(x, y); p.b == 255 && p.r < 64) ++blueish;
+  EXPECT_GT(blueish, 100);
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(RendererTest, BoldIsWiderThanNormal) {
+  const auto inked = [&](bool bold) {
+    DrawList list = paper();
+    TextDraw t = textBlock("Remembrance", {0, 0, 480, 100}, 40, kBlue);
+    t.lines[0][0].bold = bold;
+    list.items.push_back(t);
+    return pixelsUnlike(render(list), kWhitePx, 0, 0, 480, 100);
+  };
+  EXPECT_GT(inked(true), inked(false) * 11 / 10);
+}
+
+TEST_F(RendererTest, HighDpiOutputDrawsTextAtTheRealPixelSize) {
+  // Same canvas, twice the pixels: four times the inked area, and glyphs drawn at
+  // 64 px rather than a 32 px bitmap blown up (which would leave blurry two-pixel steps).
+  DrawList list = paper();
+  list.items.push_back(textBlock("Quote", {0, 0, 480, 100}, 32, kBlue));
+  const int single = pixelsUnlike(render(list), kWhitePx, 0, 0, 480, 100);
+  const PixelImage doubled = render(list, {960, 1708});
+  const int twice = pixelsUnlike(doubled, kWhitePx, 0, 0, 960, 200);
+  EXPECT_GT(twice, single * 3);
+  EXPECT_LT(twice, single * 5);
+}
+
+TEST_F(RendererTest, LetterboxTakesTheClearColourAndClipsTheCanvas) {
+  DrawList list;
+  list.clearColor = {0.1f, 0.1f, 0.15f, 1};                             // dark mode paper
+  list.items.push_back(RoundedRectDraw{{-100, 0, 200, 100}, 0, kRed});  // hangs off the left
+  const PixelImage image = render(list, {960, 854});                    // bars 240 px wide
+  const Rgba dark{26, 26, 38, 255};
+  EXPECT_EQ(image.at(10, 10), dark);
+  EXPECT_EQ(image.at(239, 50), dark);  // clipped: nothing drawn in the bar
+  EXPECT_EQ(image.at(241, 50), kRedPx);
+  EXPECT_EQ(image.at(950, 800), dark);
+}
+
+TEST_F(RendererTest, TextCacheReusesTexturesAndStaysWithinItsBudget) {
+  auto canvas = SoftwareCanvas::create({480, 854}, log);
+  ASSERT_NE(canvas, nullptr);
+  DrawList list = paper();
+  for (int i = 0; i < 20; ++i)
+    list.items.push_back(
+        textBlock("line " + std::to_string(i), {0, i * 40.0f, 480, 40}, 24, kBlue));
+  {
+    SdlRenderer renderer(canvas->renderer(), log);
+    renderer.draw(list);
+    const std::size_t after = renderer.text().cachedTextures();
+    EXPECT_EQ(after, 20u);
+    renderer.draw(list);
+    EXPECT_EQ(renderer.text().cachedTextures(), after);
+  }
+  {
+    TextCacheLimits tight;
+    tight.textureBytes = 20000;  // a handful of small runs
+    SdlRenderer renderer(canvas->renderer(), log, locateFonts(), tight);
+    renderer.draw(list);
+    EXPECT_LT(renderer.text().cachedTextures(), 20u);
+    EXPECT_LE(renderer.text().cachedTextureBytes(), 20000u + 40000u);  // newest may overshoot
+    // What was evicted is drawn again from scratch, correctly.
+    renderer.draw(list);
+    const auto pixels = renderer.readPixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_GT(pixelsUnlike(*pixels, kWhitePx, 0, 760, 480, 800), 50);
+  }
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(RendererTest, WithoutFontsShapesStillDrawAndTheLackIsSaidOnce) {
+  DrawList list = paper();
+  list.items.push_back(RoundedRectDraw{{0, 0, 100, 100}, 0, kRed});
+  list.items.push_back(textBlock("hello", {0, 200, 480, 100}, 30, kBlue));
+  const PixelImage image = render(list, {480, 854}, std::nullopt);
+  EXPECT_EQ(image.at(50, 50), kRedPx);
+  EXPECT_EQ(pixelsUnlike(image, kWhitePx, 0, 200, 480, 300), 0);
+  EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(RendererTest, OddInputDrawsNothingAndDoesNotFail) {
+  const float nan = std::nanf("");
+  DrawList list = paper();
+  list.items.push_back(RoundedRectDraw{{nan, 0, 10, 10}, 2, kRed});
+  list.items.push_back(RingDraw{100, 100, nan, 0, 1, kRed});
+  list.items.push_back(textBlock("\xFF\xFE bad", {0, 0, 480, 100}, nan, kBlue));
+  list.items.push_back(textBlock("huge", {0, 0, 480, 100}, 1e9f, kBlue));
+  list.items.push_back(textBlock("", {0, 0, 480, 100}, 20, kBlue));
+  list.items.push_back(textBlock("\xFF\xFE bad", {0, 400, 480, 100}, 20, kBlue));
+  const PixelImage image = render(list);
+  EXPECT_GT(pixelsUnlike(image, kWhitePx, 0, 400, 480, 500), 20);  // shown with replacements
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST(SdlWindow, DummyVideoDriverDrawsAndMapsPointer) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  RecordingLog log;
+  WindowOptions options;
+  options.renderer = RendererKind::Software;
+  options.visibility = WindowVisibility::Hidden;
+  auto window = SdlWindow::open(options, log);
+  ASSERT_NE(window, nullptr) << (log.errors.empty() ? "" : log.errors[0]);
+  {
+    SdlRenderer renderer(window->renderer(), log);
+    DrawList list;
+    list.clearColor = kPaper;
+    list.items.push_back(RoundedRectDraw{{200, 400, 80, 54}, 8, kRed});
+    renderer.draw(list);
+    const auto pixels = renderer.readPixels();
+    renderer.present();
+    ASSERT_TRUE(pixels);
+    const PixelSize out = window->outputSize();
+    ASSERT_GT(out.width, 0);
+    const CanvasViewport view = fitCanvas(out);
+    const Vec2 centre = view.toOutput({240, 427});
+    EXPECT_EQ(pixels->at(static_cast<int>(centre.x), static_cast<int>(centre.y)), kRedPx);
+    // The pointer over the rect's centre maps back to canvas (240, 427).
+    const PixelSize points = window->windowSize();
+    const CanvasPoint p = window->toCanvas(
+        {centre.x * static_cast<float>(points.width) / static_cast<float>(out.width),
+         centre.y * static_cast<float>(points.height) / static_cast<float>(out.height)});
+    EXPECT_EQ(p.area, CanvasArea::Inside);
+    EXPECT_NEAR(p.position.x, 240, 1);
+    EXPECT_NEAR(p.position.y, 427, 1);
+  }
+  EXPECT_TRUE(log.errors.empty());
+}
+
+}  // namespace
+}  // namespace lq::sdl
