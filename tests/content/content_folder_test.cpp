@@ -1,0 +1,187 @@
+#include "content/content_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "content/chapter_fixtures.h"
+#include "content/chapter_table.h"
+#include "content/text_rules.h"
+#include "platform/utf8.h"
+
+namespace lq::content {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::TempDir;
+using testing::validChapter;
+using testing::writeFile;
+
+const fs::path kShipped = LQ_ASSETS_CONTENT_DIR;
+
+std::string listed(const std::vector<Problem>& problems) {
+  std::string out;
+  for (const Problem& p : problems) out += describe(p) + "\n";
+  return out;
+}
+
+// A folder holding a sound copy of each shipped chapter, to be damaged by one test.
+class ContentFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (std::string_view key : shippedChapters()) {
+      json doc = validChapter(std::string(key));
+      // Quotes must differ across chapters too.
+      for (auto& l : doc["levels"]) {
+        l["quotes"] = l["quotes"].get<std::string>() + " In " + std::string(key) + ".";
+      }
+      writeFile(file(key), doc.dump(2));
+    }
+  }
+  fs::path file(std::string_view key) const { return dir_.path() / (std::string(key) + ".json"); }
+
+  TempDir dir_;
+};
+
+TEST_F(ContentFolder, SoundFolderGivesEveryChapterInOrder) {
+  writeFile(dir_.path() / "README.md", "not a chapter");
+  const ContentLoad r = loadContentFolder(dir_.path());
+  ASSERT_TRUE(r.ok()) << listed(r.problems);
+  ASSERT_EQ(r.content->chapters.size(), 4u);
+  EXPECT_EQ(r.content->chapters[0].theme, "begin");
+  EXPECT_EQ(r.content->chapters[3].theme, "mind");
+  EXPECT_EQ(r.content->levelCount(), 86u);
+  ASSERT_NE(r.content->find("rise"), nullptr);
+  EXPECT_EQ(r.content->find("rise")->levels.size(), 12u);
+  EXPECT_EQ(r.content->find("resolve"), nullptr);
+}
+
+TEST_F(ContentFolder, MissingChapterFileIsAProblem) {
+  fs::remove(file("rise"));
+  const ContentLoad r = loadContentFolder(dir_.path());
+  EXPECT_FALSE(r.ok());
+  ASSERT_EQ(r.problems.size(), 1u) << listed(r.problems);
+  EXPECT_EQ(r.problems[0], (Problem{file("rise").string(), 0, "", "is missing"}));
+}
+
+TEST_F(ContentFolder, ProblemsOfSeveralFilesAreAllListed) {
+  writeFile(file("begin"), "{");
+  json dawn = validChapter("dawn");
+  dawn["levels"][7]["redactNum"] = -1;
+  writeFile(file("dawn"), dawn.dump());
+  const ContentLoad r = loadContentFolder(dir_.path());
+  ASSERT_EQ(r.problems.size(), 2u) << listed(r.problems);
+  EXPECT_EQ(r.problems[0].file, file("begin").string());
+  EXPECT_NE(r.problems[0].reason.find("is not JSON"), std::string::npos);
+  EXPECT_EQ(describe(r.problems[1]),
+            file("dawn").string() + ", level 8, redactNum: is -1, must be 1 to 26");
+}
+
+TEST_F(ContentFolder, FurtherChapterFilesAreLoadedAndStrayOnesRefused) {
+  json resolve = validChapter("resolve");
+  for (auto& l : resolve["levels"]) l["quotes"] = l["quotes"].get<std::string>() + " Again.";
+  writeFile(dir_.path() / "resolve.json", resolve.dump());
+  ContentLoad r = loadContentFolder(dir_.path());
+  ASSERT_TRUE(r.ok()) << listed(r.problems);
+  ASSERT_EQ(r.content->chapters.size(), 5u);
+  EXPECT_EQ(r.content->chapters[4].theme, "resolve");
+
+  writeFile(dir_.path() / "notes.json", "{}");
+  r = loadContentFolder(dir_.path());
+  ASSERT_EQ(r.problems.size(), 1u) << listed(r.problems);
+  EXPECT_EQ(r.problems[0], (Problem{(dir_.path() / "notes.json").string(), 0, "",
+                                    "\"notes\" is not a chapter key"}));
+}
+
+TEST_F(ContentFolder, SameQuoteInTwoChaptersIsAProblemOfTheLaterOne) {
+  json begin = json::parse(std::ifstream(file("begin")));
+  json rise = json::parse(std::ifstream(file("rise")));
+  rise["levels"][4]["quotes"] = begin["levels"][2]["quotes"];
+  writeFile(file("rise"), rise.dump());
+  const ContentLoad r = loadContentFolder(dir_.path());
+  ASSERT_EQ(r.problems.size(), 1u) << listed(r.problems);
+  EXPECT_EQ(describe(r.problems[0]),
+            file("rise").string() + ", level 5, quotes: same quote as begin.json, level 3");
+}
+
+TEST(ContentFolderPath, NotAFolder) {
+  const ContentLoad r = loadContentFolder("/nonexistent/lumenquill");
+  ASSERT_EQ(r.problems.size(), 1u);
+  EXPECT_EQ(r.problems[0].reason, "is not a folder");
+}
+
+TEST(ContentFolderPath, ChapterPathThatIsAFolder) {
+  TempDir dir;
+  fs::create_directory(dir.path() / "begin.json");
+  const ContentLoad r = loadContentFolder(dir.path(), std::vector<std::string_view>{"begin"});
+  ASSERT_EQ(r.problems.size(), 1u);
+  EXPECT_EQ(r.problems[0].reason, "is not a file");
+}
+
+TEST(StartupMessage, NamesFileLevelAndProblem) {
+  const std::string m =
+      startupMessage({Problem{"assets/content/mind.json", 12, "quotes", "is empty"},
+                      Problem{"assets/content/rise.json", 0, "", "is missing"}});
+  EXPECT_EQ(m,
+            "Lumenquill cannot start: its level content has 2 problems. Reinstall the game or "
+            "fix these files:\n"
+            "  assets/content/mind.json, level 12, quotes: is empty\n"
+            "  assets/content/rise.json: is missing");
+}
+
+// The content the game ships.
+TEST(ShippedContent, PassesEveryCheck) {
+  const ContentLoad r = loadContentFolder(kShipped);
+  ASSERT_TRUE(r.ok()) << listed(r.problems);
+  ASSERT_EQ(r.content->chapters.size(), 4u);
+  EXPECT_EQ(r.content->levelCount(), 86u);
+  for (const Chapter& c : r.content->chapters) {
+    EXPECT_EQ(static_cast<int>(c.levels.size()), chapterLength(c.theme).value_or(-1)) << c.theme;
+  }
+}
+
+TEST(ShippedContent, EveryQuoteCitesItsSourceAndFitsTheWordRevealBoard) {
+  const ContentLoad r = loadContentFolder(kShipped);
+  ASSERT_TRUE(r.ok()) << listed(r.problems);
+  std::set<std::string> quotes;
+  for (const Chapter& c : r.content->chapters) {
+    for (const Level& l : c.levels) {
+      EXPECT_TRUE(quotes.insert(l.quote).second) << l.quote;
+      // Scripture is cited by its reference, and the source names the reference and the
+      // translation, so anyone can look the words up.
+      EXPECT_EQ(l.source, l.author + " (King James Version)") << l.quote;
+      const std::u32string q = utf8::decode(l.quote);
+      EXPECT_LE(q.size(), kQuoteMaxChars);
+      for (std::size_t start = 0, end; start < q.size(); start = end + 1) {
+        end = std::min(q.find(U' ', start), q.size());
+        EXPECT_LE(end - start, kWordMaxChars) << l.quote;
+      }
+    }
+  }
+}
+
+TEST(ShippedContent, DifficultyRisesFromFirstToLastLevel) {
+  const ContentLoad r = loadContentFolder(kShipped);
+  ASSERT_TRUE(r.ok()) << listed(r.problems);
+  for (const Chapter& c : r.content->chapters) {
+    const Level& first = c.levels.front();
+    const Level& last = c.levels.back();
+    EXPECT_LT(first.redactNum, last.redactNum) << c.theme;
+    EXPECT_EQ(first.difficulty, "easy") << c.theme;
+    EXPECT_NE(last.difficulty, "easy") << c.theme;
+    EXPECT_TRUE(first.disableApparentKeys) << c.theme;
+    EXPECT_FALSE(c.theme != "begin" && last.disableApparentKeys) << c.theme;
+    EXPECT_LE(first.rewards, last.rewards) << c.theme;
+  }
+}
+
+TEST(ShippedContent, FoundBesideTheProgramOrInTheSourceTree) {
+  const auto dir = findContentDir();
+  ASSERT_TRUE(dir.has_value());
+  EXPECT_TRUE(fs::equivalent(*dir, kShipped));
+}
+
+}  // namespace
+}  // namespace lq::content
