@@ -4,7 +4,9 @@
 
 namespace lq {
 
-const Chapter& chapter(ChapterId id) { return kChapters[static_cast<std::size_t>(id)]; }
+const Chapter& chapter(ChapterId id) {
+  return kChapters[static_cast<std::size_t>(id)];
+}
 
 const Chapter* findChapter(std::string_view key) {
   const auto* it = std::find_if(kChapters.begin(), kChapters.end(),

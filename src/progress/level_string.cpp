@@ -31,13 +31,17 @@ std::string withChar(std::string s, int index, char c) {
 
 }  // namespace
 
-std::string allClear(int length) { return std::string(static_cast<std::size_t>(std::max(length, 0)), '0'); }
+std::string allClear(int length) {
+  return std::string(static_cast<std::size_t>(std::max(length, 0)), '0');
+}
 
 bool isLevelCompleted(std::string_view completion, int level) {
   return isSet(completion, level - 1);
 }
 
-int countCompleted(std::string_view completion, int length) { return countSet(completion, length); }
+int countCompleted(std::string_view completion, int length) {
+  return countSet(completion, length);
+}
 
 std::string markCompleted(std::string completion, int level) {
   if (level < 1) return completion;
@@ -46,16 +50,21 @@ std::string markCompleted(std::string completion, int level) {
 
 void storeLevelCompleted(Prefs& prefs, std::string_view levelKey, int level) {
   if (level < 1) return;
-  prefs.setText(levelKey, markCompleted(prefs.getText(levelKey, allClear(kSolveDefaultLength)), level));
+  prefs.setText(levelKey,
+                markCompleted(prefs.getText(levelKey, allClear(kSolveDefaultLength)), level));
 }
 
 std::string readCompletion(const Prefs& prefs, const Chapter& chapter) {
   return prefs.getText(chapter.levelKey, allClear(chapter.length));
 }
 
-bool isBookmarked(std::string_view saves, int index) { return isSet(saves, index); }
+bool isBookmarked(std::string_view saves, int index) {
+  return isSet(saves, index);
+}
 
-int countBookmarks(std::string_view saves, int length) { return countSet(saves, length); }
+int countBookmarks(std::string_view saves, int length) {
+  return countSet(saves, length);
+}
 
 std::string withBookmark(std::string saves, int index, Bookmark mark) {
   return withChar(std::move(saves), index, mark == Bookmark::Set ? '1' : '0');

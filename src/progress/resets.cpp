@@ -52,7 +52,9 @@ void resetAllData(Prefs& prefs, Log& log) {
   log.info("resetted data");
 }
 
-void deleteAllPrefs(Prefs& prefs) { prefs.deleteAll(); }
+void deleteAllPrefs(Prefs& prefs) {
+  prefs.deleteAll();
+}
 
 void deleteAndResetALlprefs(Prefs& prefs, Log& log) {
   deleteAllPrefs(prefs);
@@ -90,12 +92,24 @@ void clearAllLevels(Prefs& prefs) {
   prefs.setInt(keys::kShowFieldsUnder, 0);
 }
 
-void clearDawnLevels(Prefs& prefs) { clearChapter(prefs, ChapterId::Dawn); }
-void clearMindLevels(Prefs& prefs) { clearChapter(prefs, ChapterId::Mind); }
-void clearResolveLevels(Prefs& prefs) { clearChapter(prefs, ChapterId::Resolve); }
-void clearSpiritLevels(Prefs& prefs) { clearChapter(prefs, ChapterId::Spirit); }
-void clearBondsLevels(Prefs& prefs) { clearChapter(prefs, ChapterId::Bonds); }
-void clearSignsLevels(Prefs& prefs) { clearChapter(prefs, ChapterId::Signs); }
+void clearDawnLevels(Prefs& prefs) {
+  clearChapter(prefs, ChapterId::Dawn);
+}
+void clearMindLevels(Prefs& prefs) {
+  clearChapter(prefs, ChapterId::Mind);
+}
+void clearResolveLevels(Prefs& prefs) {
+  clearChapter(prefs, ChapterId::Resolve);
+}
+void clearSpiritLevels(Prefs& prefs) {
+  clearChapter(prefs, ChapterId::Spirit);
+}
+void clearBondsLevels(Prefs& prefs) {
+  clearChapter(prefs, ChapterId::Bonds);
+}
+void clearSignsLevels(Prefs& prefs) {
+  clearChapter(prefs, ChapterId::Signs);
+}
 
 ChapterReset findChapterReset(std::string_view chapterKey) {
   struct Entry {
@@ -116,9 +130,17 @@ ChapterReset findChapterReset(std::string_view chapterKey) {
   return nullptr;
 }
 
-void add10DawnLevel(Prefs& prefs) { prefs.setText(keys::kDawnLevel, completedThenClear(11, 18)); }
-void add10MindLevel(Prefs& prefs) { prefs.setText(keys::kMindLevel, completedThenClear(11, 50)); }
-void add25MindLevel(Prefs& prefs) { prefs.setText(keys::kMindLevel, completedThenClear(26, 50)); }
-void add50MindLevel(Prefs& prefs) { prefs.setText(keys::kMindLevel, completedThenClear(50, 50)); }
+void add10DawnLevel(Prefs& prefs) {
+  prefs.setText(keys::kDawnLevel, completedThenClear(11, 18));
+}
+void add10MindLevel(Prefs& prefs) {
+  prefs.setText(keys::kMindLevel, completedThenClear(11, 50));
+}
+void add25MindLevel(Prefs& prefs) {
+  prefs.setText(keys::kMindLevel, completedThenClear(26, 50));
+}
+void add50MindLevel(Prefs& prefs) {
+  prefs.setText(keys::kMindLevel, completedThenClear(50, 50));
+}
 
 }  // namespace lq::resets

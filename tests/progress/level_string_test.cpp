@@ -29,8 +29,7 @@ TEST_P(CountCompletedTest, CountsOnlyOnesAmongTheFirstN) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, CountCompletedTest,
-    ::testing::Values(CountCase{"FreshDefault", allClear(50), 50, 0},
-                      CountCase{"Empty", "", 18, 0},
+    ::testing::Values(CountCase{"FreshDefault", allClear(50), 50, 0}, CountCase{"Empty", "", 18, 0},
                       CountCase{"ShorterThanChapter", "111", 50, 3},
                       // A 50-character string written by the solve for a 6-level chapter.
                       CountCase{"LongerThanChapter", withOnes(allClear(50), {0, 10}), 6, 1},

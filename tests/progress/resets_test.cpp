@@ -17,41 +17,81 @@ using lq::testing::RecordingLog;
 using lq::testing::RecordingPrefs;
 using lq::testing::Write;
 
-std::string zeros(int n) { return std::string(static_cast<std::size_t>(n), '0'); }
-Write w(const char* key, std::int32_t v) { return {key, v}; }
-Write w(const char* key, float v) { return {key, v}; }
-Write w(const char* key, std::string v) { return {key, std::move(v)}; }
+std::string zeros(int n) {
+  return std::string(static_cast<std::size_t>(n), '0');
+}
+Write w(const char* key, std::int32_t v) {
+  return {key, v};
+}
+Write w(const char* key, float v) {
+  return {key, v};
+}
+Write w(const char* key, std::string v) {
+  return {key, std::move(v)};
+}
 
 std::vector<Write> levelResetWrites() {
   return {
-      w("mindlevel", zeros(50)),     w("signslevel", zeros(50)),    w("resolvelevel", zeros(50)),
-      w("bondslevel", zeros(50)),    w("spiritlevel", zeros(50)),   w("dawnlevel", zeros(18)),
-      w("mementolevel", zeros(50)),  w("beyondlevel", zeros(50)),   w("strangerlevel", zeros(50)),
-      w("iqralevel", zeros(100)),    w("worldlevel", zeros(100)),   w("dawnSaves", zeros(18)),
-      w("mindSaves", zeros(50)),     w("resolveSaves", zeros(50)),  w("bondsSaves", zeros(50)),
-      w("spiritSaves", zeros(50)),   w("signsSaves", zeros(50)),    w("mindlock", "locked"),
-      w("resolvelock", "locked"),    w("spiritlock", "locked"),     w("bondslock", "locked"),
-      w("signslock", "locked"),      w("dawnlock", "locked"),       w("iqralock", "locked"),
-      w("mementolock", "locked"),    w("strangerlock", "locked"),   w("worldlock", "locked"),
-      w("beyondlock", "locked"),     w("playerlevel", 0),           w("xp", 0),
-      w("darkMode", 0),              w("ShowFieldsUnder", 0),
+      w("mindlevel", zeros(50)),
+      w("signslevel", zeros(50)),
+      w("resolvelevel", zeros(50)),
+      w("bondslevel", zeros(50)),
+      w("spiritlevel", zeros(50)),
+      w("dawnlevel", zeros(18)),
+      w("mementolevel", zeros(50)),
+      w("beyondlevel", zeros(50)),
+      w("strangerlevel", zeros(50)),
+      w("iqralevel", zeros(100)),
+      w("worldlevel", zeros(100)),
+      w("dawnSaves", zeros(18)),
+      w("mindSaves", zeros(50)),
+      w("resolveSaves", zeros(50)),
+      w("bondsSaves", zeros(50)),
+      w("spiritSaves", zeros(50)),
+      w("signsSaves", zeros(50)),
+      w("mindlock", "locked"),
+      w("resolvelock", "locked"),
+      w("spiritlock", "locked"),
+      w("bondslock", "locked"),
+      w("signslock", "locked"),
+      w("dawnlock", "locked"),
+      w("iqralock", "locked"),
+      w("mementolock", "locked"),
+      w("strangerlock", "locked"),
+      w("worldlock", "locked"),
+      w("beyondlock", "locked"),
+      w("playerlevel", 0),
+      w("xp", 0),
+      w("darkMode", 0),
+      w("ShowFieldsUnder", 0),
   };
 }
 
 std::vector<Write> fullResetWrites() {
   std::vector<Write> out = {
-      w("wheelLevelDivision", 0), w("coins", 200),        w("Muted", 0),
-      w("FxMuted", 0),            w("generalPops", 0.0f), w("RateUsLoginCount", 0),
-      w("turnsTillAds", 0),       w("screenNumberLocation", 1),
-      w("savedScene", "StartTutorial"),                   w("trials", 1000),
-      w("playerlevel", 0),        w("xp", 0),             w("rewardNumber", 0),
-      w("DayRef", 1),             w("Year", 2021),        w("sizeOfChar", 22),
-      w("ShowFieldsUnder", 0),    w("darkMode", 0),
+      w("wheelLevelDivision", 0),
+      w("coins", 200),
+      w("Muted", 0),
+      w("FxMuted", 0),
+      w("generalPops", 0.0f),
+      w("RateUsLoginCount", 0),
+      w("turnsTillAds", 0),
+      w("screenNumberLocation", 1),
+      w("savedScene", "StartTutorial"),
+      w("trials", 1000),
+      w("playerlevel", 0),
+      w("xp", 0),
+      w("rewardNumber", 0),
+      w("DayRef", 1),
+      w("Year", 2021),
+      w("sizeOfChar", 22),
+      w("ShowFieldsUnder", 0),
+      w("darkMode", 0),
   };
   for (auto& l : levelResetWrites()) out.push_back(l);
-  for (const char* key : {"levelOneReward", "levelFiveReward", "levelTenReward",
-                          "levelFifteenReward", "levelTwentyReward", "facebookFollow", "rateApp",
-                          "instaFollow"}) {
+  for (const char* key :
+       {"levelOneReward", "levelFiveReward", "levelTenReward", "levelFifteenReward",
+        "levelTwentyReward", "facebookFollow", "rateApp", "instaFollow"}) {
     out.push_back(w(key, ""));
   }
   return out;
@@ -119,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChapterResetLookupTest, ChaptersWithoutAResetHaveNone) {
-  for (const char* key : {"begin", "rise", "iqra", "memento", "world", "stranger", "beyond",
-                          "Mind", ""}) {
+  for (const char* key :
+       {"begin", "rise", "iqra", "memento", "world", "stranger", "beyond", "Mind", ""}) {
     EXPECT_EQ(findChapterReset(key), nullptr) << key;
   }
 }
@@ -141,8 +181,8 @@ TEST_P(ShortcutTest, ReplacesTheWholeString) {
   prefs.setText(c.key, std::string(60, '1'));  // longer and fuller than what is stored
   prefs.writes.clear();
   c.add(prefs);
-  const std::string expected = std::string(static_cast<std::size_t>(c.completed), '1') +
-                               zeros(c.length - c.completed);
+  const std::string expected =
+      std::string(static_cast<std::size_t>(c.completed), '1') + zeros(c.length - c.completed);
   EXPECT_EQ(prefs.writes, std::vector<Write>{w(c.key, expected)});
   EXPECT_EQ(countCompleted(prefs.getText(c.key), c.length), c.completed);
 }
@@ -187,12 +227,18 @@ TEST_F(ResetStateTest, FullResetKeepsWhatNoResetStores) {
     PrefValue value;
   };
   const std::vector<Kept> kept = {
-      {keys::kHints, std::int32_t{9}},       {keys::kKeyboardHints, std::int32_t{1}},
-      {keys::kSpecificHints, std::int32_t{0}}, {keys::kFirstLoad, std::int32_t{1}},
-      {keys::kGameStage, std::int32_t{1}},   {keys::kAppVersion, std::int32_t{104}},
-      {keys::kBeginLevel, std::string("111111")}, {keys::kRiseLevel, std::string("1")},
-      {keys::kBeginLock, std::string("unlocked")}, {keys::kRiseLock, std::string("odd")},
-      {keys::kDawnStage, 2.5f},               {keys::kDay, std::int32_t{23}},
+      {keys::kHints, std::int32_t{9}},
+      {keys::kKeyboardHints, std::int32_t{1}},
+      {keys::kSpecificHints, std::int32_t{0}},
+      {keys::kFirstLoad, std::int32_t{1}},
+      {keys::kGameStage, std::int32_t{1}},
+      {keys::kAppVersion, std::int32_t{104}},
+      {keys::kBeginLevel, std::string("111111")},
+      {keys::kRiseLevel, std::string("1")},
+      {keys::kBeginLock, std::string("unlocked")},
+      {keys::kRiseLock, std::string("odd")},
+      {keys::kDawnStage, 2.5f},
+      {keys::kDay, std::int32_t{23}},
       {keys::kMonth, std::int32_t{12}},
   };
   for (const auto& k : kept) prefs_.set(k.key, k.value);

@@ -34,7 +34,9 @@ struct RoundTrip {
   PrefValue value;
 };
 
-std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t bitsOf(float f) {
+  return std::bit_cast<std::uint32_t>(f);
+}
 
 bool sameValue(const PrefValue& a, const PrefValue& b) {
   if (a.index() != b.index()) return false;
@@ -59,19 +61,18 @@ TEST_P(RoundTripTest, ValueComesBackAfterReopen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, RoundTripTest,
-    ::testing::Values(
-        RoundTrip{"IntZero", std::int32_t{0}}, RoundTrip{"IntMin", INT32_MIN},
-        RoundTrip{"IntMax", INT32_MAX}, RoundTrip{"IntMinusOne", std::int32_t{-1}},
-        RoundTrip{"FloatTenth", 0.1f}, RoundTrip{"FloatGuidance", 1.2f},
-        RoundTrip{"FloatNegativeZero", -0.0f},
-        RoundTrip{"FloatSmallestDenormal", std::bit_cast<float>(std::uint32_t{1})},
-        RoundTrip{"FloatMax", std::numeric_limits<float>::max()},
-        RoundTrip{"FloatInfinity", -std::numeric_limits<float>::infinity()},
-        RoundTrip{"FloatNanPayload", std::bit_cast<float>(std::uint32_t{0x7fc01234})},
-        RoundTrip{"TextEmpty", std::string()},
-        RoundTrip{"TextUtf8", std::string("\xC3\xB1 \xE2\x80\x94 \xF0\x9F\x98\x80")},
-        RoundTrip{"TextEmbeddedNul", std::string("before\0after", 12)},
-        RoundTrip{"TextOneMegabyte", std::string(1 << 20, 'q')}),
+    ::testing::Values(RoundTrip{"IntZero", std::int32_t{0}}, RoundTrip{"IntMin", INT32_MIN},
+                      RoundTrip{"IntMax", INT32_MAX}, RoundTrip{"IntMinusOne", std::int32_t{-1}},
+                      RoundTrip{"FloatTenth", 0.1f}, RoundTrip{"FloatGuidance", 1.2f},
+                      RoundTrip{"FloatNegativeZero", -0.0f},
+                      RoundTrip{"FloatSmallestDenormal", std::bit_cast<float>(std::uint32_t{1})},
+                      RoundTrip{"FloatMax", std::numeric_limits<float>::max()},
+                      RoundTrip{"FloatInfinity", -std::numeric_limits<float>::infinity()},
+                      RoundTrip{"FloatNanPayload", std::bit_cast<float>(std::uint32_t{0x7fc01234})},
+                      RoundTrip{"TextEmpty", std::string()},
+                      RoundTrip{"TextUtf8", std::string("\xC3\xB1 \xE2\x80\x94 \xF0\x9F\x98\x80")},
+                      RoundTrip{"TextEmbeddedNul", std::string("before\0after", 12)},
+                      RoundTrip{"TextOneMegabyte", std::string(1 << 20, 'q')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefsTest, ReadingAnotherKindYieldsTheReadersDefault) {
@@ -167,7 +168,8 @@ TEST_F(SqlitePrefsTest, FileIsInWalModeAndPassesTheIntegrityCheck) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     std::string out;
-    if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    if (sqlite3_step(st) == SQLITE_ROW)
+      out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     sqlite3_finalize(st);
     return out;
   };
@@ -213,8 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     Env, DataDirTest,
     ::testing::Values(
         DirCase{"XdgWins", {"/x/data", "/home/p"}, "/x/data/lumenquill"},
-        DirCase{"RelativeXdgIgnored", {"rel/data", "/home/p"},
-                "/home/p/.local/share/lumenquill"},
+        DirCase{"RelativeXdgIgnored", {"rel/data", "/home/p"}, "/home/p/.local/share/lumenquill"},
         DirCase{"NoXdg", {"", "/home/p"}, "/home/p/.local/share/lumenquill"},
         DirCase{"NothingKnown", {"", ""}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });

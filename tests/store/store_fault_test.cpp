@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& f) { writeBytes(f, std::string(3000, 'g') + "\n"); }},
         DamageCase{"GoodHeaderThenJunk",
                    [](const fs::path& f) {
-                     writeBytes(f, std::string("SQLite format 3\0", 16) + std::string(8000, '\xff'));
+                     writeBytes(f,
+                                std::string("SQLite format 3\0", 16) + std::string(8000, '\xff'));
                    }},
         DamageCase{"TableRootPageZeroed",
                    [](const fs::path& f) {

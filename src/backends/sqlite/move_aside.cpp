@@ -4,10 +4,10 @@
 #include <linux/fs.h>
 #include <stdio.h>
 
+#include <fmt/format.h>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fmt/format.h>
 #include <system_error>
 
 namespace lq::sqlite {
@@ -57,8 +57,9 @@ MoveAsideResult moveAside(const fs::path& file, std::chrono::system_clock::time_
     if (taken(withSuffix(target, "-wal")) || taken(withSuffix(target, "-shm"))) continue;
     if (!renameNoReplace(file, target)) {
       if (errno == EEXIST || errno == ENOTEMPTY) continue;
-      return {{}, fmt::format("cannot rename {} to {}: {}", file.string(), target.string(),
-                              std::strerror(errno))};
+      return {{},
+              fmt::format("cannot rename {} to {}: {}", file.string(), target.string(),
+                          std::strerror(errno))};
     }
     MoveAsideResult result{target, {}};
     for (const char* companion : {"-wal", "-shm"}) {

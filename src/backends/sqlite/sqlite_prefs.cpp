@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <bit>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fmt/format.h>
 #include <fstream>
 #include <system_error>
 
@@ -111,9 +111,8 @@ OpenResult inspectAndPrepare(sqlite3* db) {
     return {Outcome::Open, {}};
   }
   if (*version != kSchemaVersion) {
-    return {Outcome::Damaged,
-            fmt::format("the store has layout version {}, this game reads {}", *version,
-                        kSchemaVersion)};
+    return {Outcome::Damaged, fmt::format("the store has layout version {}, this game reads {}",
+                                          *version, kSchemaVersion)};
   }
   OpenResult integrity = checkIntegrity(db);
   if (integrity.outcome != Outcome::Open) return integrity;
@@ -122,7 +121,9 @@ OpenResult inspectAndPrepare(sqlite3* db) {
   return {Outcome::Open, {}};
 }
 
-std::string describe(const fs::path& p) { return p.string(); }
+std::string describe(const fs::path& p) {
+  return p.string();
+}
 
 // Empty (new) files and files that begin like an SQLite database pass.
 bool hasDatabaseHeader(const fs::path& p) {
@@ -225,25 +226,27 @@ bool SqlitePrefs::openFile() {
     db_.reset();
     MoveAsideResult moved = moveAside(file_, now_());
     if (moved.movedTo.empty() || !moved.error.empty()) {
-      failed(fmt::format(
-          "prefs: the store {} is damaged ({}) and could not be moved aside ({}); "
-          "progress is kept in memory only",
-          describe(file_), r.reason, moved.error));
+      failed(
+          fmt::format("prefs: the store {} is damaged ({}) and could not be moved aside ({}); "
+                      "progress is kept in memory only",
+                      describe(file_), r.reason, moved.error));
       return false;
     }
     movedAsideTo_ = moved.movedTo;
-    log_.error(fmt::format("prefs: the store {} was damaged ({}); moved it aside to {}; "
-                           "starting from defaults",
-                           describe(file_), r.reason, describe(moved.movedTo)));
+    log_.error(
+        fmt::format("prefs: the store {} was damaged ({}); moved it aside to {}; "
+                    "starting from defaults",
+                    describe(file_), r.reason, describe(moved.movedTo)));
     r = attempt();
   }
   if (r.outcome != Outcome::Open) {
     upsert_.reset();
     clearAll_.reset();
     db_.reset();
-    failed(fmt::format("prefs: cannot use the store {} ({}); progress is kept in memory only "
-                       "until it can be saved",
-                       describe(file_), r.reason));
+    failed(
+        fmt::format("prefs: cannot use the store {} ({}); progress is kept in memory only "
+                    "until it can be saved",
+                    describe(file_), r.reason));
     loadReadOnly();
     return false;
   }
@@ -355,8 +358,12 @@ void SqlitePrefs::setText(std::string_view key, std::string_view value) {
   memory_.setText(key, value);
   markDirty(key);
 }
-std::optional<PrefValue> SqlitePrefs::find(std::string_view key) const { return memory_.find(key); }
-std::vector<PrefEntry> SqlitePrefs::entries() const { return memory_.entries(); }
+std::optional<PrefValue> SqlitePrefs::find(std::string_view key) const {
+  return memory_.find(key);
+}
+std::vector<PrefEntry> SqlitePrefs::entries() const {
+  return memory_.entries();
+}
 
 void SqlitePrefs::deleteAll() {
   memory_.deleteAll();
@@ -373,7 +380,9 @@ void SqlitePrefs::endFrame() {
   commit(Sync::Normal);
 }
 
-void SqlitePrefs::persistNow() { commit(Sync::Full); }
+void SqlitePrefs::persistNow() {
+  commit(Sync::Full);
+}
 
 bool SqlitePrefs::commit(Sync sync) {
   if (!tryOpen()) return false;
@@ -443,8 +452,9 @@ std::optional<fs::path> storeFile(const StoreLocation& where) {
 std::unique_ptr<Prefs> openPrefsStore(const StoreLocation& where, Log& log) {
   auto file = storeFile(where);
   if (!file) {
-    log.error("prefs: no data folder is known (neither XDG_DATA_HOME nor HOME is set); "
-              "progress is kept in memory only");
+    log.error(
+        "prefs: no data folder is known (neither XDG_DATA_HOME nor HOME is set); "
+        "progress is kept in memory only");
     return std::make_unique<MemoryPrefs>();
   }
   return std::make_unique<SqlitePrefs>(*file, log);

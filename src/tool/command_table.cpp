@@ -1,0 +1,45 @@
+#include "tool/command_table.h"
+
+#include "progress/resets.h"
+#include "tool/prefs_commands.h"
+#include "tool/reset_commands.h"
+
+namespace lq::tool {
+
+std::span<const Command> commandTable() {
+  static const std::vector<Command> kTable = {
+      {"prefs", "list", "prefs list",
+       "every key, its kind and its value, one per line, sorted by key (texts quoted)", prefsList},
+      {"prefs", "get", "prefs get KEY", "the key's value as it is (exit 3 when missing)", prefsGet},
+      {"prefs", "set", "prefs set KEY VALUE --int|--float|--text",
+       "stores one value of the given kind", prefsSet},
+      {"prefs", "delete-all", "prefs delete-all", "removes every key (the first-launch state)",
+       prefsDeleteAll},
+      {"prefs", "export", "prefs export FILE",
+       "writes every key with its kind as JSON (FILE - for standard output)", prefsExport},
+      {"prefs", "import", "prefs import FILE [--merge]",
+       "replaces the store with a JSON export (--merge keeps keys the file does not name); "
+       "a bad file changes nothing",
+       prefsImport},
+      {"reset", "full", "reset full",
+       "the full reset: coins 200, trials 1000, settings back, every chapter cleared and locked",
+       resetFull},
+      {"reset", "levels", "reset levels",
+       "clears every chapter, its bookmarks and locks, player level and xp", resetLevels},
+      {"reset", "chapter", "reset chapter CHAPTER", "the same as reset CHAPTER", resetChapter},
+      {"reset", "*", "reset CHAPTER",
+       "clears one chapter's levels and bookmarks: dawn, mind, resolve, spirit, bonds or signs",
+       resetChapter},
+      {"dev", "add10dawn", "dev add10dawn", "marks dawn levels 1 to 11 completed",
+       devShortcut(&resets::add10DawnLevel)},
+      {"dev", "add10mind", "dev add10mind", "marks mind levels 1 to 11 completed",
+       devShortcut(&resets::add10MindLevel)},
+      {"dev", "add25mind", "dev add25mind", "marks mind levels 1 to 26 completed",
+       devShortcut(&resets::add25MindLevel)},
+      {"dev", "add50mind", "dev add50mind", "marks all 50 mind levels completed",
+       devShortcut(&resets::add50MindLevel)},
+  };
+  return kTable;
+}
+
+}  // namespace lq::tool
