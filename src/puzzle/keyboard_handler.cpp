@@ -1,0 +1,128 @@
+#include "puzzle/keyboard_handler.h"
+
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/object.h"
+#include "platform/platform.h"
+#include "platform/runtime.h"
+#include "platform/text_label.h"
+#include "platform/utf8.h"
+#include "progress/pref_keys.h"
+#include "puzzle/board.h"
+#include "puzzle/field_name.h"
+
+namespace lq::puzzle {
+
+void keyboardHandler::onCreate() {
+  if (platform().prefs.getInt(keys::kDarkMode, 0) == 1) {
+    defa = darkModeColor;
+    defaHigh = darkModeHigh;
+    defaPressed = darkModePressed;
+    defaSelected = darkModeSelected;
+    defaDisabled = darkModeDisabled;
+  } else {
+    defa = defaultColor;
+    defaHigh = defaultHigh;
+    defaPressed = defaultPressed;
+    defaSelected = defaultSelected;
+    defaDisabled = defaultDisabled;
+  }
+  hold = {A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z};
+  applyColors();
+
+  for (std::size_t i = 0; i < hold.size(); ++i) {
+    if (!hold[i]) continue;
+    const std::string letter(1, static_cast<char>('A' + i));
+    hold[i]->onClick.add(lifetime(), [this, letter] { put(letter); });
+  }
+  if (Backspace) {
+    Backspace->onClick.add(lifetime(), [this] {
+      Delete();
+      selectPrevField();
+    });
+  }
+  // A desktop keyboard presses the same keys, so disabled keys stay disabled.
+  runtime().onKey().add(lifetime(), [this](const KeyEvent& e) {
+    if (e.key == KeyEvent::Key::Letter) {
+      if (Button* key = keyOf(e.letter)) key->press();
+    } else if (e.key == KeyEvent::Key::Backspace && Backspace) {
+      Backspace->press();
+    }
+  });
+}
+
+Button* keyboardHandler::keyOf(char32_t letter) const {
+  if (!isLetter(letter) || hold.size() != kLetterKeys) return nullptr;
+  return hold[letter - U'A'];
+}
+
+void keyboardHandler::applyColors() {
+  // Multiplier and fade time are authored once, on key A.
+  const ColorBlock authored = A ? A->colors : ColorBlock{};
+  const ColorBlock set{defa,
+                       defaHigh,
+                       defaPressed,
+                       defaSelected,
+                       defaDisabled,
+                       authored.multiplier,
+                       authored.fadeDuration};
+  auto give = [&](Button* key) {
+    if (!key) return;
+    key->colors = set;
+    if (auto* img = key->owner().getComponent<Image>()) img->color = kWhite;
+  };
+  for (Button* key : hold) give(key);
+  give(Backspace);
+}
+
+void keyboardHandler::put(std::string_view letter) {
+  TextField* field = selected.get();
+  if (!field || !field->editable()) return;
+  field->setText(letter);
+  field->activateForTyping();
+}
+
+void keyboardHandler::Delete() {
+  TextField* field = selected.get();
+  if (!field || !field->editable()) return;
+  field->setText("");
+  field->activateForTyping();
+}
+
+void keyboardHandler::selectPrevField() {
+  TextField* field = selected.get();
+  if (!field || !field->editable() || !board) return;
+  if (const auto position = positionNumber(field->owner().name())) {
+    board->selectPrevField(*position);
+  }
+}
+
+bool keyboardHandler::disableKey(char32_t ch) {
+  if (!keys_.disableKey(ch)) return false;
+  if (Button* key = keyOf(ch)) key->setInteractable(false);
+  return true;
+}
+
+void keyboardHandler::enableAllkey() {
+  keys_.enableAllkey();
+  for (Button* key : hold) {
+    if (!key) continue;
+    key->setInteractable(true);
+    if (auto* label = key->owner().getComponentInChildren<TextLabel>()) label->color = kWhite;
+  }
+}
+
+void keyboardHandler::changeColor() {
+  if (defa == defaultColor) {
+    defa = darkModeColor;
+    defaPressed = darkModePressed;
+    defaDisabled = darkModeDisabled;
+  } else {
+    defa = defaultColor;
+    defaPressed = defaultPressed;
+    defaDisabled = defaultDisabled;
+  }
+  applyColors();
+}
+
+}  // namespace lq::puzzle

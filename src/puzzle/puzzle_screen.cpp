@@ -1,0 +1,147 @@
+#include "puzzle/puzzle_screen.h"
+
+#include <array>
+#include <string>
+
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/text_label.h"
+#include "platform/toggle.h"
+#include "puzzle/board.h"
+#include "puzzle/keyboard_handler.h"
+#include "puzzle/keyboard_stop.h"
+#include "puzzle/on_select.h"
+#include "puzzle/show_fields_under.h"
+#include "settings/audio_objects.h"
+
+namespace lq::puzzle {
+
+std::string names::keyName(char letter) {
+  return std::string("Key_") + letter;
+}
+
+namespace {
+
+Button& addButton(ScreenObject& parent, const std::string& name, Rect rect,
+                  const std::string& label) {
+  ScreenObject& o = parent.addChild(name);
+  o.rect = rect;
+  o.addComponent<Image>("button");
+  auto& b = o.addComponent<Button>();
+  ScreenObject& text = o.addChild(name + "Label");
+  text.rect = {0, 0, rect.width, rect.height};
+  text.addComponent<TextLabel>(label, 18);
+  return b;
+}
+
+TextLabel& addLabel(ScreenObject& parent, const char* name, Rect rect, float size) {
+  ScreenObject& o = parent.addChild(name);
+  o.rect = rect;
+  return o.addComponent<TextLabel>("", size);
+}
+
+keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look) {
+  ScreenObject& pad = root.addChild(names::kKeyboard);
+  auto& kb = pad.addComponent<keyboardHandler>();
+  const ColorBlock& l = look.lightKeys;
+  const ColorBlock& d = look.darkKeys;
+  kb.defaultColor = l.normal, kb.defaultHigh = l.highlighted, kb.defaultPressed = l.pressed;
+  kb.defaultSelected = l.selected, kb.defaultDisabled = l.disabled;
+  kb.darkModeColor = d.normal, kb.darkModeHigh = d.highlighted, kb.darkModePressed = d.pressed;
+  kb.darkModeSelected = d.selected, kb.darkModeDisabled = d.disabled;
+
+  std::array<Button*, 26> keys{};
+  const std::array<const char*, 3> rows = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+  constexpr float kPitch = 46;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string row = rows[r];
+    const float left = -kPitch * static_cast<float>(row.size() - 1) / 2;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const char letter = row[i];
+      Button& key = addButton(
+          pad, names::keyName(letter),
+          {left + kPitch * static_cast<float>(i), -250 - 68 * static_cast<float>(r), 42, 60},
+          std::string(1, letter));
+      key.owner().getComponent<Image>()->sprite = "key";
+      key.colors = l;
+      keys[static_cast<std::size_t>(letter - 'A')] = &key;
+    }
+  }
+  kb.A = keys[0], kb.B = keys[1], kb.C = keys[2], kb.D = keys[3], kb.E = keys[4];
+  kb.F = keys[5], kb.G = keys[6], kb.H = keys[7], kb.I = keys[8], kb.J = keys[9];
+  kb.K = keys[10], kb.L = keys[11], kb.M = keys[12], kb.N = keys[13], kb.O = keys[14];
+  kb.P = keys[15], kb.Q = keys[16], kb.R = keys[17], kb.S = keys[18], kb.T = keys[19];
+  kb.U = keys[20], kb.V = keys[21], kb.W = keys[22], kb.X = keys[23], kb.Y = keys[24];
+  kb.Z = keys[25];
+  kb.Backspace = &addButton(pad, names::kBackspace, {200, -386, 70, 60}, "<");
+  return kb;
+}
+
+}  // namespace
+
+void buildPuzzleScreen(ScreenObject& root, const PuzzleScreenLook& look) {
+  ScreenObject& background = root.addChild(names::kBackground);
+  background.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  background.addComponent<Image>("backdrop").raycastTarget = false;
+
+  settings::addEffectsPlayer(root);
+  settings::addEffectsButton(root, {205, 395, 50, 50});
+  keyboardHandler& keyboard = addKeyboard(root, look);
+
+  ScreenObject& boardObject = root.addChild(names::kBoard);
+  auto& board = boardObject.addComponent<instantiateInputField>();
+  keyboard.board = &board;
+  board.keyboard = &keyboard;
+  board.shiftby = look.shiftby;
+  board.OriginalPlane = &background;
+
+  ScreenObject& canvas = root.addChild(names::kCanvas);
+  canvas.rect = {0, 60, look.canvasWidth, look.canvasHeight};
+  board.canvas = &canvas;
+
+  ScreenObject& quote = root.addChild(names::kQuote);
+  board.parent = &quote;
+  ScreenObject& field = quote.addChild(names::kTemplate);
+  field.rect = {-look.canvasWidth / 2 - 2, 330, 23, 32};
+  field.addComponent<Image>("field");
+  field.addComponent<keyboardStop>();
+  field.addComponent<onSelect>().board = &board;
+  field.addComponent<Animator>();
+  board.inputField = &field;
+
+  board.source = &addLabel(root, names::kSource, {0, -180, 440, 40}, 18);
+  board.coinsText = &addLabel(root, names::kCoins, {140, 395, 80, 40}, 20);
+
+  ScreenObject& panel = root.addChild(names::kCompletedPanel);
+  panel.rect = {0, 120, 440, 420};
+  panel.addComponent<Image>("panel");
+  panel.setShown(false);
+  board.completedPanel = &panel;
+  board.hintRewardText = &addLabel(panel, names::kHintReward, {0, -150, 300, 40}, 24);
+  board.quoteFinishText = &addLabel(panel, names::kQuoteFinish, {0, 30, 400, 280}, 20);
+
+  instantiateInputField* b = &board;
+  addButton(root, names::kSize16, {-210, 395, 40, 40}, "A").onClick.add(board.lifetime(), [b] {
+    b->ChangeCharSize16();
+  });
+  addButton(root, names::kSize22, {-165, 395, 40, 40}, "A").onClick.add(board.lifetime(), [b] {
+    b->ChangeCharSize22();
+  });
+  addButton(root, names::kSize30, {-120, 395, 40, 40}, "A").onClick.add(board.lifetime(), [b] {
+    b->ChangeCharSize30();
+  });
+  addButton(root, names::kReset, {40, 395, 70, 40}, "reset").onClick.add(board.lifetime(), [b] {
+    b->resetPuzzle();
+  });
+
+  ScreenObject& clue = root.addChild(names::kClueSwitch);
+  clue.rect = {-50, 395, 60, 40};
+  clue.addComponent<Image>("pill");
+  auto& toggle = clue.addComponent<Toggle>();
+  toggle.onValueChanged.add(board.lifetime(),
+                            [b](bool on) { b->toggleVisiblityForFieldsUnder(on); });
+  clue.addComponent<showFieldsUnder>();
+}
+
+}  // namespace lq::puzzle
