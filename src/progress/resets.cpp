@@ -24,7 +24,7 @@ void clearChapter(Prefs& prefs, ChapterId id) {
 
 }  // namespace
 
-void resetAllData(Prefs& prefs, Log& log) {
+void resetAllData(Prefs& prefs, Log& log, const std::function<void()>& levelReset) {
   prefs.setInt(keys::kWheelLevelDivision, 0);
   prefs.setInt(keys::kCoins, 200);
   prefs.setInt(keys::kMuted, 0);
@@ -43,7 +43,11 @@ void resetAllData(Prefs& prefs, Log& log) {
   prefs.setInt(keys::kSizeOfChar, 22);
   prefs.setInt(keys::kShowFieldsUnder, 0);
   prefs.setInt(keys::kDarkMode, 0);
-  clearAllLevels(prefs);
+  if (levelReset) {
+    levelReset();
+  } else {
+    clearAllLevels(prefs);
+  }
   for (auto key : {keys::kLevelOneReward, keys::kLevelFiveReward, keys::kLevelTenReward,
                    keys::kLevelFifteenReward, keys::kLevelTwentyReward, keys::kFacebookFollow,
                    keys::kRateApp, keys::kInstaFollow}) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 #include "platform/log.h"
@@ -9,8 +10,10 @@
 namespace lq::resets {
 
 // Full reset: settings, coins and counters to their starting values, then the level reset,
-// then the one-time rewards cleared. Logs "resetted data".
-void resetAllData(Prefs& prefs, Log& log);
+// then the one-time rewards cleared. Logs "resetted data". `levelReset` runs in the level
+// reset's place (the reset component routes it through its clearLevels); without it,
+// clearAllLevels runs.
+void resetAllData(Prefs& prefs, Log& log, const std::function<void()>& levelReset = {});
 // Every key removed: the first-launch state.
 void deleteAllPrefs(Prefs& prefs);
 // Delete everything, then the full reset.
