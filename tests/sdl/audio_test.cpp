@@ -22,6 +22,7 @@ TEST(SdlAudio, PlaysOnTheDummyDeviceWithoutComplaint) {
     audio.pause(1);
     audio.play(1, "music", true, 0.6f);
     audio.play(2, "", false, 1.0f);  // resume a source that has no clip of its own
+    audio.waitForMusic();            // the loop asked for early now plays
     SDL_Delay(60);                   // let the callback take the commands
     audio.release(1);
     audio.release(2);

@@ -16,11 +16,13 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // opacity of its corners. With the fringe straddling the edge this matches the true
 // area of the shape, so it catches a fringe on the wrong side or a missing piece.
 float paintedArea(const Mesh& mesh) {
+  std::vector<int> indices = mesh.opaque;
+  indices.insert(indices.end(), mesh.blended.begin(), mesh.blended.end());
   double total = 0;
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const SDL_Vertex& a = mesh.vertices[static_cast<std::size_t>(mesh.indices[i])];
-    const SDL_Vertex& b = mesh.vertices[static_cast<std::size_t>(mesh.indices[i + 1])];
-    const SDL_Vertex& c = mesh.vertices[static_cast<std::size_t>(mesh.indices[i + 2])];
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const SDL_Vertex& a = mesh.vertices[static_cast<std::size_t>(indices[i])];
+    const SDL_Vertex& b = mesh.vertices[static_cast<std::size_t>(indices[i + 1])];
+    const SDL_Vertex& c = mesh.vertices[static_cast<std::size_t>(indices[i + 2])];
     const double area = std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
                                  (c.position.x - a.position.x) * (b.position.y - a.position.y)) /
                         2;
@@ -30,11 +32,16 @@ float paintedArea(const Mesh& mesh) {
 }
 
 void expectWellFormed(const Mesh& mesh) {
-  ASSERT_EQ(mesh.indices.size() % 3, 0u);
-  for (int i : mesh.indices) {
-    ASSERT_GE(i, 0);
-    ASSERT_LT(static_cast<std::size_t>(i), mesh.vertices.size());
+  for (const auto* list : {&mesh.opaque, &mesh.blended}) {
+    ASSERT_EQ(list->size() % 3, 0u);
+    for (int i : *list) {
+      ASSERT_GE(i, 0);
+      ASSERT_LT(static_cast<std::size_t>(i), mesh.vertices.size());
+    }
   }
+  // Only triangles with every corner fully opaque may skip blending.
+  for (std::size_t i = 0; i < mesh.opaque.size(); ++i)
+    EXPECT_EQ(mesh.vertices[static_cast<std::size_t>(mesh.opaque[i])].color.a, 255);
 }
 
 struct AreaCase {

@@ -53,12 +53,16 @@ std::vector<Chunk> readChunks(const std::vector<std::uint8_t>& png) {
 }
 
 PixelImage gradient(int w, int h) {
-  PixelImage image{w, h, {}};
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      image.rgba.insert(image.rgba.end(),
-                        {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 11),
-                         static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(255 - x)});
+  PixelImage image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4))};
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>((y * w + x) * 4);
+      image.rgba[i] = static_cast<std::uint8_t>(x * 7);
+      image.rgba[i + 1] = static_cast<std::uint8_t>(y * 11);
+      image.rgba[i + 2] = static_cast<std::uint8_t>(x ^ y);
+      image.rgba[i + 3] = static_cast<std::uint8_t>(255 - x);
+    }
+  }
   return image;
 }
 

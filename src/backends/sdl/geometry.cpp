@@ -21,9 +21,11 @@ int pushVertex(Mesh& mesh, Vec2 p, SDL_Color color) {
 }
 
 void pushTriangle(Mesh& mesh, int a, int b, int c) {
-  mesh.indices.push_back(a);
-  mesh.indices.push_back(b);
-  mesh.indices.push_back(c);
+  const auto alpha = [&](int i) { return mesh.vertices[static_cast<std::size_t>(i)].color.a; };
+  auto& list = alpha(a) == 255 && alpha(b) == 255 && alpha(c) == 255 ? mesh.opaque : mesh.blended;
+  list.push_back(a);
+  list.push_back(b);
+  list.push_back(c);
 }
 
 void pushQuad(Mesh& mesh, int a, int b, int c, int d) {
@@ -75,8 +77,16 @@ void addConvexPolygon(Mesh& mesh, const std::vector<Vec2>& outline, Vec2 centre,
   }
 }
 
+// The widest step along an arc whose chord strays at most a fifth of a pixel from the
+// curve: small corners need few triangles, large circles stay round.
+float stepAngle(float radius) {
+  constexpr float kSag = 0.2f;
+  if (radius <= kSag) return std::numbers::pi_v<float>;
+  return 2 * std::acos(1 - kSag / radius);
+}
+
 int arcSegments(float radius, float turn) {
-  const int full = std::clamp(static_cast<int>(std::ceil(kTwoPi * radius / 3.0f)), 16, 360);
+  const int full = std::clamp(static_cast<int>(std::ceil(kTwoPi / stepAngle(radius))), 8, 360);
   return std::max(1, static_cast<int>(std::ceil(static_cast<float>(full) * turn)));
 }
 
@@ -108,7 +118,10 @@ void addRoundedRect(Mesh& mesh, const PixelRect& rect, float radius, SDL_Color c
   const float b = rect.top + rect.height;
 
   std::vector<Vec2> outline;
-  const int segs = r > 0 ? std::clamp(static_cast<int>(std::ceil(r * 0.6f)), 2, 32) : 0;
+  const int segs =
+      r > 0 ? std::clamp(static_cast<int>(std::ceil(std::numbers::pi_v<float> / 2 / stepAngle(r))),
+                         1, 90)
+            : 0;
   const auto corner = [&](Vec2 c, float from) {
     if (segs == 0) {
       outline.push_back(c);

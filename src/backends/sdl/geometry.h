@@ -9,15 +9,20 @@
 namespace lq::sdl {
 
 // Triangles for SDL_RenderGeometry, gathered over many shapes so a frame needs few calls.
+// Fully opaque triangles are kept apart from the rest: they can be drawn without
+// blending, which SDL's software renderer does several times faster.
 struct Mesh {
   std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
+  std::vector<int> opaque;
+  std::vector<int> blended;
 
   void clear() {
     vertices.clear();
-    indices.clear();
+    opaque.clear();
+    blended.clear();
   }
-  bool empty() const { return indices.empty(); }
+  bool empty() const { return opaque.empty() && blended.empty(); }
+  std::size_t triangles() const { return (opaque.size() + blended.size()) / 3; }
 };
 
 // Clamped to 0..255 per channel; NaN becomes 0.

@@ -5,6 +5,11 @@
 #include "backends/sdl/synth.h"
 
 namespace lq::sdl {
+namespace {
+ClipView viewOf(const std::vector<float>& samples) {
+  return {samples.data(), static_cast<std::uint32_t>(samples.size())};
+}
+}  // namespace
 
 SdlAudio::SdlAudio(Log& log) : log_(log) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -28,23 +33,36 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
     return;
   }
   channels_ = have.channels;
-  // The device opens paused: every clip exists before the callback first runs, and none changes
-  // afterwards.
-  std::vector<std::string_view> names(kCueClips.begin(), kCueClips.end());
-  names.push_back(kMusicClip);
-  for (auto name : names) {
-    clipIndex_.emplace(std::string(name), clips_.size());
-    clips_.push_back(synthesiseClip(name).value_or(std::vector<float>{}));
-  }
+  // The cues exist before the callback first runs (the device opens paused) and never
+  // change afterwards, so the callback may read them without a lock.
+  for (auto name : kCueClips)
+    cues_.emplace(std::string(name), synthesiseClip(name).value_or(std::vector<float>{}));
   mixer_ = std::make_unique<Mixer>(kSampleRate);
-
   SDL_PauseAudioDevice(device_, 0);
+  musicMaker_ = std::thread([this] { makeMusic(); });
 }
 
 SdlAudio::~SdlAudio() {
+  if (musicMaker_.joinable()) musicMaker_.join();
   // Closing waits for the callback to finish, so the clips and the mixer outlive it.
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::makeMusic() {
+  std::vector<float> samples = synthesiseClip(kMusicClip).value_or(std::vector<float>{});
+  const std::lock_guard lock(producerLock_);
+  music_ = std::move(samples);
+  musicReady_ = true;
+  for (const auto& [source, pending] : pendingMusic_) {
+    send({AudioCommand::Kind::Play, source, viewOf(music_), pending.looping, pending.volume});
+    if (pending.paused) send({AudioCommand::Kind::Pause, source, {}, Looping::Once, 0});
+  }
+  pendingMusic_.clear();
+}
+
+void SdlAudio::waitForMusic() {
+  if (musicMaker_.joinable()) musicMaker_.join();
 }
 
 void SDLCALL SdlAudio::fill(void* self, Uint8* stream, int bytes) {
@@ -62,40 +80,76 @@ std::optional<ClipView> SdlAudio::find(std::string_view clip) {
     return std::nullopt;
   }
   if (!device_) return std::nullopt;
-  const auto it = clipIndex_.find(std::string(clip));
-  if (it == clipIndex_.end()) return std::nullopt;
-  const auto& samples = clips_[it->second];
-  return ClipView{samples.data(), static_cast<std::uint32_t>(samples.size())};
+  const auto it = cues_.find(std::string(clip));
+  if (it == cues_.end()) return std::nullopt;
+  return viewOf(it->second);
 }
 
-void SdlAudio::send(const AudioCommand& command) {
-  if (!device_) return;
-  if (!queue_.push(command))
+bool SdlAudio::send(const AudioCommand& command) {
+  return queue_.push(command);
+}
+
+void SdlAudio::sendOrSay(const AudioCommand& command) {
+  if (!send(command))
     log_.error("sound commands came faster than the device took them; some were dropped");
 }
 
 void SdlAudio::play(int source, std::string_view clip, bool loop, float volume) {
+  const Looping looping = loop ? Looping::Loop : Looping::Once;
+  if (clip == kMusicClip) {
+    if (!device_) return;
+    const std::lock_guard lock(producerLock_);
+    if (!musicReady_) {
+      pendingMusic_[source] = {looping, volume};
+      return;
+    }
+    sendOrSay({AudioCommand::Kind::Play, source, viewOf(music_), looping, volume});
+    return;
+  }
   ClipView view;
   if (!clip.empty()) {
     const auto found = find(clip);
     if (!found) return;
     view = *found;
   }
-  send({AudioCommand::Kind::Play, source, view, loop ? Looping::Loop : Looping::Once, volume});
+  if (!device_) return;
+  const std::lock_guard lock(producerLock_);
+  if (!clip.empty()) {
+    pendingMusic_.erase(source);  // another clip of its own replaces it
+  } else if (auto it = pendingMusic_.find(source); it != pendingMusic_.end()) {
+    it->second.paused = false;  // a resume reaches a loop still being made
+  }
+  sendOrSay({AudioCommand::Kind::Play, source, view, looping, volume});
 }
 
 void SdlAudio::pause(int source) {
-  send({AudioCommand::Kind::Pause, source, {}, Looping::Once, 0});
+  if (!device_) return;
+  const std::lock_guard lock(producerLock_);
+  if (auto it = pendingMusic_.find(source); it != pendingMusic_.end()) it->second.paused = true;
+  sendOrSay({AudioCommand::Kind::Pause, source, {}, Looping::Once, 0});
 }
 
 void SdlAudio::playOneShot(int source, std::string_view clip, float volume) {
-  const auto found = find(clip);
+  std::optional<ClipView> found;
+  if (clip == kMusicClip) {
+    // The whole loop as a one-shot is odd but allowed; before it exists it is skipped.
+    if (!device_) return;
+    const std::lock_guard lock(producerLock_);
+    if (musicReady_)
+      sendOrSay({AudioCommand::Kind::PlayOneShot, source, viewOf(music_), Looping::Once, volume});
+    return;
+  }
+  found = find(clip);
   if (!found) return;
-  send({AudioCommand::Kind::PlayOneShot, source, *found, Looping::Once, volume});
+  const std::lock_guard lock(producerLock_);
+  sendOrSay({AudioCommand::Kind::PlayOneShot, source, *found, Looping::Once, volume});
 }
 
 void SdlAudio::release(int source) {
-  send({AudioCommand::Kind::Release, source, {}, Looping::Once, 0});
+  if (!device_) return;
+  const std::lock_guard lock(producerLock_);
+  pendingMusic_.erase(source);
+  sendOrSay({AudioCommand::Kind::Release, source, {}, Looping::Once, 0});
 }
 
 }  // namespace lq::sdl

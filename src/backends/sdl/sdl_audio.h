@@ -1,10 +1,13 @@
 #pragma once
 #include <SDL.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -18,10 +21,12 @@ namespace lq::sdl {
 
 enum class SoundOutput { Device, Silent };
 
-// The game's sound on an SDL audio device. Clips are made by the synthesiser when the
-// device opens and stay unchanged until it closes; calls from the game thread become
-// commands that the device callback takes before it mixes. Without a device the game
-// runs silent and says so once.
+// The game's sound on an SDL audio device. Calls from the game thread become commands
+// that the device callback takes before it mixes; the callback never waits or
+// allocates. The cues are made when the device opens; the long music loop is made on a
+// thread of its own so start-up does not wait for it, and a request to play it before it
+// is ready is kept and carried out as soon as it is (unless paused or released first).
+// Without a device the game runs silent and says so once.
 class SdlAudio : public Audio {
  public:
   explicit SdlAudio(Log& log);
@@ -35,21 +40,37 @@ class SdlAudio : public Audio {
   void release(int source) override;
 
   SoundOutput output() const { return device_ ? SoundOutput::Device : SoundOutput::Silent; }
+  // Blocks until the music loop has been made (tests, benchmarks).
+  void waitForMusic();
 
  private:
+  struct PendingPlay {
+    Looping looping;
+    float volume;
+    bool paused = false;
+  };
   static void SDLCALL fill(void* self, Uint8* stream, int bytes);
   std::optional<ClipView> find(std::string_view clip);
-  void send(const AudioCommand& command);
+  // Callers hold producerLock_: the queue has one producer at a time. The game thread's
+  // callers say so when the queue was full (the log is the game thread's).
+  bool send(const AudioCommand& command);
+  void sendOrSay(const AudioCommand& command);
+  void makeMusic();
 
   OnceLog log_;
   bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
   int channels_ = 2;
-  std::vector<std::vector<float>> clips_;
-  std::unordered_map<std::string, std::size_t> clipIndex_;
-  // The two below are touched by the audio thread only, once the device runs.
+  std::unordered_map<std::string, std::vector<float>> cues_;
+  std::mutex producerLock_;
+  // Guarded by producerLock_.
+  std::vector<float> music_;
+  bool musicReady_ = false;
+  std::map<int, PendingPlay> pendingMusic_;
+  // Touched by the audio thread only, once the device runs.
   std::unique_ptr<Mixer> mixer_;
   SpscQueue<AudioCommand, 256> queue_;
+  std::thread musicMaker_;
 };
 
 }  // namespace lq::sdl

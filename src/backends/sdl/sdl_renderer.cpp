@@ -10,6 +10,11 @@ namespace lq::sdl {
 namespace {
 // Pictures the theme did not draw as shapes get this much corner rounding.
 constexpr float kSpriteCornerShare = 0.2f;
+
+// A shape's extent with its fringe.
+PixelRect grown(const PixelRect& r) {
+  return {r.left - 1, r.top - 1, r.width + 2, r.height + 2};
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::optional<FontFiles> fonts,
@@ -47,32 +52,59 @@ void SdlRenderer::draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, &canvas);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   mesh_.clear();
+  pendingBlended_.clear();
   for (const auto& item : list.items) std::visit([this](const auto& i) { drawItem(i); }, item);
   flushShapes();
 }
 
 void SdlRenderer::flushShapes() {
-  if (mesh_.empty()) return;
-  if (SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(),
-                         static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),
-                         static_cast<int>(mesh_.indices.size())) != 0)
-    log_.error(fmt::format("cannot draw shapes: {}", SDL_GetError()));
+  const auto run = [&](const std::vector<int>& indices, SDL_BlendMode mode) {
+    if (indices.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(),
+                           static_cast<int>(mesh_.vertices.size()), indices.data(),
+                           static_cast<int>(indices.size())) != 0)
+      log_.error(fmt::format("cannot draw shapes: {}", SDL_GetError()));
+  };
+  run(mesh_.opaque, SDL_BLENDMODE_NONE);
+  run(mesh_.blended, SDL_BLENDMODE_BLEND);
   mesh_.clear();
+  pendingBlended_.clear();
+}
+
+// A batch draws all its opaque triangles before its blended ones. That keeps drawing
+// order as long as a shape's opaque part does not cover the fringe or see-through part
+// of an earlier shape in the same batch; where it would, the batch is drawn first.
+void SdlRenderer::beginShape(const PixelRect& bounds, SDL_Color color) {
+  const auto overlaps = [&](const PixelRect& a) {
+    return a.left < bounds.left + bounds.width && bounds.left < a.left + a.width &&
+           a.top < bounds.top + bounds.height && bounds.top < a.top + a.height;
+  };
+  if (color.a == 255 && std::any_of(pendingBlended_.begin(), pendingBlended_.end(), overlaps))
+    flushShapes();
+  if (pendingBlended_.size() >= kMaxPendingShapes) flushShapes();
+  pendingBlended_.push_back(bounds);
 }
 
 void SdlRenderer::drawItem(const RoundedRectDraw& item) {
-  addRoundedRect(mesh_, toOutput(item.rect), item.radius * view_.scale, toSdlColor(item.color));
+  const PixelRect r = toOutput(item.rect);
+  const SDL_Color color = toSdlColor(item.color);
+  beginShape(grown(r), color);
+  addRoundedRect(mesh_, r, item.radius * view_.scale, color);
 }
 
 void SdlRenderer::drawItem(const RingDraw& item) {
   const Vec2 centre = view_.toOutput({item.centreX, item.centreY});
-  addRing(mesh_, centre, item.outerRadius * view_.scale, item.innerRadius * view_.scale, item.fill,
-          toSdlColor(item.color));
+  const float outer = item.outerRadius * view_.scale;
+  const SDL_Color color = toSdlColor(item.color);
+  beginShape(grown({centre.x - outer, centre.y - outer, 2 * outer, 2 * outer}), color);
+  addRing(mesh_, centre, outer, item.innerRadius * view_.scale, item.fill, color);
 }
 
 void SdlRenderer::drawItem(const SpriteDraw& item) {
   const PixelRect r = toOutput(item.rect);
   const SDL_Color tint = toSdlColor(item.tint);
+  beginShape(grown(r), tint);
   if (!(item.fill < 1)) {  // NaN counts as whole
     addRoundedRect(mesh_, r, std::min(r.width, r.height) * kSpriteCornerShare, tint);
   } else {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <vector>
 
 #include "backends/sdl/canvas_mapping.h"
 #include "backends/sdl/font_locator.h"
@@ -39,6 +40,7 @@ class SdlRenderer {
 
  private:
   void flushShapes();
+  void beginShape(const PixelRect& bounds, SDL_Color color);
   void drawItem(const RoundedRectDraw& item);
   void drawItem(const RingDraw& item);
   void drawItem(const SpriteDraw& item);
@@ -48,7 +50,9 @@ class SdlRenderer {
   SDL_Renderer* renderer_;
   OnceLog log_;
   TextRenderer text_;
+  static constexpr std::size_t kMaxPendingShapes = 64;
   Mesh mesh_;
+  std::vector<PixelRect> pendingBlended_;
   CanvasViewport view_;
   bool drawn_ = false;
 };

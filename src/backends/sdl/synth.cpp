@@ -80,22 +80,27 @@ void addNote(std::vector<float>& out, double start, const Note& note, Wrap wrap 
   const std::size_t first = static_cast<std::size_t>(
       wrap == Wrap::Loop ? ((signedFirst % size) + size) % size : signedFirst);
   const std::size_t count = samplesFor(note.length);
-  const double release = std::min(note.release, note.length / 2);
+  const std::size_t attack = std::max<std::size_t>(1, samplesFor(note.attack));
+  const std::size_t release =
+      std::max<std::size_t>(1, std::min(samplesFor(note.release), count / 2));
   for (const auto& [ratio, level] : note.partials) {
     if (level <= 0) continue;
     SineOsc osc(note.frequency * ratio);
-    // Higher partials die sooner, as on a real string or bell.
-    const double decay = note.decay / ratio;
-    for (std::size_t i = 0; i < count; ++i) {
-      std::size_t at = first + i;
-      if (wrap == Wrap::Loop) at %= out.size();
-      if (at >= out.size()) break;
-      const double t = static_cast<double>(i) / kRate;
-      double env = std::exp(-t / decay);
-      if (t < note.attack) env *= t / note.attack;
-      const double left = note.length - t;
-      if (left < release) env *= left / release;
-      out[at] += static_cast<float>(note.level * level * env * osc.next());
+    // Higher partials die sooner, as on a real string or bell. The decay is a running
+    // product rather than exp() per sample: the music has millions of these steps.
+    const double fall = std::exp(-1.0 / (note.decay / ratio * kRate));
+    double decay = note.level * level;
+    std::size_t at = first;
+    for (std::size_t i = 0; i < count; ++i, ++at) {
+      if (at >= out.size()) {
+        if (wrap == Wrap::Clip) break;
+        at = 0;
+      }
+      double env = decay;
+      if (i < attack) env *= static_cast<double>(i) / static_cast<double>(attack);
+      if (count - i < release) env *= static_cast<double>(count - i) / static_cast<double>(release);
+      out[at] += static_cast<float>(env * osc.next());
+      decay *= fall;
     }
   }
 }
@@ -280,7 +285,7 @@ std::vector<float> music() {
                  60.0,
                  chordSeconds + 2.5,
                  2.5};
-        pad.partials = {{{1.0, 1.0}, {2.0, 0.12}, {3.0, 0.03}}};
+        pad.partials = {{{1.0, 1.0}, {2.0, 0.12}, {3.0, 0.0}}};
         addNote(out, start - 1.0, pad, Wrap::Loop);
       }
     }
