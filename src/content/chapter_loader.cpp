@@ -20,14 +20,19 @@ using nlohmann::json;
 // Byte offset of the first malformed UTF-8 byte. The decoder turns each such byte into one
 // U+FFFD, so walking its output alongside the bytes finds it; a U+FFFD spelled correctly in
 // the file is three bytes and not malformed.
+std::size_t encodedLength(char32_t c) {
+  return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
 std::size_t firstMalformedByte(std::string_view text) {
+  if (utf8::isValid(text)) return text.size();
   std::size_t at = 0;
   for (char32_t c : utf8::decode(text)) {
     if (c == utf8::kReplacement) {
       if (text.substr(at, 3) != "\xEF\xBF\xBD") return at;
       at += 3;
     } else {
-      at += utf8::encode(c).size();
+      at += encodedLength(c);
     }
   }
   return text.size();
