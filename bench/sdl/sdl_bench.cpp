@@ -71,6 +71,31 @@ void BM_DrawSoftware960x1708(benchmark::State& state) {
 BENCHMARK(BM_DrawSoftware480x854)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSoftware960x1708)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The window's own renderer (OpenGL where there is one). Needs a display: under Xvfb
+// that is Mesa's software OpenGL, on a desktop the GPU.
+void BM_DrawWindow(benchmark::State& state) {
+  QuietLog log;
+  WindowOptions options;
+  options.title = "Lumenquill bench";
+  auto window = SdlWindow::open(options, log);
+  if (!window) {
+    state.SkipWithError("no display");
+    return;
+  }
+  SdlRenderer renderer(window->renderer(), log);
+  const DrawList list = busyFrame(static_cast<int>(state.range(0)));
+  renderer.draw(list);
+  renderer.present();
+  for (auto _ : state) {
+    renderer.draw(list);
+    renderer.present();
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(window->renderer(), &info);
+  state.SetLabel(info.name ? info.name : "?");
+}
+BENCHMARK(BM_DrawWindow)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 void BM_DrawColdTextCache(benchmark::State& state) {
   QuietLog log;
   auto canvas = SoftwareCanvas::create({480, 854}, log);

@@ -267,5 +267,18 @@ TEST(SdlWindow, DummyVideoDriverDrawsAndMapsPointer) {
   EXPECT_TRUE(log.errors.empty());
 }
 
+TEST(SdlWindow, ScreenshotWindowsKeepTheirExactSize) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  RecordingLog log;
+  WindowOptions options;
+  options.size = {960, 1708};  // larger than the dummy driver's display
+  options.renderer = RendererKind::Software;
+  options.fit = DisplayFit::Exact;
+  auto window = SdlWindow::open(options, log);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowSize(), (PixelSize{960, 1708}));
+  EXPECT_EQ(window->outputSize(), (PixelSize{960, 1708}));
+}
+
 }  // namespace
 }  // namespace lq::sdl

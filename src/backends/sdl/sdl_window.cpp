@@ -16,7 +16,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, Log& lo
 
   PixelSize size = options.size;
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+  if (options.fit == DisplayFit::ShrinkToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+      usable.h > 0 && usable.w > 0) {
     // Keep the portrait shape when the display is too small for the asked size.
     const float fit =
         std::min({1.0f, 0.92f * static_cast<float>(usable.h) / static_cast<float>(size.height),

@@ -12,6 +12,9 @@ namespace lq::sdl {
 
 enum class RendererKind { Accelerated, Software };
 enum class WindowVisibility { Shown, Hidden };
+// A player's window shrinks to fit a small display; a screenshot keeps its exact size
+// (headless drivers report small made-up displays).
+enum class DisplayFit { ShrinkToDisplay, Exact };
 
 struct WindowOptions {
   std::string title = "Lumenquill";
@@ -19,6 +22,7 @@ struct WindowOptions {
   PixelSize size{480, 854};
   RendererKind renderer = RendererKind::Accelerated;
   WindowVisibility visibility = WindowVisibility::Shown;
+  DisplayFit fit = DisplayFit::ShrinkToDisplay;
 };
 
 // The game's resizable, high-DPI aware portrait window and its renderer. Starts SDL's
