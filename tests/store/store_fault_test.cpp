@@ -319,6 +319,26 @@ TEST(StoreFaultTest, ReadOnlyFolderKeepsProgressReadableAndSavesOnceWritable) {
   });
 }
 
+TEST(StoreFaultTest, FileThisUserCannotOpenIsMovedAside) {
+  TempDir tmp;
+  const fs::path work = tmp / "work";
+  fs::create_directory(work);
+  runUnprivileged(work, [&] {
+    const fs::path file = work / "prefs.db";
+    makeStore(file);
+    ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+    RecordingLog log;
+    SqlitePrefs prefs(file, log, fixedNow);
+    EXPECT_TRUE(prefs.isAvailable());
+    ASSERT_FALSE(prefs.movedAsideTo().empty());
+    EXPECT_TRUE(fs::exists(prefs.movedAsideTo()));
+    EXPECT_TRUE(log.anyErrorContains("Permission denied"));
+    prefs.setInt("coins", 1);
+    prefs.persistNow();
+    EXPECT_TRUE(prefs.isSaved());
+  });
+}
+
 TEST(StoreFaultTest, FolderThatCannotBeCreatedRunsFromMemoryUntilItCan) {
   TempDir tmp;
   const fs::path work = tmp / "work";

@@ -193,8 +193,15 @@ bool SqlitePrefs::openFile() {
     // journal files the same permissions.
     int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
+      // A file this user may not read or write would stop every save of every later run;
+      // set aside, it is kept and the game can save again. Other failures (a read-only
+      // folder or disk) pass, and are tried again.
+      int err = errno;
+      if ((err == EACCES || err == EPERM) && fs::exists(st)) {
+        return {Outcome::Damaged, fmt::format("it cannot be opened: {}", std::strerror(err))};
+      }
       return {Outcome::Unavailable,
-              fmt::format("cannot open {}: {}", describe(file_), std::strerror(errno))};
+              fmt::format("cannot open {}: {}", describe(file_), std::strerror(err))};
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && (info.st_mode & 077) != 0) ::fchmod(fd, 0600);
