@@ -226,6 +226,9 @@ void instantiateInputField::changeFontColor() {
   };
   forEachLive(fields, [&](keyboardStop& f) { recolour(f, defaultColor); });
   forEachLive(fieldsUnder, [&](keyboardStop& f) { recolour(f, hintColor); });
+  // Hyphen marks are letters of the quote too; left alone they vanish into the new
+  // background.
+  forEachLive(hyphenMarks, [&](keyboardStop& f) { f.textColor = defaultColor; });
 }
 
 }  // namespace lq::puzzle

@@ -268,6 +268,32 @@ TEST_F(BoardScreen, DarkModeSwapsColoursAndChangeFontColorSwapsBack) {
   EXPECT_EQ(b.fieldsUnder[0].get()->textColor, b.hintColor);
 }
 
+TEST_F(BoardScreen, ChangeFontColorAlsoRecoloursHyphenMarks) {
+  PuzzleScreenLook narrow;
+  narrow.canvasWidth = 140;
+  open(level("ABCDEFG", 0), {}, narrow);
+  ASSERT_FALSE(board().hyphenMarks.empty());
+  board().changeFontColor();
+  for (const FieldRef& h : board().hyphenMarks) {
+    EXPECT_EQ(h.get()->textColor, board().defaultColor);
+    EXPECT_EQ(h.get()->text(), "-");
+  }
+}
+
+// The record is process-wide: opening the puzzle again without a launch replays it.
+TEST_F(BoardScreen, ReopeningWithoutALaunchReplaysTheSameLevel) {
+  open(level("AB CD", 99));
+  tapField("*A0");
+  press('A');
+  rt().loadScreen("Menu");
+  game->step();
+  rt().loadScreen("Puzzle");
+  game->step();
+  EXPECT_EQ(rt().shared<staticData>().quote, "AB CD");
+  EXPECT_EQ(fieldNames(), (Strings{"*A0", "*B1", "*C3", "*D4"}));
+  EXPECT_EQ(texts(), (Strings{"", "", "", ""}));
+}
+
 TEST_F(BoardScreen, DarkModeHighlightUsesTheDarkSelectColour) {
   store.setInt(keys::kDarkMode, 1);
   open(level("AB", 99));

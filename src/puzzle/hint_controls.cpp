@@ -1,0 +1,54 @@
+#include "puzzle/hint_controls.h"
+
+#include <string>
+
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/text_label.h"
+#include "puzzle/puzzle_screen.h"
+
+namespace lq::puzzle {
+
+namespace {
+
+Button& addButton(ScreenObject& parent, const std::string& name, Rect rect,
+                  const std::string& label) {
+  ScreenObject& o = parent.addChild(name);
+  o.rect = rect;
+  o.addComponent<Image>("button");
+  auto& b = o.addComponent<Button>();
+  o.addChild(name + "Label").addComponent<TextLabel>(label, 16);
+  return b;
+}
+
+// A notice that closes when tapped.
+ScreenObject& addNotice(ScreenObject& root, const std::string& name, const std::string& text) {
+  ScreenObject& panel = root.addChild(name);
+  panel.rect = {0, 120, 320, 120};
+  panel.addComponent<Image>("panel");
+  panel.addChild(name + "Text").addComponent<TextLabel>(text, 18);
+  ScreenObject* p = &panel;
+  panel.addComponent<Button>().onClick.add([p] { p->setShown(false); });
+  panel.setShown(false);
+  return panel;
+}
+
+}  // namespace
+
+boardHints& addHintControls(ScreenObject& root, float transitionTime) {
+  ScreenObject* boardObject = root.find(names::kBoard);
+  ScreenObject& holder = boardObject ? *boardObject : root.addChild(names::kBoard);
+  auto& hints = holder.addComponent<boardHints>();
+  hints.transitionTime = transitionTime;
+  hints.notEnoughCoins = &addNotice(root, names::kNotEnoughCoins, "Not enough coins");
+  hints.revealHintAdvice =
+      &addNotice(root, names::kRevealHintAdvice, "Fill in some letters first, then check them");
+  boardHints* h = &hints;
+  addButton(root, names::kLetterHint, {-195, -180, 70, 36}, "hint 30")
+      .onClick.add(hints.lifetime(), [h] { h->getHints(); });
+  addButton(root, names::kRevealHint, {195, -180, 70, 36}, "check 60")
+      .onClick.add(hints.lifetime(), [h] { h->getOpHints(); });
+  return hints;
+}
+
+}  // namespace lq::puzzle

@@ -1,0 +1,28 @@
+#include "puzzle/hint_rules.h"
+
+#include "puzzle/letters.h"
+
+namespace lq::puzzle {
+
+HintOutcome letterHintOutcome(std::int32_t coins) {
+  return coins < kLetterHintCost ? HintOutcome::NotEnoughCoins : HintOutcome::Given;
+}
+
+HintOutcome revealHintOutcome(bool anyLetterFilled, std::int32_t coins) {
+  if (!anyLetterFilled) return HintOutcome::NothingToCheck;
+  return coins < kRevealHintCost ? HintOutcome::NotEnoughCoins : HintOutcome::Given;
+}
+
+std::size_t letterHintStart(Random& random, std::size_t fieldCount) {
+  if (fieldCount <= 1) return 0;
+  return static_cast<std::size_t>(random.range(0, static_cast<int>(fieldCount - 1)));
+}
+
+std::u32string rollLetters(char32_t correct) {
+  std::u32string out;
+  if (!isLetter(correct)) return out;
+  for (char32_t c = U'A'; c < correct; ++c) out.push_back(c);
+  return out;
+}
+
+}  // namespace lq::puzzle

@@ -1,0 +1,209 @@
+#include "puzzle/hints.h"
+
+#include "platform/image.h"
+#include "platform/platform.h"
+#include "platform/runtime.h"
+#include "platform/utf8.h"
+#include "progress/pref_keys.h"
+#include "puzzle/field_name.h"
+#include "puzzle/focus_search.h"
+#include "puzzle/hint_rules.h"
+
+namespace lq::puzzle {
+
+namespace {
+
+bool holdsOneCharacter(const keyboardStop& f) {
+  return utf8::length(f.text()) == 1;
+}
+
+bool showsItsLetter(const keyboardStop& f) {
+  return f.text() == utf8::encode(correctCharacter(f.owner().name()));
+}
+
+// Filled by the player, and wrong.
+bool holdsWrongLetter(const keyboardStop& f) {
+  return f.editable() && holdsOneCharacter(f) && !showsItsLetter(f);
+}
+
+// The mark the reveal hint leaves on the fields it has just locked.
+constexpr char kJustLocked = '-';
+
+}  // namespace
+
+void boardHints::onCreate() {
+  board_.reset(board ? board : owner().getComponent<instantiateInputField>());
+  if (instantiateInputField* b = board_.get()) {
+    b->makeLockedField = [this](keyboardStop& reached) -> keyboardStop* {
+      const auto position = positionNumber(reached.owner().name());
+      if (!position) return nullptr;
+      return instantiateDisabledField(static_cast<std::size_t>(*position), reached);
+    };
+  } else {
+    platform().log.error("hints: no board to give hints on");
+  }
+}
+
+void boardHints::show(ScreenObject* panel) {
+  if (panel) panel->setShown(true);
+}
+
+void boardHints::showCoins() {
+  instantiateInputField* b = board_.get();
+  if (b && b->coinsText) b->coinsText->text = std::to_string(b->coins);
+}
+
+void boardHints::getHints() {
+  instantiateInputField* b = board_.get();
+  if (!b) return;
+  Prefs& prefs = platform().prefs;
+  b->coins = prefs.getInt(keys::kCoins, 0);
+  if (letterHintOutcome(b->coins) != HintOutcome::Given) {
+    show(notEnoughCoins);
+    return;
+  }
+  if (settings::fxButton* cues = b->sounds()) cues->hintButton();
+
+  const std::size_t n = b->fields.size();
+  const std::size_t start = letterHintStart(platform().random, n);
+  const auto found = searchForward(n, static_cast<std::int64_t>(start), [&](std::size_t i) {
+    const keyboardStop* f = b->fields[i].get();
+    return f && f->text().empty();
+  });
+  if (found) {
+    b->isHintOn = true;
+    startSequence(doCaratoine(b->fields[*found]));
+    b->coins -= kLetterHintCost;
+    showCoins();
+  }
+  prefs.setInt(keys::kCoins, b->coins);
+}
+
+Sequence boardHints::doCaratoine(FieldRef field) {
+  instantiateInputField* b = board_.get();
+  keyboardStop* f = field.get();
+  if (!b || !f) co_return;
+  const char32_t correct = correctCharacter(f->owner().name());
+  b->isHintOn = !b->isHintOn;  // the passing letters are not locked
+  for (char32_t letter : rollLetters(correct)) {
+    f->setText(utf8::encode(letter));
+    co_await waitSeconds(transitionTime);
+    // The field may have gone meanwhile (a new letter size lays the board out again).
+    b = board_.get();
+    f = field.get();
+    if (!b || !f) co_return;
+  }
+  b->isHintOn = !b->isHintOn;
+  const std::string settled = utf8::encode(correct);
+  if (f->text() == settled) {
+    // The player typed it during the roll: writing it again would change nothing, so
+    // nothing would lock it and the flag would stay up for some other letter.
+    b->updateOthers(*f);
+  } else {
+    f->setText(settled);
+  }
+  b->isHintOn = false;
+  if (b->keyboard) b->keyboard->disableKey(correct);
+}
+
+void boardHints::getOpHints() {
+  instantiateInputField* b = board_.get();
+  if (!b) return;
+  Prefs& prefs = platform().prefs;
+  b->coins = prefs.getInt(keys::kCoins, 0);
+  bool anyFilled = false;
+  for (keyboardStop* f : b->liveFields()) {
+    if (f->editable() && holdsOneCharacter(*f)) anyFilled = true;
+  }
+  switch (revealHintOutcome(anyFilled, b->coins)) {
+    case HintOutcome::NothingToCheck:
+      show(revealHintAdvice);
+      return;
+    case HintOutcome::NotEnoughCoins:
+      show(notEnoughCoins);
+      return;
+    case HintOutcome::Given:
+      break;
+  }
+  b->coins -= kRevealHintCost;
+  showCoins();
+
+  for (FieldRef& slot : b->fields) {
+    keyboardStop* g = slot.get();
+    if (!g || !g->editable() || !holdsOneCharacter(*g) || !showsItsLetter(*g)) continue;
+    const std::string name = g->owner().name();
+    const auto position = positionNumber(name);
+    keyboardStop* locked =
+        position ? instantiateDisabledField(static_cast<std::size_t>(*position), *g) : nullptr;
+    if (!locked) continue;
+    slot.reset(locked);
+    g->owner().destroy();
+    for (FieldRef& clue : b->fieldsUnder) {
+      keyboardStop* c = clue.get();
+      if (c && c->owner().name() == name) {
+        c->owner().setShown(false);
+        break;
+      }
+    }
+    locked->owner().setName(name + kJustLocked);
+  }
+  prefs.setInt(keys::kCoins, b->coins);
+  startSequence(highlightForOpHint());
+}
+
+Sequence boardHints::highlightForOpHint() {
+  instantiateInputField* b = board_.get();
+  if (!b) co_return;
+  for (keyboardStop* g : b->liveFields()) {
+    std::string name = g->owner().name();
+    if (!name.empty() && name.back() == kJustLocked) {
+      g->textColor = b->revealCorrectHintColor;
+      name.pop_back();
+      g->owner().setName(name);
+      if (b->keyboard) b->keyboard->disableKey(correctCharacter(name));
+    }
+    if (holdsWrongLetter(*g)) g->textColor = b->revealWrongHintColor;
+  }
+  co_await waitSeconds(kRevealHighlightSeconds);
+  b = board_.get();
+  if (!b) co_return;
+  for (keyboardStop* g : b->liveFields()) {
+    // Emptying one field empties its linked fields too: look again at each.
+    if (!g->alive()) continue;
+    g->textColor = b->defaultColor;
+    if (holdsWrongLetter(*g)) g->setText("");
+  }
+}
+
+keyboardStop* boardHints::instantiateDisabledField(std::size_t position, keyboardStop& toCopy) {
+  instantiateInputField* b = board_.get();
+  if (!b || !b->parent || position >= b->corText.size()) return nullptr;
+  if (auto* img = toCopy.owner().getComponent<Image>()) {
+    img->sprite = b->transpImage;
+    img->color = b->inputFieldSpriteColor;
+  }
+  ScreenObject& copy = runtime().instantiate(toCopy.owner(), *b->parent);
+  copy.setShown(true);
+  auto* locked = copy.getComponent<keyboardStop>();
+  if (!locked) return nullptr;
+  // Nothing of the hidden field's entry comes along: no hook, no handlers.
+  locked->validation = nullptr;
+  locked->removeAllChangeHandlers();
+  locked->colors = toCopy.colors;
+  locked->colors.disabled = kClear;
+  copy.setName(fieldName(b->Redactedtext[position], b->corText[position], position));
+  locked->setText(utf8::encode(b->corText[position]));
+  locked->setEditable(false);
+  locked->fontSize = static_cast<float>(b->sizeOfChar);
+  locked->textColor = b->defaultColor;
+  if (b->inputField) {
+    if (auto* tmpl = b->inputField->getComponent<keyboardStop>()) {
+      locked->placeholder = tmpl->placeholder;
+    }
+  }
+  locked->characterLimit = 1;
+  platform().log.info(copy.name());
+  return locked;
+}
+
+}  // namespace lq::puzzle
