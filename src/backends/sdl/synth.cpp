@@ -123,21 +123,40 @@ double noteHz(int midi) {
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-// A muted click: a short falling blip with a breath of filtered noise.
-std::vector<float> buttonPressed() {
-  std::vector<float> out(samplesFor(0.06));
-  Noise noise(7);
+// A tone gliding from one pitch down to another with a breath of smoothed noise under
+// it, each fading on its own.
+struct Glide {
+  double length;
+  double fromHz;
+  double toHz;
+  double glideTime;  // time constant of the fall in pitch
+  double toneDecay;
+  double noiseLevel;
+  double noiseDecay;
+  double smoothing;  // 0..1: lower is a darker noise
+  double attack;
+  std::uint32_t seed;
+};
+
+std::vector<float> glide(const Glide& g) {
+  std::vector<float> out(samplesFor(g.length));
+  Noise noise(g.seed);
   double low = 0;
   double phase = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
-    const double freq = 700 + 500 * std::exp(-t / 0.01);
-    phase += kTwoPi * freq / kRate;
-    low += 0.12 * (noise.next() - low);
-    const double attack = std::min(1.0, t / 0.0015);
-    out[i] = static_cast<float>(
-        attack * (std::sin(phase) * std::exp(-t / 0.012) + 0.6 * low * std::exp(-t / 0.004)));
+    phase += kTwoPi * (g.toHz + (g.fromHz - g.toHz) * std::exp(-t / g.glideTime)) / kRate;
+    low += g.smoothing * (noise.next() - low);
+    const double attack = std::min(1.0, t / g.attack);
+    out[i] = static_cast<float>(attack * (std::sin(phase) * std::exp(-t / g.toneDecay) +
+                                          g.noiseLevel * low * std::exp(-t / g.noiseDecay)));
   }
+  return out;
+}
+
+// A muted click: a short falling blip.
+std::vector<float> buttonPressed() {
+  std::vector<float> out = glide({0.06, 1200, 700, 0.01, 0.012, 0.6, 0.004, 0.12, 0.0015, 7});
   finish(out, 0.45);
   return out;
 }
@@ -180,21 +199,9 @@ std::vector<float> levelSelect() {
   return out;
 }
 
-// A soft falling brush: a gliding tone under a whisper of noise.
+// A soft falling brush.
 std::vector<float> clear() {
-  const double length = 0.5;
-  std::vector<float> out(samplesFor(length));
-  Noise noise(23);
-  double low = 0;
-  double phase = 0;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const double freq = 350 + 550 * std::exp(-t / 0.15);
-    phase += kTwoPi * freq / kRate;
-    low += 0.05 * (noise.next() - low);
-    const double attack = std::min(1.0, t / 0.01);
-    out[i] = static_cast<float>(attack * std::exp(-t / 0.16) * (std::sin(phase) + 1.5 * low));
-  }
+  std::vector<float> out = glide({0.5, 900, 350, 0.15, 0.16, 1.5, 0.16, 0.05, 0.01, 23});
   finish(out, 0.4, 0.04);
   return out;
 }
