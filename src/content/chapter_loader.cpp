@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "content/chapter_parser.h"
+#include "content/json_inspector.h"
 #include "content/text_rules.h"
 #include "platform/utf8.h"
 
@@ -43,45 +44,6 @@ int lineOf(std::string_view text, std::size_t offset) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
 
-// The no-throw parse says only that the text is not JSON; this second pass finds out where
-// and why, without exceptions (the web build has none).
-class ErrorLocator : public nlohmann::json_sax<json> {
- public:
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&,
-                   const nlohmann::detail::exception& ex) override {
-    message_ = ex.what();
-    return false;
-  }
-  const std::string& message() const { return message_; }
-
- private:
-  std::string message_;
-};
-
-std::string syntaxError(std::string_view text) {
-  ErrorLocator locator;
-  json::sax_parse(text, &locator);
-  std::string m = locator.message();
-  // "[json.exception.parse_error.101] parse error at line 3, column 9: ..." -> from "line".
-  const std::size_t at = m.find("at line");
-  if (at != std::string::npos) m.erase(0, at + 3);
-  constexpr std::size_t kMaxLength = 200;
-  if (m.size() > kMaxLength) m = m.substr(0, kMaxLength) + "...";
-  return m.empty() ? std::string("syntax error") : m;
-}
-
 ChapterLoad fileProblem(const std::string& file, std::string reason) {
   ChapterLoad result;
   result.problems.push_back(Problem{file, 0, {}, std::move(reason)});
@@ -108,10 +70,16 @@ ChapterLoad loadChapterText(std::string_view text, const std::string& file,
   const std::string_view jsonText = malformed ? std::string_view(repaired) : text;
 
   const json doc = json::parse(jsonText, nullptr, false);
+  const JsonInspection inspection = inspectJson(jsonText);
   if (doc.is_discarded()) {
-    return fileProblem(file, "is not JSON: " + syntaxError(jsonText));
+    const std::string& why = inspection.syntaxError;
+    return fileProblem(file, "is not JSON: " + (why.empty() ? std::string("syntax error") : why));
   }
   ChapterLoad result = parseChapter(doc, file, expectedTheme);
+  for (const JsonInspection::Duplicate& d : inspection.duplicates) {
+    result.problems.push_back(
+        Problem{file, d.level, d.key, "appears twice in one object, only the last would count"});
+  }
   if (malformed) {
     const bool reported =
         std::any_of(result.problems.begin(), result.problems.end(),
@@ -120,8 +88,8 @@ ChapterLoad loadChapterText(std::string_view text, const std::string& file,
       result.problems.push_back(Problem{
           file, 0, {}, fmt::format("{} at line {}", kMalformedUtf8, lineOf(text, malformedAt))});
     }
-    result.chapter.reset();
   }
+  if (!result.problems.empty()) result.chapter.reset();
   return result;
 }
 

@@ -163,6 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
                      });
                    },
                    5, "", "unknown column \"quote\""},
+        BrokenCase{"ColumnTwice",
+                   [] {
+                     return replaced("\"intro\": \"A level",
+                                     "\"intro\": \"Old.\", \"intro\": \"A level");
+                   },
+                   1, "intro", "appears twice in one object"},
+        BrokenCase{"TopLevelKeyTwice",
+                   [] { return replaced("\"format\": 1,", "\"format\": 1, \"format\": 1,"); }, 0,
+                   "format", "appears twice"},
         BrokenCase{"LevelIsNotAnObject",
                    [] { return edited([](json& d) { level(d, 2) = "a level"; }); }, 2, "",
                    "must be an object"},
