@@ -1,5 +1,6 @@
 #include "tool/command_table.h"
 
+#include "content/check_command.h"
 #include "progress/resets.h"
 #include "tool/prefs_commands.h"
 #include "tool/reset_commands.h"
@@ -38,6 +39,14 @@ std::span<const Command> commandTable() {
        devShortcut(&resets::add25MindLevel)},
       {"dev", "add50mind", "dev add50mind", "marks all 50 mind levels completed",
        devShortcut(&resets::add50MindLevel)},
+      {"content", "check", "content check [DIR]",
+       "checks every chapter file of DIR (default: the shipped content) and names each problem",
+       [](ToolContext& ctx, const CommandArgs& args) {
+         CommandArgs words{"check"};
+         words.insert(words.end(), args.begin(), args.end());
+         // The checker's exit codes are the tool's: 0 sound, 1 problems, 2 usage.
+         return static_cast<ExitCode>(content::checkCommand(words, ctx.out, ctx.err));
+       }},
   };
   return kTable;
 }

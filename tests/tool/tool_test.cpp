@@ -386,3 +386,18 @@ TEST_F(ToolTest, OutputThatCannotBeWrittenFails) {
 
 }  // namespace
 }  // namespace lq::tool
+
+namespace lq::tool {
+namespace {
+
+TEST_F(ToolTest, ContentCheckPassesOnTheShippedChaptersAndNamesProblemsElsewhere) {
+  const auto shipped = run({"content", "check", "assets/content"});
+  EXPECT_EQ(shipped.code, 0) << shipped.err;
+  EXPECT_NE(shipped.out.find("no problems"), std::string::npos) << shipped.out;
+  const auto empty = run({"content", "check", dir_.path().string()});
+  EXPECT_EQ(empty.code, 1);
+  EXPECT_NE(empty.out.find("mind.json: is missing"), std::string::npos) << empty.out;
+}
+
+}  // namespace
+}  // namespace lq::tool
