@@ -55,44 +55,84 @@ void checkSharedQuotes(const std::vector<std::pair<std::string, Chapter>>& loade
   }
 }
 
+// Gathers the chapters loaded one by one, in order, into the folder's outcome.
+class Assembly {
+ public:
+  void add(const std::string& file, ChapterLoad one) {
+    if (one.chapter) {
+      loaded_.emplace_back(file, std::move(*one.chapter));
+    } else {
+      problems_.insert(problems_.end(), one.problems.begin(), one.problems.end());
+    }
+  }
+  void problem(const std::string& file, std::string reason) {
+    problems_.push_back(Problem{file, 0, {}, std::move(reason)});
+  }
+  ContentLoad finish() {
+    checkSharedQuotes(loaded_, problems_);
+    ContentLoad result;
+    result.problems = std::move(problems_);
+    if (result.problems.empty()) {
+      Content content;
+      for (auto& [file, chapter] : loaded_) content.chapters.push_back(std::move(chapter));
+      result.content = std::move(content);
+    }
+    return result;
+  }
+
+ private:
+  std::vector<std::pair<std::string, Chapter>> loaded_;
+  std::vector<Problem> problems_;
+};
+
+std::string notAChapter(std::string_view stem) {
+  return fmt::format("\"{}\" is not a chapter key", stem);
+}
+
 }  // namespace
 
 ContentLoad loadContentFolder(const fs::path& dir,
                               std::span<const std::string_view> requiredChapters) {
-  ContentLoad result;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
+    ContentLoad result;
     result.problems.push_back(Problem{dir.string(), 0, {}, "is not a folder"});
     return result;
   }
-
   std::vector<fs::path> files;
   for (std::string_view key : requiredChapters) files.push_back(dir / (std::string(key) + ".json"));
   for (fs::path& p : extraChapterFiles(dir, requiredChapters)) files.push_back(std::move(p));
 
-  std::vector<std::pair<std::string, Chapter>> loaded;
+  Assembly assembly;
   for (const fs::path& p : files) {
     const std::string stem = p.stem().string();
     if (!chapterLength(stem)) {
-      result.problems.push_back(
-          Problem{p.string(), 0, {}, fmt::format("\"{}\" is not a chapter key", stem)});
-      continue;
-    }
-    ChapterLoad one = loadChapterFile(p);
-    if (one.chapter) {
-      loaded.emplace_back(p.string(), std::move(*one.chapter));
+      assembly.problem(p.string(), notAChapter(stem));
     } else {
-      result.problems.insert(result.problems.end(), one.problems.begin(), one.problems.end());
+      assembly.add(p.string(), loadChapterFile(p));
     }
   }
-  checkSharedQuotes(loaded, result.problems);
+  return assembly.finish();
+}
 
-  if (result.problems.empty()) {
-    Content content;
-    for (auto& [file, chapter] : loaded) content.chapters.push_back(std::move(chapter));
-    result.content = std::move(content);
+ContentLoad loadContentTexts(std::span<const ChapterText> files,
+                             std::span<const std::string_view> requiredChapters) {
+  Assembly assembly;
+  auto stemOf = [](const ChapterText& f) { return fs::path(f.name).stem().string(); };
+  for (std::string_view key : requiredChapters) {
+    const auto it = std::find_if(files.begin(), files.end(),
+                                 [&](const ChapterText& f) { return stemOf(f) == key; });
+    if (it == files.end()) assembly.problem(std::string(key) + ".json", "is missing");
   }
-  return result;
+  for (const ChapterText& f : files) {
+    const std::string stem = stemOf(f);
+    if (!chapterLength(stem)) {
+      assembly.problem(f.name, notAChapter(stem));
+    } else {
+      assembly.add(f.name, loadChapterText(f.text, f.name, stem));
+    }
+  }
+  return assembly.finish();
 }
 
 ContentLoad loadContentFolder(const fs::path& dir) {

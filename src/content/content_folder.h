@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,16 @@ ContentLoad loadContentFolder(const std::filesystem::path& dir,
                               std::span<const std::string_view> requiredChapters);
 // The same with the chapters the game ships.
 ContentLoad loadContentFolder(const std::filesystem::path& dir);
+
+// The same checks on chapter files already in memory, for a build that carries its content
+// inside the program (the web build has no file system). `name` is the file name,
+// "mind.json", whose stem is the chapter key.
+struct ChapterText {
+  std::string name;
+  std::string_view text;
+};
+ContentLoad loadContentTexts(std::span<const ChapterText> files,
+                             std::span<const std::string_view> requiredChapters);
 
 // Where the shipped content lives: "assets/content" beside the program or up to two folders
 // above it (a build folder inside the source tree), "share/lumenquill/content" of an

@@ -106,6 +106,33 @@ TEST_F(ContentFolder, SameQuoteInTwoChaptersIsAProblemOfTheLaterOne) {
             file("rise").string() + ", level 5, quotes: same quote as begin.json, level 3");
 }
 
+// The web build carries its chapter files inside the program.
+TEST(ContentTexts, SameChecksWithoutAFileSystem) {
+  std::vector<std::string> texts;
+  for (std::string_view key : shippedChapters()) {
+    json doc = validChapter(std::string(key));
+    for (auto& l : doc["levels"])
+      l["quotes"] = l["quotes"].get<std::string>() + " " + std::string(key) + ".";
+    texts.push_back(doc.dump());
+  }
+  std::vector<ChapterText> files;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    files.push_back({std::string(shippedChapters()[i]) + ".json", texts[i]});
+  }
+  ContentLoad r = loadContentTexts(files, shippedChapters());
+  ASSERT_TRUE(r.ok()) << listed(r.problems);
+  EXPECT_EQ(r.content->levelCount(), 86u);
+
+  files.erase(files.begin() + 1);
+  texts[3] = "{\"format\": 1";
+  files.back().text = texts[3];
+  r = loadContentTexts(files, shippedChapters());
+  ASSERT_EQ(r.problems.size(), 2u) << listed(r.problems);
+  EXPECT_EQ(describe(r.problems[0]), "rise.json: is missing");
+  EXPECT_EQ(r.problems[1].file, "mind.json");
+  EXPECT_NE(r.problems[1].reason.find("is not JSON"), std::string::npos);
+}
+
 TEST(ContentFolderPath, NotAFolder) {
   const ContentLoad r = loadContentFolder("/nonexistent/lumenquill");
   ASSERT_EQ(r.problems.size(), 1u);
