@@ -35,12 +35,12 @@ std::string levelButtonName(int index) {
   return "Level_" + std::to_string(index + 1);
 }
 
-progress::button_helper& buildChapterScreen(ScreenObject& root, const ChapterScreenSpec& spec) {
+progress::button_helper& buildChapterScreen(ScreenObject& root, const ChapterScreenSetup& setup) {
   auto& list = root.addChild("LevelList");
   auto& helper = list.addComponent<progress::button_helper>();
-  helper.theme = spec.theme;
-  helper.paths = spec.paths;
-  helper.transitionTime = spec.transitionTime;
+  helper.theme = setup.theme;
+  helper.paths = setup.paths;
+  helper.transitionTime = setup.transitionTime;
   helper.newWidth = static_cast<int>(kSize);
   helper.newHeight = static_cast<int>(kSize);
   helper.quotes.clear();
@@ -51,13 +51,13 @@ progress::button_helper& buildChapterScreen(ScreenObject& root, const ChapterScr
   helper.disableApparentKeys.clear();
   helper.noOfFurtherKeysToDisable.clear();
   helper.rewards.clear();
-  for (int i = 0; i < spec.levels; ++i) {
+  for (int i = 0; i < setup.levels; ++i) {
     const float x = -203 + kPitch * static_cast<float>(i % kColumns);
     const float y = 390 - kPitch * static_cast<float>(i / kColumns);
     Button& b = addButton(list, levelButtonName(i), {x, y, 40, 40});
     b.owner().addComponent<Animator>();
     helper.buttons.push_back(&b);
-    helper.quotes.push_back(quoteOf(spec.theme, i));
+    helper.quotes.push_back(quoteOf(setup.theme, i));
     helper.author.push_back(authorOf(i));
     helper.intro.push_back("intro " + std::to_string(i));
     helper.difficulty.push_back("easy");

@@ -9,7 +9,7 @@ namespace lq::testing {
 // A chapter screen as a test authors it: a level list of `levels` buttons named
 // "Level_1".. in a grid at the top, the counter, the transition panel, and the read panel
 // with its arrows and save button at the bottom, where nothing covers them.
-struct ChapterScreenSpec {
+struct ChapterScreenSetup {
   std::string theme = "mind";
   int levels = 50;
   std::string paths = "puzzle";
@@ -20,7 +20,7 @@ struct ChapterScreenSpec {
 std::string quoteOf(const std::string& theme, int i);
 std::string authorOf(int i);
 
-progress::button_helper& buildChapterScreen(ScreenObject& root, const ChapterScreenSpec& spec);
+progress::button_helper& buildChapterScreen(ScreenObject& root, const ChapterScreenSetup& setup);
 
 std::string levelButtonName(int index);  // "Level_1" for index 0
 

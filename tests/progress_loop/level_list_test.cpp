@@ -11,7 +11,7 @@
 namespace lq::progress {
 namespace {
 
-using testing::ChapterScreenSpec;
+using testing::ChapterScreenSetup;
 using testing::HeadlessTest;
 using testing::levelButtonName;
 
@@ -19,16 +19,17 @@ class LevelListTest : public HeadlessTest {
  protected:
   // Starts on a chapter screen with the given completion string stored first.
   // The list reads the store at set-up, so anything stored before this is what it shows.
-  void open(const ChapterScreenSpec& spec) {
-    startWith(
-        {{"chapter",
-          [this, spec](ScreenObject& root) { helper = &testing::buildChapterScreen(root, spec); }},
-         {spec.paths, [](ScreenObject& root) { root.addChild("PuzzleRoot"); }}},
-        &store);
+  void open(const ChapterScreenSetup& setup) {
+    startWith({{"chapter",
+                [this, setup](ScreenObject& root) {
+                  helper = &testing::buildChapterScreen(root, setup);
+                }},
+               {setup.paths, [](ScreenObject& root) { root.addChild("PuzzleRoot"); }}},
+              &store);
   }
-  void openWith(const ChapterScreenSpec& spec, std::string_view key, std::string completion) {
+  void openWith(const ChapterScreenSetup& setup, std::string_view key, std::string completion) {
     store.setText(key, completion);
-    open(spec);
+    open(setup);
   }
   Button& button(int i) { return *game->find<Button>(levelButtonName(i)); }
   std::string text(std::string_view name) { return game->find<TextLabel>(name)->text; }
