@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The names of the game's screens and of the objects other programs look for on them
+// (the QA bot, screenshots, tests).
+namespace lq::screens::names {
+
+inline constexpr std::string_view kHub = "Sanctum";
+inline constexpr std::string_view kDawnPath = "dawn";
+inline constexpr std::string_view kJourney = "journey";
+inline constexpr std::string_view kPuzzle = "puzzle";
+inline constexpr std::string_view kReading = "reading";
+
+// A chapter's own screen: "beginChapter", "mindChapter" ...
+std::string chapterScreen(std::string_view chapterKey);
+// The button of level `level` (1-based) on a chapter screen: "Level_1" ...
+std::string levelButton(int level);
+
+// Objects on a chapter screen.
+inline constexpr std::string_view kLevelList = "LevelList";
+inline constexpr std::string_view kReadPanel = "ReadPanel";
+inline constexpr std::string_view kTransition = "Transition";
+inline constexpr std::string_view kCounter = "Counter";
+// Objects on the puzzle screen besides the board's own (puzzle/puzzle_screen.h).
+inline constexpr std::string_view kReturn = "ReturnButton";
+inline constexpr std::string_view kBack = "BackButton";
+inline constexpr std::string_view kDarkToggle = "DarkToggle";
+
+}  // namespace lq::screens::names
