@@ -297,6 +297,15 @@ TEST(ChapterLoader, StopsListingAfterAHundredProblems) {
   EXPECT_EQ(r.problems.back().reason, "too many problems, the rest are not listed");
 }
 
+TEST(ChapterLoader, ByteOrderMarkAndWindowsLineEndsAreHarmless) {
+  std::string text = validChapter("begin").dump(2);
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+    text.insert(at, "\r");
+  }
+  const ChapterLoad r = loadChapterText("\xEF\xBB\xBF" + text, "begin.json", "begin");
+  EXPECT_TRUE(r.ok()) << listed(r.problems);
+}
+
 TEST(ChapterLoader, WithoutExpectedThemeAnyChapterKeyIsAccepted) {
   EXPECT_TRUE(loadChapterText(validChapter("dawn").dump(), "x.json").ok());
 }
