@@ -108,7 +108,8 @@ void BM_KeyPress(benchmark::State& state) {
     p.press(flip ? 'Q' : 'X');
     flip = !flip;
     state.PauseTiming();
-    p.s.game->step();  // lets the focus move, so no waits pile up
+    p.s.game->step();           // lets the focus move, so no waits pile up
+    p.s.game->audio().clear();  // the recorder would otherwise grow without end
     state.ResumeTiming();
   }
   state.SetComplexityN(state.range(0));
@@ -124,6 +125,9 @@ void BM_KeyPressWithFrame(benchmark::State& state) {
     p.press(flip ? 'Q' : 'X');
     flip = !flip;
     p.s.game->step();
+    state.PauseTiming();
+    p.s.game->audio().clear();
+    state.ResumeTiming();
   }
   state.SetComplexityN(state.range(0));
 }
