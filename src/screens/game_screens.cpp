@@ -1,17 +1,28 @@
 #include "screens/game_screens.h"
 
-#include "puzzle/puzzle_screen.h"
 #include "screens/screen_names.h"
+#include "screens/screens_builders.h"
 
 namespace lq::screens {
 
 std::string_view startScreen() { return names::kHub; }
 
 ScreenList gameScreens(const content::Content& content) {
-  (void)content;
   ScreenList list;
-  list.add(std::string(names::kHub), [](ScreenObject&) {});
-  list.add(std::string(names::kPuzzle), [](ScreenObject& root) { puzzle::buildPuzzleScreen(root); });
+  list.add(std::string(names::kHub), buildHub);
+  list.add(std::string(names::kDawnPath), [](ScreenObject& root) {
+    buildPathScreen(root, names::kDawnPath, "The Dawn Path", "Beginnings and hope");
+  });
+  list.add(std::string(names::kJourney), [](ScreenObject& root) {
+    buildPathScreen(root, names::kJourney, "The Journey", "Thought and knowledge");
+  });
+  for (const content::Chapter& chapter : content.chapters) {
+    const content::Chapter* c = &chapter;
+    list.add(names::chapterScreen(chapter.theme),
+             [c](ScreenObject& root) { buildChapterScreen(root, *c); });
+  }
+  list.add(std::string(names::kPuzzle), buildGamePuzzleScreen);
+  list.add(std::string(names::kReading), buildReadingScreen);
   return list;
 }
 

@@ -52,10 +52,6 @@ const Palette kDark{
 
 float shortSide(const PixelRect& r) { return std::min(r.width, r.height); }
 
-PixelRect inset(const PixelRect& r, float d) {
-  return {r.left + d, r.top + d, std::max(0.0f, r.width - 2 * d), std::max(0.0f, r.height - 2 * d)};
-}
-
 Color darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 void roundRect(DrawList& out, const PixelRect& r, float radius, Color c) {
@@ -89,7 +85,7 @@ const Palette& lightPalette() { return kLight; }
 const Palette& darkPalette() { return kDark; }
 const Palette& palette(bool dark) { return dark ? kDark : kLight; }
 
-Color Theme::clearColor() const { return palette(dark_).background; }
+Color Theme::clearColor() const { return palette(isDark()).background; }
 
 void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
   using namespace sprite;
@@ -140,21 +136,31 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     ring(out, r, s / 2, s / 2 * 0.78f, 1, t);
   } else if (p.sprite == kLock) {
     padlock(out, r, t);
-  } else if (p.sprite == kLevelNext) {
-    ring(out, r, s / 2, 0, 1, t);
-    ring(out, r, s / 2 * 0.9f, s / 2 * 0.8f, 1, Color{1, 1, 1, 0.55f * t.a});
-  } else if (p.sprite == kLevelDone) {
-    ring(out, r, s / 2, 0, 1, t);
-  } else if (p.sprite == kLevelClosed) {
-    ring(out, r, s / 2, s / 2 * 0.86f, 1, Color{t.r, t.g, t.b, t.a * 0.6f});
-    padlock(out, inset(r, s * 0.22f), Color{t.r, t.g, t.b, t.a * 0.6f});
-  } else if (p.sprite == kBackdrop || p.sprite == kBackdropDark) {
+  } else if (p.sprite == kLevelNext || p.sprite == kLevelDone || p.sprite == kLevelClosed) {
+    // Level buttons carry their own colours (the list tints them white): done is filled,
+    // next is an open ring with a soft middle, closed is a faint ring.
+    const Palette& pal = palette(isDark());
+    if (p.sprite == kLevelDone) {
+      ring(out, r, s / 2, 0, 1, pal.accent * t);
+    } else if (p.sprite == kLevelNext) {
+      ring(out, r, s / 2, 0, 1, pal.accentSoft * t);
+      ring(out, r, s / 2, s / 2 * 0.84f, 1, pal.accent * t);
+    } else {
+      ring(out, r, s / 2, 0, 1, pal.surface * t);
+      ring(out, r, s / 2, s / 2 * 0.92f, 1, pal.surfaceRaised * t);
+    }
+  } else if (p.sprite == kBackdrop) {
     roundRect(out, r, 0, t);
+  } else if (p.sprite == kBackdropDark) {
+    // The night backdrop has its own colour; the tint only fades it.
+    Color c = darkPalette().background;
+    c.a *= t.a;
+    roundRect(out, r, 0, c);
   } else if (p.sprite == kShade) {
     roundRect(out, r, 0, Color{0, 0, 0, 0.45f * t.a});
   } else if (p.sprite == kSoundOn || p.sprite == kSoundOff) {
     ring(out, r, s / 2, 0, 1, t);
-    const Color ink = palette(dark_).ink;
+    const Color ink = palette(isDark()).ink;
     const PixelRect cone{r.left + r.width * 0.28f, r.top + r.height * 0.36f, r.width * 0.18f,
                          r.height * 0.28f};
     roundRect(out, cone, 2, ink);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 #include "platform/style.h"
@@ -58,10 +59,12 @@ class Theme : public Style {
   void paintSprite(const SpritePaint& p, DrawList& out) const override;
   std::optional<Tween> tween(std::string_view trigger) const override;
   Color clearColor() const override;
-  void setDark(bool dark) { dark_ = dark; }
+  // Asked each time a colour depends on the mode (the app reads the stored setting).
+  void setDarkSource(std::function<bool()> dark) { dark_ = std::move(dark); }
+  bool isDark() const { return dark_ && dark_(); }
 
  private:
-  bool dark_ = false;
+  std::function<bool()> dark_;
 };
 
 }  // namespace lq::screens

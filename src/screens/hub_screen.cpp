@@ -1,0 +1,122 @@
+#include "screens/screens_builders.h"
+
+#include <array>
+
+#include "platform/runtime.h"
+#include "progress/experience_display.h"
+#include "progress/rewards.h"
+#include "screens/kit.h"
+#include "screens/screen_names.h"
+#include "screens/screen_parts.h"
+#include "settings/audio_objects.h"
+
+namespace lq::screens {
+
+using kit::ButtonLook;
+
+namespace {
+
+// A wide card that opens a path screen, with a line about it and its progress.
+Button& pathCard(ScreenObject& root, const Palette& p, std::string name, float y,
+                 std::string title, std::string line, std::string target) {
+  Button& b = kit::button(root, name, {0, y, 400, 92}, std::move(title), p,
+                          ButtonLook::Secondary, 24);
+  ScreenObject& card = b.owner();
+  card.getComponent<Image>()->sprite = std::string(sprite::kCard);
+  card.getComponent<Image>()->color = p.surface;
+  // Title up, line and progress below it.
+  card.find(name + "Label")->rect = {-20, 16, 340, 36};
+  card.find<TextLabel>(name + "Label")->halign = HAlign::Left;
+  auto& sub = kit::label(card, name + "Line", {-20, -14, 340, 24}, std::move(line), 16, p.inkSoft);
+  sub.halign = HAlign::Left;
+  kit::label(card, name + "Arrow", {172, 0, 30, 40}, ">", 26, p.accent, true);
+  Runtime* rt = &root.runtime();
+  kit::onPress(b, [rt, target] { rt->loadScreen(target); });
+  return b;
+}
+
+}  // namespace
+
+void buildHub(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  settings::addMusicPlayer(root, "music");
+  settings::addEffectsPlayer(root);
+  settings::addMusicButton(root, {148, 392, 44, 44});
+  settings::addEffectsButton(root, {200, 392, 44, 44});
+
+  kit::label(root, "Title", {0, 336, 420, 56}, "Lumenquill", 40, p.ink, true);
+  kit::label(root, "Subtitle", {0, 296, 420, 28}, "Restore the words, one letter at a time", 17,
+             p.inkSoft);
+
+  // The player's level and the bar towards the next one.
+  ScreenObject& card = kit::panel(root, "LevelCard", {0, 196, 420, 130}, p, sprite::kCard);
+  auto& display = card.addComponent<progress::levelDisplay>();
+  display.lvlText = &kit::label(card, "LevelText", {-110, 30, 180, 40}, "", 26, p.ink, true);
+  display.lvlText->halign = HAlign::Left;
+  auto& nextCaption = kit::label(card, "NextCaption", {96, 30, 170, 30}, "next level", 15, p.inkSoft);
+  nextCaption.halign = HAlign::Right;
+  display.nextLevel = &kit::label(card, "NextLevel", {170, 30, 40, 30}, "", 18, p.accent, true);
+  ScreenObject& bar = card.addChild("LevelBar");
+  bar.rect = {0, -8, 360, 14};
+  auto& fill = bar.addComponent<Image>(std::string(sprite::kPill), p.accent);
+  fill.fillMethod = FillMethod::Horizontal;
+  fill.fillAmount = 0;
+  display.levelBar = &fill;
+  kit::label(card, "LevelHint", {0, -40, 380, 24}, "Every ten quotes raise your level", 15,
+             p.inkSoft);
+
+  // The one-time level rewards.
+  kit::label(root, "RewardsTitle", {0, 100, 420, 28}, "Level rewards", 18, p.ink, true);
+  auto& rewards = root.addChild("Rewards").addComponent<progress::rewards>();
+  const std::array<std::pair<const char*, int>, 5> levels = {
+      {{"One", 1}, {"Five", 5}, {"Ten", 10}, {"Fifteen", 15}, {"Twenty", 20}}};
+  std::array<Button*, 5> buttons{};
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const float x = -168.0f + 84.0f * static_cast<float>(i);
+    const std::string name = std::string("Reward") + levels[i].first;
+    Button& b = kit::button(root, name, {x, 52, 76, 40}, "", p, ButtonLook::Primary, 14);
+    b.owner().getComponent<Image>()->sprite = std::string(sprite::kPill);
+    kit::label(root, name + "Caption", {x, 20, 80, 20}, "Lvl " + std::to_string(levels[i].second),
+               13, p.inkSoft);
+    buttons[i] = &b;
+  }
+  rewards.oneBut = buttons[0], rewards.fiveBut = buttons[1], rewards.tenBut = buttons[2];
+  rewards.fifteenBut = buttons[3], rewards.twentyBut = buttons[4];
+  progress::rewards* r = &rewards;
+  kit::onPress(*buttons[0], [r] { r->levelOneReward(); });
+  kit::onPress(*buttons[1], [r] { r->levelFiveReward(); });
+  kit::onPress(*buttons[2], [r] { r->levelTenReward(); });
+  kit::onPress(*buttons[3], [r] { r->levelFifteenReward(); });
+  kit::onPress(*buttons[4], [r] { r->levelTwentyReward(); });
+
+  // The paths, with the recount that also stores the player level.
+  auto& counted = root.addChild("Statistics").addComponent<progress::completedQuotes>();
+  Button& dawn = pathCard(root, p, "DawnPath", -80, "The Dawn Path", "Begin, Rise and Dawn",
+                          std::string(names::kDawnPath));
+  Button& journey = pathCard(root, p, "Journey", -190, "The Journey", "Mind",
+                             std::string(names::kJourney));
+  counted.dawnText = &kit::label(dawn.owner(), "DawnCount", {110, -14, 140, 24}, "", 15, p.inkSoft);
+  counted.dawnText->halign = HAlign::Right;
+  counted.dawnText->valign = VAlign::Bottom;
+  counted.mindText =
+      &kit::label(journey.owner(), "MindCount", {110, -14, 140, 24}, "", 15, p.inkSoft);
+  counted.mindText->halign = HAlign::Right;
+  counted.mindText->valign = VAlign::Bottom;
+
+  ScreenObject& coins = root.addChild("CoinsRow");
+  coins.rect = {0, -300, 200, 40};
+  ScreenObject& icon = coins.addChild("CoinIcon");
+  icon.rect = {-40, 0, 26, 26};
+  icon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;
+  auto& balance = coins.addComponent<CoinBalanceLabel>();
+  balance.label = &kit::label(coins, "CoinsText", {16, 0, 90, 30}, "0", 20, p.ink, true);
+  balance.label->halign = HAlign::Left;
+
+  Button& reading = kit::button(root, "ReadingButton", {0, -370, 220, 46}, "A page to read", p,
+                                ButtonLook::Quiet, 17);
+  Runtime* rt = &root.runtime();
+  kit::onPress(reading, [rt] { rt->loadScreen(names::kReading); });
+}
+
+}  // namespace lq::screens

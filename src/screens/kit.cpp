@@ -1,0 +1,93 @@
+#include "screens/kit.h"
+
+#include "platform/runtime.h"
+#include "progress/pref_keys.h"
+#include "screens/screen_names.h"
+#include "settings/audio_objects.h"
+
+namespace lq::screens::kit {
+
+const Palette& paletteFor(const ScreenObject& root) {
+  return palette(root.runtime().platform().prefs.getInt(keys::kDarkMode, 0) == 1);
+}
+
+ScreenObject& backdrop(ScreenObject& root, const Palette& p) {
+  ScreenObject& o = root.addChild("Background");
+  o.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  auto& img = o.addComponent<Image>(std::string(sprite::kBackdrop), p.background);
+  img.raycastTarget = false;
+  return o;
+}
+
+TextLabel& label(ScreenObject& parent, std::string name, Rect rect, std::string text, float size,
+                 Color color, bool bold) {
+  ScreenObject& o = parent.addChild(std::move(name));
+  o.rect = rect;
+  auto& l = o.addComponent<TextLabel>(std::move(text), size);
+  l.color = color;
+  l.bold = bold;
+  return l;
+}
+
+ScreenObject& panel(ScreenObject& parent, std::string name, Rect rect, const Palette& p,
+                    std::string_view spriteName) {
+  ScreenObject& o = parent.addChild(std::move(name));
+  o.rect = rect;
+  o.addComponent<Image>(std::string(spriteName), p.surface);
+  return o;
+}
+
+void colourButton(Button& b, const Palette& p, ButtonLook look) {
+  Image* img = b.owner().getComponent<Image>();
+  if (img) {
+    img->color = look == ButtonLook::Primary     ? p.accent
+                 : look == ButtonLook::Secondary ? p.surfaceRaised
+                                                 : Color{p.surface.r, p.surface.g, p.surface.b, 0};
+  }
+  b.colors.normal = kWhite;
+  b.colors.highlighted = {0.97f, 0.97f, 0.97f, 1};
+  b.colors.pressed = {0.82f, 0.82f, 0.82f, 1};
+  b.colors.selected = {0.97f, 0.97f, 0.97f, 1};
+  b.colors.disabled = {1, 1, 1, 0.45f};
+  b.colors.fadeDuration = 0.08f;
+  if (auto* text = b.owner().getComponentInChildren<TextLabel>()) {
+    text->color = look == ButtonLook::Primary ? p.surface : p.ink;
+  }
+}
+
+Button& button(ScreenObject& parent, std::string name, Rect rect, std::string text,
+               const Palette& p, ButtonLook look, float textSize) {
+  ScreenObject& o = parent.addChild(name);
+  o.rect = rect;
+  o.addComponent<Image>(std::string(sprite::kButton));
+  auto& b = o.addComponent<Button>();
+  label(o, name + "Label", {0, 0, rect.width - 8, rect.height}, std::move(text), textSize, p.ink,
+        true);
+  colourButton(b, p, look);
+  return b;
+}
+
+ScreenObject& shade(ScreenObject& parent, std::string name) {
+  ScreenObject& o = parent.addChild(std::move(name));
+  o.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  o.addComponent<Image>(std::string(sprite::kShade));
+  return o;
+}
+
+void onPress(Button& b, std::function<void()> action) { b.onClick.add(std::move(action)); }
+
+void topBar(ScreenObject& root, const Palette& p, std::string title, std::string backTo) {
+  if (!backTo.empty()) {
+    Button& back = button(root, std::string(names::kBack), {-186, 386, 88, 44}, "Back", p,
+                          ButtonLook::Secondary, 18);
+    Runtime* rt = &root.runtime();
+    onPress(back, [rt, backTo] { rt->loadScreen(backTo); });
+  }
+  label(root, "Title", {0, 386, 250, 50}, std::move(title), 28, p.ink, true);
+  settings::addMusicPlayer(root, "music");
+  settings::addEffectsPlayer(root);
+  settings::addMusicButton(root, {148, 386, 44, 44});
+  settings::addEffectsButton(root, {200, 386, 44, 44});
+}
+
+}  // namespace lq::screens::kit

@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/object.h"
+#include "platform/text_label.h"
+#include "screens/theme.h"
+
+// Small authoring helpers, so every screen builds its parts one way.
+namespace lq::screens::kit {
+
+enum class ButtonLook { Primary, Secondary, Quiet };
+
+// The palette a screen is authored in: dark when the player chose dark mode.
+const Palette& paletteFor(const ScreenObject& root);
+
+ScreenObject& backdrop(ScreenObject& root, const Palette& p);
+TextLabel& label(ScreenObject& parent, std::string name, Rect rect, std::string text, float size,
+                 Color color, bool bold = false);
+ScreenObject& panel(ScreenObject& parent, std::string name, Rect rect, const Palette& p,
+                    std::string_view sprite = sprite::kPanel);
+// A button with a picture and a centred label child named `<name>Label`.
+Button& button(ScreenObject& parent, std::string name, Rect rect, std::string text,
+               const Palette& p, ButtonLook look = ButtonLook::Primary, float textSize = 20);
+// A full-screen dimmer that also catches taps meant for what lies under it.
+ScreenObject& shade(ScreenObject& parent, std::string name);
+void colourButton(Button& b, const Palette& p, ButtonLook look);
+
+// The top bar of a screen: a back button named names::kBack that loads `backTo`, a title
+// and the sound buttons.
+void topBar(ScreenObject& root, const Palette& p, std::string title, std::string backTo);
+
+// Binds a press to an action (authored wiring).
+void onPress(Button& b, std::function<void()> action);
+
+}  // namespace lq::screens::kit

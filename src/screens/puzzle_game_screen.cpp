@@ -1,0 +1,207 @@
+#include <string>
+
+#include "platform/particles.h"
+#include "platform/runtime.h"
+#include "platform/toggle.h"
+#include "progress/completion_screen.h"
+#include "puzzle/board.h"
+#include "puzzle/hint_controls.h"
+#include "puzzle/keyboard_handler.h"
+#include "puzzle/level_record.h"
+#include "puzzle/puzzle_screen.h"
+#include "screens/kit.h"
+#include "screens/screen_names.h"
+#include "screens/screens_builders.h"
+#include "settings/audio_objects.h"
+#include "settings/display_settings.h"
+
+namespace lq::screens {
+
+using kit::ButtonLook;
+namespace pn = puzzle::names;
+
+namespace {
+
+ColorBlock keyColours(const Palette& p) {
+  return {p.keyNormal, p.keyHigh, p.keyPressed, p.keySelected, p.keyDisabled, 1, 0.08f};
+}
+
+// Moves and restyles an object the puzzle builder made, by name.
+ScreenObject& place(ScreenObject& root, std::string_view name, Rect rect) {
+  ScreenObject* o = root.find(name);
+  o->rect = rect;
+  for (ScreenObject* c : o->children()) {
+    if (c->getComponent<TextLabel>()) c->rect = {0, 0, rect.width - 6, rect.height};
+  }
+  return *o;
+}
+
+void restyleButton(ScreenObject& root, std::string_view name, Rect rect, std::string text,
+                   const Palette& p, ButtonLook look, float size) {
+  ScreenObject& o = place(root, name, rect);
+  if (auto* img = o.getComponent<Image>()) img->sprite = std::string(sprite::kButton);
+  if (auto* label = o.getComponentInChildren<TextLabel>()) {
+    label->text = std::move(text);
+    label->fontSize = size;
+    label->bold = true;
+  }
+  kit::colourButton(*o.getComponent<Button>(), p, look);
+}
+
+void restyleNotice(ScreenObject& root, std::string_view name, const Palette& p) {
+  ScreenObject* n = root.find(name);
+  n->rect = {0, 60, 340, 130};
+  n->getComponent<Image>()->color = p.ink;
+  if (auto* text = n->getComponentInChildren<TextLabel>()) {
+    text->color = p.surface;
+    text->owner().rect = {0, 0, 300, 110};
+    text->bold = true;
+  }
+}
+
+void styleBoard(puzzle::instantiateInputField& board) {
+  const Palette& l = lightPalette();
+  const Palette& d = darkPalette();
+  board.defaultColor = l.ink, board.darkDefaultColor = d.ink;
+  board.inputFieldSpriteColor = l.field, board.darkInputFieldSpriteColor = d.field;
+  board.hintColor = l.clue, board.darkHintColor = d.clue;
+  board.inputFieldOnSelectSpriteColor = l.fieldSelect;
+  board.darkInputFieldOnSelectSpriteColor = d.fieldSelect;
+  board.sourceColor = l.inkSoft;
+  board.revealCorrectHintColor = l.success;
+  board.revealWrongHintColor = l.danger;
+}
+
+// The completed panel becomes a dimmer over the board with a card on it, the reward, the
+// quote, and the way back to the chapter.
+void styleCompletedPanel(ScreenObject& root, const Palette& p) {
+  ScreenObject& panel = *root.find(pn::kCompletedPanel);
+  panel.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  panel.getComponent<Image>()->sprite = std::string(sprite::kShade);
+  ScreenObject& card = kit::panel(panel, "CompletedCard", {0, 40, 440, 560}, p);
+  kit::label(card, "CompletedTitle", {0, 230, 400, 44}, "Restored", 30, p.ink, true);
+  ScreenObject& glow = card.addChild("Celebration");
+  glow.rect = {0, 230, 10, 10};
+  auto& sparks = glow.addComponent<ParticleEmitter>();
+  sparks.startColor = p.accent;
+  sparks.playOnCreate = true;
+  sparks.rate = 18;
+  ScreenObject* reward = panel.find(pn::kHintReward);
+  reward->setParent(card);
+  reward->rect = {0, 180, 300, 40};
+  auto* rewardText = reward->getComponent<TextLabel>();
+  rewardText->color = p.accent;
+  rewardText->bold = true;
+  rewardText->fontSize = 24;
+  ScreenObject* quote = panel.find(pn::kQuoteFinish);
+  quote->setParent(card);
+  quote->rect = {0, 10, 390, 290};
+  auto* quoteText = quote->getComponent<TextLabel>();
+  quoteText->color = p.ink;
+  quoteText->fontSize = 21;
+  quoteText->bold = true;
+  Button& back = kit::button(card, std::string(names::kReturn), {0, -222, 240, 58}, "Continue",
+                             p, ButtonLook::Primary, 20);
+  auto& finish = back.owner().addComponent<progress::finishLevel>();
+  Runtime* rt = &root.runtime();
+  progress::finishLevel* f = &finish;
+  kit::onPress(back, [rt, f] {
+    f->finishLevelLoad(names::chapterScreen(rt->shared<puzzle::staticData>().theme));
+  });
+}
+
+}  // namespace
+
+void buildGamePuzzleScreen(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  puzzle::PuzzleScreenLook look;
+  look.lightKeys = keyColours(lightPalette());
+  look.darkKeys = keyColours(darkPalette());
+  puzzle::buildPuzzleScreen(root, look);
+  puzzle::addHintControls(root, 0.12f);
+
+  root.find<Image>(pn::kBackground)->color = lightPalette().background;
+  auto* board = root.find<puzzle::instantiateInputField>(pn::kBoard);
+  styleBoard(*board);
+  auto* keyboard = root.find<puzzle::keyboardHandler>(pn::kKeyboard);
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    ScreenObject* key = root.find(pn::keyName(c));
+    if (auto* label = key->getComponentInChildren<TextLabel>()) {
+      label->color = p.ink;
+      label->fontSize = 22;
+      label->bold = true;
+    }
+  }
+  restyleButton(root, pn::kBackspace, {196, -386, 76, 60}, "Del", p, ButtonLook::Secondary, 18);
+  root.find<Image>(pn::kBackspace)->sprite = std::string(sprite::kKey);
+
+  // The top bar: back to the chapter, the coins, the sound switch.
+  Button& back = kit::button(root, std::string(names::kBack), {-190, 392, 84, 42}, "Back", p,
+                             ButtonLook::Secondary, 17);
+  Runtime* rt = &root.runtime();
+  kit::onPress(back, [rt] {
+    rt->loadScreen(names::chapterScreen(rt->shared<puzzle::staticData>().theme));
+  });
+  ScreenObject& coinIcon = root.addChild("CoinIcon");
+  coinIcon.rect = {82, 392, 24, 24};
+  coinIcon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;
+  place(root, pn::kCoins, {132, 392, 70, 36});
+  root.find<TextLabel>(pn::kCoins)->color = p.ink;
+  root.find<TextLabel>(pn::kCoins)->bold = true;
+  root.find<TextLabel>(pn::kCoins)->halign = HAlign::Left;
+  place(root, settings::kFxButtonName, {205, 392, 42, 42});
+
+  // The row of display settings.
+  restyleButton(root, pn::kSize16, {-196, 340, 44, 40}, "A", p, ButtonLook::Secondary, 14);
+  restyleButton(root, pn::kSize22, {-148, 340, 44, 40}, "A", p, ButtonLook::Secondary, 19);
+  restyleButton(root, pn::kSize30, {-100, 340, 44, 40}, "A", p, ButtonLook::Secondary, 25);
+  auto& fonts = root.addChild("FontButtons").addComponent<settings::showFontButton>();
+  fonts.smallButton = root.find<Button>(pn::kSize16);
+  fonts.mediumButton = root.find<Button>(pn::kSize22);
+  fonts.largeButton = root.find<Button>(pn::kSize30);
+  fonts.active = p.accent;
+  fonts.defaul = p.surfaceRaised;
+
+  ScreenObject& clue = place(root, pn::kClueSwitch, {-14, 340, 84, 40});
+  clue.getComponent<Image>()->color = p.surfaceRaised;
+  ScreenObject& clueOn = clue.addChild("ClueOn");
+  clueOn.rect = {0, 0, 84, 40};
+  clueOn.addComponent<Image>(std::string(sprite::kPill), p.accentSoft).raycastTarget = false;
+  kit::label(clue, "ClueLabel", {0, 0, 80, 36}, "Clues", 16, p.ink, true);
+  clue.getComponent<Toggle>()->checkmark = &clueOn;
+  clueOn.setShown(false);
+
+  ScreenObject& dark = root.addChild(std::string(names::kDarkToggle));
+  dark.rect = {80, 340, 84, 40};
+  dark.addComponent<Image>(std::string(sprite::kPill), p.surfaceRaised);
+  auto& darkToggle = dark.addComponent<Toggle>();
+  ScreenObject& darkOn = dark.addChild("DarkOn");
+  darkOn.rect = {0, 0, 84, 40};
+  darkOn.addComponent<Image>(std::string(sprite::kPill), p.accentSoft).raycastTarget = false;
+  darkOn.setShown(false);
+  kit::label(dark, "DarkLabel", {0, 0, 80, 36}, "Night", 16, p.ink, true);
+  darkToggle.checkmark = &darkOn;
+  auto& bg = dark.addComponent<settings::BGtoggle>();
+  bg.Originalpanel = root.find(pn::kBackground);
+  bg.LightBg = std::string(sprite::kBackdrop);
+  bg.LightColor = lightPalette().background;
+  bg.DarkBG = std::string(sprite::kBackdropDark);
+  bg.DarkColor = {0, 0, 0, 1};
+  // The keys follow the mode too (bound with the screen).
+  darkToggle.onValueChanged.add(keyboard->lifetime(), [keyboard](bool) { keyboard->changeColor(); });
+
+  restyleButton(root, pn::kReset, {184, 340, 84, 40}, "Clear", p, ButtonLook::Secondary, 16);
+
+  // The author line and the two hints under the board.
+  place(root, pn::kSource, {0, -150, 440, 34});
+  restyleButton(root, puzzle::names::kLetterHint, {-140, -196, 170, 40}, "Letter  30", p,
+                ButtonLook::Primary, 16);
+  restyleButton(root, puzzle::names::kRevealHint, {140, -196, 170, 40}, "Check  60", p,
+                ButtonLook::Primary, 16);
+  restyleNotice(root, puzzle::names::kNotEnoughCoins, p);
+  restyleNotice(root, puzzle::names::kRevealHintAdvice, p);
+
+  styleCompletedPanel(root, p);
+}
+
+}  // namespace lq::screens

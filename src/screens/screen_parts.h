@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include "platform/component.h"
+#include "platform/text_label.h"
+
+// Small pieces of authored screens that read the saved state or the level record.
+namespace lq::screens {
+
+// Shows "N of M quotes" for one chapter, read when its screen is created.
+class ChapterProgressLabel : public ComponentOf<ChapterProgressLabel> {
+ public:
+  std::string chapterKey;
+  TextLabel* label = nullptr;
+  void onCreate() override;
+};
+
+// On the transition panel: shows the intro line of the level being opened.
+class LevelIntroLabel : public ComponentOf<LevelIntroLabel> {
+ public:
+  TextLabel* label = nullptr;
+  void update(float dt) override;
+};
+
+// Shows the coin balance, read when its screen is created.
+class CoinBalanceLabel : public ComponentOf<CoinBalanceLabel> {
+ public:
+  TextLabel* label = nullptr;
+  void onCreate() override;
+};
+
+}  // namespace lq::screens
+
+namespace lq {
+class Image;
+}
+
+namespace lq::screens {
+
+// A chapter's progress ring: fills up to the share of completed levels when its screen
+// is created, with "done/length" beside it.
+class ChapterMeter : public ComponentOf<ChapterMeter> {
+ public:
+  std::string chapterKey;
+  Image* ring = nullptr;
+  TextLabel* label = nullptr;
+  float riseSeconds = 0.8f;
+
+  void onCreate() override;
+  void update(float dt) override;
+  float target() const { return target_; }
+
+ private:
+  float target_ = 0;
+  float shown_ = 0;
+};
+
+}  // namespace lq::screens
