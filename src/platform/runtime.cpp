@@ -76,7 +76,11 @@ void Runtime::createAll(ScreenObject& o) {
     c.onCreate();
     if (o.destroyed()) return;
   }
-  for (std::size_t i = 0; i < o.ownedChildren().size(); ++i) createAll(*o.ownedChildren()[i]);
+  // A snapshot: an onCreate may move a child elsewhere (kept across loads) or add one.
+  std::vector<ScreenObject*> kids;
+  kids.reserve(o.ownedChildren().size());
+  for (const auto& c : o.ownedChildren()) kids.push_back(c.get());
+  for (ScreenObject* c : kids) createAll(*c);
 }
 
 bool Runtime::isLive(const ScreenObject& o) const {

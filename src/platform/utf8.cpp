@@ -102,6 +102,9 @@ char32_t toUpper(char32_t c) {
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
   if (c == 0xFF) return 0x178;
   if (c == 0xB5) return 0x39C;
+  // Dotless i and long s upper-case to plain ASCII letters.
+  if (c == 0x131) return 'I';
+  if (c == 0x17F) return 'S';
   // Latin Extended-A pairs (even upper, odd lower), with the few odd-upper stretches.
   if (c >= 0x100 && c <= 0x137) return (c & 1) ? c - 1 : c;
   if (c >= 0x139 && c <= 0x148) return (c & 1) ? c : c - 1;

@@ -121,6 +121,9 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   puzzle::addHintControls(root, 0.12f);
 
   root.find<Image>(pn::kBackground)->color = lightPalette().background;
+  // The board starts under the settings row and ends above the author line.
+  root.find(pn::kCanvas)->rect = {0, 40, 460, 500};
+  root.find(pn::kTemplate)->rect.y = 296;
   auto* board = root.find<puzzle::instantiateInputField>(pn::kBoard);
   styleBoard(*board);
   auto* keyboard = root.find<puzzle::keyboardHandler>(pn::kKeyboard);

@@ -83,3 +83,28 @@ TEST_F(ComponentTest, HandlersOfADestroyedComponentStopRunning) {
 
 }  // namespace
 }  // namespace lq
+
+namespace lq {
+namespace {
+
+struct KeepsItself : ComponentOf<KeepsItself> {
+  void onCreate() override { owner().keepAcrossLoads(); }
+};
+struct Marks : ComponentOf<Marks> {
+  bool made = false;
+  void onCreate() override { made = true; }
+};
+
+class CreationWalkTest : public lq::testing::HeadlessTest {};
+
+TEST_F(CreationWalkTest, AnObjectMovedAwayInItsOnCreateDoesNotSkipItsNextSibling) {
+  startWith([](ScreenObject& root) {
+    root.addChild("kept").addComponent<KeepsItself>();
+    root.addChild("next").addComponent<Marks>();
+  });
+  EXPECT_TRUE(game->find<Marks>("next")->made);
+  EXPECT_TRUE(game->find("kept")->keptAcrossLoads());
+}
+
+}  // namespace
+}  // namespace lq

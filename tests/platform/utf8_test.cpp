@@ -36,6 +36,8 @@ TEST(Utf8Test, DecodesWellFormedAndReplacesEachBadByte) {
 
 TEST(Utf8Test, UpperCasesWhereAMappingExists) {
   EXPECT_EQ(utf8::toUpper("faith, é ß ÿ ω ж 1!"), "FAITH, É ß Ÿ Ω Ж 1!");
+  // Letters whose upper case is plain ASCII become it (and so can be hidden).
+  EXPECT_EQ(utf8::toUpper("\u0131\u017F\u0130"), "IS\u0130");
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "content/content_folder.h"
+#include "platform/widgets.h"
+#include "puzzle/board.h"
+#include "puzzle/keyboard_stop.h"
+#include "puzzle/puzzle_screen.h"
+#include "screens/game_screens.h"
+#include "screens/screen_names.h"
+#include "support/headless_fixture.h"
+
+namespace lq::screens {
+namespace {
+
+namespace pn = puzzle::names;
+
+const content::Content& shipped() {
+  static const content::Content c = [] {
+    auto loaded = content::loadContentFolder("assets/content");
+    EXPECT_TRUE(loaded.problems.empty());
+    return loaded.content.value_or(content::Content{});
+  }();
+  return c;
+}
+
+class GameScreensTest : public lq::testing::HeadlessTest {
+ protected:
+  void start(std::string_view screen) {
+    ScreenList list = gameScreens(shipped());
+    game = std::make_unique<headless::HeadlessGame>(std::move(list), &store, &theme);
+    ASSERT_TRUE(game->start(screen));
+    game->step();
+  }
+  bool tapNamed(std::string_view name) {
+    ScreenObject* o = game->find(name);
+    if (!o) ADD_FAILURE() << "no " << name << " on " << rt().currentScreen();
+    return o && game->tap(*o);
+  }
+  void waitForScreen(std::string_view name, float seconds = 5) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && rt().currentScreen() != name; ++i) {
+      game->step();
+    }
+    ASSERT_EQ(rt().currentScreen(), name);
+  }
+  // Solves the board the way a player does: tap an empty hidden field, tap its letter.
+  void solveByKeys() {
+    for (int guard = 0; guard < 200; ++guard) {
+      auto* board = game->find<puzzle::instantiateInputField>(pn::kBoard);
+      ASSERT_NE(board, nullptr);
+      puzzle::keyboardStop* empty = nullptr;
+      for (auto* f : board->liveFields()) {
+        if (f->editable() && f->text().empty()) {
+          empty = f;
+          break;
+        }
+      }
+      if (!empty) break;
+      ASSERT_TRUE(game->tap(empty->owner())) << empty->owner().name();
+      const char letter = empty->owner().name()[1];
+      ASSERT_TRUE(game->tap(*game->find(pn::keyName(letter)))) << letter;
+      game->step();
+    }
+  }
+
+  MemoryPrefs store;
+  Theme theme;
+};
+
+TEST_F(GameScreensTest, EveryScreenBuildsAndDrawsWithoutAnErrorLine) {
+  for (const auto& name : gameScreens(shipped()).names()) {
+    start(name);
+    game->step(3);
+    EXPECT_GT(game->drawList().items.size(), 5u) << name;
+    EXPECT_TRUE(game->log().unexpectedErrors().empty())
+        << name << ": " << game->log().unexpectedErrors().front();
+    game.reset();
+  }
+}
+
+TEST_F(GameScreensTest, AFirstLevelIsPlayedFromTheHubAndTheChapterShowsIt) {
+  start(names::kHub);
+  ASSERT_TRUE(tapNamed("DawnPath"));
+  waitForScreen(names::kDawnPath);
+  ASSERT_TRUE(tapNamed("BeginChapter"));
+  waitForScreen(names::chapterScreen("begin"));
+  ASSERT_NE(game->find<TextLabel>(names::kCounter), nullptr);
+  EXPECT_EQ(game->find<TextLabel>(names::kCounter)->text, "Completed: 0/6");
+  ASSERT_TRUE(tapNamed(names::levelButton(1)));
+  ASSERT_NE(game->find(names::kTransition), nullptr);
+  EXPECT_TRUE(game->find(names::kTransition)->shownInHierarchy());
+  waitForScreen(names::kPuzzle);
+  solveByKeys();
+  ASSERT_NE(game->find(pn::kCompletedPanel), nullptr);
+  ASSERT_TRUE(game->find(pn::kCompletedPanel)->shownInHierarchy());
+  const int reward = shipped().find("begin")->levels[0].rewards;
+  EXPECT_EQ(store.getInt("coins"), reward);
+  EXPECT_EQ(store.getText("beginlevel").substr(0, 1), "1");
+  ASSERT_TRUE(tapNamed(names::kReturn));
+  waitForScreen(names::chapterScreen("begin"));
+  game->step();
+  EXPECT_EQ(game->find<TextLabel>(names::kCounter)->text, "Completed: 1/6");
+  EXPECT_EQ(game->find<Image>(names::levelButton(2))->sprite, sprite::kLevelNext);
+  // The done level opens its quote to read again.
+  ASSERT_TRUE(tapNamed(names::levelButton(1)));
+  EXPECT_TRUE(game->find(names::kReadPanel)->shownInHierarchy());
+}
+
+TEST_F(GameScreensTest, BackButtonsLeadHome) {
+  start(names::chapterScreen("mind"));
+  ASSERT_TRUE(tapNamed(names::kBack));
+  waitForScreen(names::kJourney);
+  ASSERT_TRUE(tapNamed(names::kBack));
+  waitForScreen(names::kHub);
+}
+
+TEST_F(GameScreensTest, TheNightSwitchTurnsThePuzzleDarkAndIsRemembered) {
+  start(names::chapterScreen("mind"));
+  ASSERT_TRUE(tapNamed(names::levelButton(1)));
+  waitForScreen(names::kPuzzle);
+  EXPECT_FALSE(theme.isDark());
+  ASSERT_TRUE(tapNamed(names::kDarkToggle));
+  EXPECT_EQ(store.getInt("darkMode"), 1);
+  EXPECT_EQ(game->find<Image>(pn::kBackground)->sprite, sprite::kBackdropDark);
+}
+
+}  // namespace
+}  // namespace lq::screens
