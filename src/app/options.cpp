@@ -19,6 +19,7 @@ std::string usage() {
          "\n"
          "  --help                 show this help and exit\n"
          "  --version              show the version and exit\n"
+         "  --verbose              write information lines to stderr too (or LQ_VERBOSE=1)\n"
          "  --data-dir DIR         keep saved progress in DIR (default: the XDG data folder)\n"
          "  --content DIR          play the chapters in DIR instead of the built-in ones\n"
          "  --screen NAME          start on the screen NAME\n"
@@ -26,7 +27,11 @@ std::string usage() {
          "  --frames N             with --screenshot: frames to run first (default 30)\n"
          "  --autoplay CHAPTER:LEVEL\n"
          "                         launch that level from its chapter list, solve it with the\n"
-         "                         on-screen keys, return and exit (0 when solved)\n";
+         "                         on-screen keys, return and exit (0 when solved)\n"
+         "  --screenshot-at MOMENT with --autoplay and --screenshot: the picture shows the\n"
+         "                         puzzle as it opens (puzzle), after the first letter\n"
+         "                         (typing) or the completed panel (completed, the default),\n"
+         "                         --frames N frames later\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -45,6 +50,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--version") {
       o.version = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--data-dir") {
       o.dataDir = value(i, a);
     } else if (a == "--content") {
@@ -63,12 +70,25 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (auto v = value(i, a)) {
         const auto colon = v->find(':');
         AutoplayTarget t;
-        if (colon == std::string::npos || colon == 0 ||
-            !parseInt(v->substr(colon + 1), t.level) || t.level < 1) {
+        if (colon == std::string::npos || colon == 0 || !parseInt(v->substr(colon + 1), t.level) ||
+            t.level < 1) {
           r.error = fmt::format("--autoplay wants CHAPTER:LEVEL such as mind:1, not \"{}\"", *v);
         } else {
           t.chapter = v->substr(0, colon);
           o.autoplay = t;
+        }
+      }
+    } else if (a == "--screenshot-at") {
+      if (auto v = value(i, a)) {
+        if (*v == "completed") {
+          o.screenshotAt = ShotMoment::Completed;
+        } else if (*v == "puzzle") {
+          o.screenshotAt = ShotMoment::Puzzle;
+        } else if (*v == "typing") {
+          o.screenshotAt = ShotMoment::Typing;
+        } else {
+          r.error =
+              fmt::format("--screenshot-at wants puzzle, typing or completed, not \"{}\"", *v);
         }
       }
     } else {
@@ -77,6 +97,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   }
   if (r.error.empty() && o.frames > 0 && !o.screenshot) {
     r.error = "--frames only goes with --screenshot";
+  }
+  if (r.error.empty() && o.screenshotAt && !(o.screenshot && o.autoplay)) {
+    r.error = "--screenshot-at only goes with --autoplay and --screenshot";
   }
   if (r.error.empty() && o.screenshot && o.frames == 0) o.frames = 30;
   return r;

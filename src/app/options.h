@@ -10,15 +10,20 @@ struct AutoplayTarget {
   int level = 1;  // 1-based, as players count
 };
 
+// With --autoplay and --screenshot: the moment the picture shows.
+enum class ShotMoment { Completed, Puzzle, Typing };
+
 struct Options {
   bool help = false;
   bool version = false;
+  bool verbose = false;  // information lines too, not only errors
   std::optional<std::string> dataDir;
   std::optional<std::string> contentDir;
   std::optional<std::string> screen;
   std::optional<std::string> screenshot;
   int frames = 0;  // with --screenshot: frames to run before the picture
   std::optional<AutoplayTarget> autoplay;
+  std::optional<ShotMoment> screenshotAt;  // --screenshot-at; Completed when not given
 };
 
 struct ParseResult {

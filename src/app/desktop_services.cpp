@@ -1,0 +1,81 @@
+#include "app/desktop_services.h"
+
+#include <ctime>
+
+#include <fmt/format.h>
+
+namespace lq::app {
+
+namespace {
+std::mt19937 seeded() {
+  std::random_device device;
+  std::seed_seq seeds{device(), device(), device(), device()};
+  return std::mt19937(seeds);
+}
+}  // namespace
+
+SystemRandom::SystemRandom() : gen_(seeded()) {}
+
+int SystemRandom::range(int lo, int hi) {
+  if (hi <= lo) return lo;
+  return std::uniform_int_distribution<int>(lo, hi - 1)(gen_);
+}
+
+LocalDateTime SystemClock::now() const {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return {};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+          local.tm_min,         local.tm_sec,     local.tm_wday};
+}
+
+void MainThreadQueue::run() {
+  std::vector<std::function<void()>> now;
+  now.swap(pending_);
+  for (auto& fn : now) fn();
+}
+
+void DesktopAds::sayOnce() {
+  if (said_) return;
+  said_ = true;
+  log_.info("adverts are not shown on the desktop");
+}
+
+void DesktopAds::initialise(std::function<void()> done) {
+  sayOnce();
+  if (done) queue_.post(std::move(done));
+}
+
+void DesktopAds::load(AdFormat, std::string_view, AdCallbacks callbacks) {
+  sayOnce();
+  if (callbacks.failedToLoad) {
+    queue_.post([fn = std::move(callbacks.failedToLoad)] { fn("no adverts on the desktop"); });
+  }
+}
+
+void DesktopNotifications::sayOnce() {
+  if (said_) return;
+  said_ = true;
+  log_.info("reminders are not scheduled on the desktop");
+}
+
+void DesktopNotifications::registerChannel(std::string_view, std::string_view, std::string_view) {
+  sayOnce();
+}
+
+void DesktopNotifications::schedule(const LocalNotification& n) {
+  sayOnce();
+  log_.info(fmt::format("reminder \"{}\" would fire {:04}-{:02}-{:02} {:02}:{:02}", n.title,
+                        n.fireAt.year, n.fireAt.month, n.fireAt.day, n.fireAt.hour,
+                        n.fireAt.minute));
+}
+
+void DesktopOnline::start(std::function<void(bool ok)> done) {
+  if (!said_) {
+    said_ = true;
+    log_.info("online services are not started on the desktop");
+  }
+  if (done) queue_.post([fn = std::move(done)] { fn(false); });
+}
+
+}  // namespace lq::app

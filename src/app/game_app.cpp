@@ -1,0 +1,314 @@
+#include "app/game_app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "app/autoplay.h"
+#include "app/desktop_loop.h"
+#include "app/desktop_services.h"
+#include "app/hardware_keys.h"
+#include "app/headless_surface.h"
+#include "app/options.h"
+#include "app/quit_signals.h"
+#include "app/state_dump.h"
+#include "app/stderr_log.h"
+#include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_services.h"
+#include "backends/sdl/sdl_window.h"
+#include "backends/sqlite/sqlite_prefs.h"
+#include "content/content_folder.h"
+#include "progress/pref_keys.h"
+#include "screens/game_screens.h"
+#include "screens/theme.h"
+
+#ifndef LQ_VERSION
+#define LQ_VERSION "0"
+#endif
+
+namespace lq::app {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+bool envSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v && std::string_view(v) != "0";
+}
+
+enum class SoundKind { Device, None };
+
+// The outside world of one run, built in the order it is needed and taken down in reverse.
+struct DesktopWorld {
+  DesktopWorld(StderrLog& log, std::unique_ptr<Prefs> store, SoundKind sound)
+      : prefs(std::move(store)),
+        audio(makeAudio(log, sound)),
+        clipboard(log),
+        links(log),
+        haptics(log),
+        ads(log, queue),
+        notifications(log),
+        online(log, queue),
+        platform{*prefs,    log,   random, clock,         *audio, haptics,
+                 clipboard, links, ads,    notifications, online} {}
+
+  static std::unique_ptr<Audio> makeAudio(StderrLog& log, SoundKind sound) {
+    if (sound == SoundKind::None) return std::make_unique<SilentAudio>();
+    auto audio = std::make_unique<sdl::SdlAudio>(log);
+    // The backend says so as an information line; a player should hear of it either way.
+    if (audio->output() == sdl::SoundOutput::Silent && log.verbosity() == Verbosity::Quiet) {
+      log.notice("no sound device; the game runs silent");
+    }
+    return audio;
+  }
+
+  std::unique_ptr<Prefs> prefs;
+  SystemRandom random;
+  SystemClock clock;
+  std::unique_ptr<Audio> audio;
+  sdl::SdlClipboard clipboard;
+  sdl::SdlLinks links;
+  sdl::SdlHaptics haptics;
+  MainThreadQueue queue;
+  DesktopAds ads;
+  DesktopNotifications notifications;
+  DesktopOnline online;
+  Platform platform;
+};
+
+// What every frame of either loop does besides the step itself.
+class FrameChores {
+ public:
+  explicit FrameChores(DesktopWorld& world) : world_(world) {}
+
+  void afterFrame() { world_.queue.run(); }
+
+ private:
+  DesktopWorld& world_;
+};
+
+void reportStartup(StderrLog& log, SteadyClock::time_point mainStart) {
+  const double ms =
+      std::chrono::duration<double, std::milli>(SteadyClock::now() - mainStart).count();
+  log.info(fmt::format("first frame presented {:.1f} ms after start", ms));
+  if (envSet("LQ_REPORT_STARTUP")) {
+    // Wall-clock time, so a script that started the process can add the time before main.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    log.notice(fmt::format("startup: first-present-ns={}{:09} main-to-present-ms={:.1f}",
+                           now.tv_sec, now.tv_nsec, ms));
+  }
+}
+
+std::optional<StateDump> stateDumpFor(Runtime& rt, ToWindow toWindow) {
+  const char* file = std::getenv("LQ_DUMP_STATE");
+  if (!file || !*file) return std::nullopt;
+  return StateDump(file, rt, std::move(toWindow));
+}
+
+int finishAutoplay(StderrLog& log, const Autoplay& bot) {
+  if (bot.status() == AutoplayStatus::Done) {
+    log.notice(fmt::format("autoplay: {}:{} solved with {} key presses and back on the chapter",
+                           bot.target().chapter, bot.target().level, bot.keyPresses()));
+    return kExitOk;
+  }
+  if (bot.status() == AutoplayStatus::Running) {
+    log.error(fmt::format("autoplay {}:{}: stopped before the end, while {}", bot.target().chapter,
+                          bot.target().level, stageName(bot.stage())));
+  } else {
+    log.error(fmt::format("autoplay {}", bot.failure()));
+  }
+  return kExitFailed;
+}
+
+void sayNoDisplay(StderrLog& log, std::string_view why) {
+  log.error(fmt::format(
+      "lumenquill needs a display for its window, and {}. Run it in a desktop session, or "
+      "draw without one: lumenquill --screenshot FILE.png",
+      why));
+}
+
+int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chores,
+                SteadyClock::time_point mainStart) {
+  auto window = sdl::SdlWindow::open({}, log);
+  if (!window) {
+    sayNoDisplay(log, "the one named by DISPLAY or WAYLAND_DISPLAY cannot be opened");
+    return kExitFailed;
+  }
+  // SDL falls back to its invisible offscreen driver when no display answers; a window
+  // nobody sees is no window.
+  const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!driverNamed && (driver == "offscreen" || driver == "dummy")) {
+    sayNoDisplay(log, "the one named by DISPLAY or WAYLAND_DISPLAY cannot be opened");
+    return kExitFailed;
+  }
+  log.info(fmt::format("window on the {} video driver", driver));
+  sdl::SdlRenderer renderer(window->renderer(), log);
+  DesktopLoop loop(rt, *window, renderer);
+  std::optional<Autoplay> bot;
+  if (o.autoplay) bot.emplace(rt, *o.autoplay);
+  auto dump = stateDumpFor(rt, [&window](Vec2 c) {
+    return canvasToWindow(c, window->windowSize(), window->outputSize());
+  });
+  bool first = true;
+  loop.run({.afterFrame = [&] {
+    if (first) reportStartup(log, mainStart);
+    first = false;
+    chores.afterFrame();
+    if (dump) dump->afterFrame();
+    if (quitRequested()) return false;
+    return !bot || bot->afterFrame() == AutoplayStatus::Running;
+  }});
+  if (dump) dump->write();
+  return bot ? finishAutoplay(log, *bot) : kExitOk;
+}
+
+int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chores) {
+  auto surface = HeadlessSurface::open(log);
+  if (!surface) {
+    log.error("cannot draw the screenshot: no renderer at all");
+    return kExitFailed;
+  }
+  log.info(fmt::format("screenshot drawn on a {}", surface->kind()));
+  sdl::SdlRenderer renderer(surface->renderer(), log);
+  const ShotMoment moment = o.screenshotAt.value_or(ShotMoment::Completed);
+  std::optional<Autoplay> bot;
+  if (o.autoplay) {
+    bot.emplace(rt, *o.autoplay, AutoplayLimits{.holdAt = moment, .holdFrames = o.frames});
+  }
+  bool shot = false;
+  std::string error;
+  auto shoot = [&] {
+    shot = true;
+    if (!writeFrame(renderer, rt.drawList(), *o.screenshot, error)) {
+      log.error(fmt::format("cannot write {}: {}", *o.screenshot, error));
+      return false;
+    }
+    log.info(fmt::format("wrote {} after {} frames", *o.screenshot, rt.frameCount()));
+    return true;
+  };
+  bool written = true;
+  for (long frame = 1; !quitRequested(); ++frame) {
+    rt.step(static_cast<float>(DesktopLoop::kFrameSeconds));
+    chores.afterFrame();
+    if (!bot) {
+      if (frame >= o.frames) {
+        written = shoot();
+        break;
+      }
+      continue;
+    }
+    // With the bot the picture is of its moment, once it has stood there for the asked
+    // frames; the completed panel is taken before the return tap lands, and the run goes
+    // on to the chapter screen. A picture of the puzzle ends the run there.
+    const AutoplayStatus status = bot->afterFrame();
+    if (!shot && bot->heldNow() == moment) {
+      written = shoot();
+      if (moment != ShotMoment::Completed) {
+        log.info(
+            fmt::format("autoplay stopped after the picture, while {}", stageName(bot->stage())));
+        return written ? kExitOk : kExitFailed;
+      }
+    }
+    if (status != AutoplayStatus::Running) break;
+  }
+  if (bot && !shot) {
+    // A picture of where it stopped helps more than none.
+    if (shoot()) log.notice(fmt::format("{} shows where the bot stopped", *o.screenshot));
+    written = false;
+  }
+  if (bot) return finishAutoplay(log, *bot) == kExitOk && written ? kExitOk : kExitFailed;
+  return written ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+int runGame(const std::vector<std::string>& args) {
+  const auto mainStart = SteadyClock::now();
+  const ParseResult parsed = parseOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "lumenquill: %s\n", parsed.error.c_str());
+    return kExitUsage;
+  }
+  const Options& o = parsed.options;
+  if (o.help) {
+    std::fputs(usage().c_str(), stdout);
+    return kExitOk;
+  }
+  if (o.version) {
+    std::printf("lumenquill %s\n", LQ_VERSION);
+    return kExitOk;
+  }
+  StderrLog log(o.verbose || envSet("LQ_VERBOSE") ? Verbosity::Verbose : Verbosity::Quiet);
+  installQuitSignals();
+
+  // The content first: a game with broken levels does not start at all.
+  std::filesystem::path contentDir;
+  if (o.contentDir) {
+    contentDir = *o.contentDir;
+  } else if (auto found = content::findContentDir()) {
+    contentDir = *found;
+  } else {
+    log.error(
+        "cannot find the game's level content (assets/content beside the program or in "
+        "its source tree); name a folder with --content DIR");
+    return kExitFailed;
+  }
+  content::ContentLoad load = content::loadContentFolder(contentDir);
+  if (!load.ok()) {
+    log.error(content::startupMessage(load.problems));
+    return kExitFailed;
+  }
+  log.info(fmt::format("content: {} chapters, {} levels from {}", load.content->chapters.size(),
+                       load.content->levelCount(), contentDir.string()));
+  const content::Content content = std::move(*load.content);
+
+  // Without a display there is no window to open: say so before anything else is started.
+  // SDL_VIDEODRIVER names a driver on purpose (dummy for tests, kmsdrm on a console) and is
+  // then trusted.
+  if (!o.screenshot && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
+      !std::getenv("WAYLAND_DISPLAY")) {
+    sayNoDisplay(log, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return kExitFailed;
+  }
+
+  std::optional<std::filesystem::path> dataDir;
+  if (o.dataDir) dataDir = *o.dataDir;
+  const SoundKind sound = o.screenshot ? SoundKind::None : SoundKind::Device;
+  DesktopWorld world(log, sqlite::openPrefsStore({dataDir, sqlite::processDataDirEnv()}, log),
+                     sound);
+  screens::Theme theme;
+  Prefs& prefs = *world.prefs;
+  theme.setDarkSource([&prefs] { return prefs.getInt(keys::kDarkMode, 0) == 1; });
+  int code = kExitOk;
+  {
+    Runtime rt(world.platform, screens::gameScreens(content), &theme);
+    FrameChores chores(world);
+    HardwareKeys::install(rt);
+    const std::string start = o.screen ? *o.screen : std::string(screens::startScreen());
+    if (!rt.startScreen(start)) {
+      std::string known;
+      for (const auto& n : rt.screens().names()) known += (known.empty() ? "" : ", ") + n;
+      log.error(fmt::format("there is no screen \"{}\"; the screens are: {}", start, known));
+      return kExitUsage;
+    }
+    code = o.screenshot ? runScreenshot(o, log, rt, chores)
+                        : runWindowed(o, log, rt, chores, mainStart);
+    if (quitRequested()) log.info("asked to quit; saving");
+    world.prefs->persistNow();
+  }
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace lq::app

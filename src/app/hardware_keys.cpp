@@ -1,0 +1,35 @@
+#include "app/hardware_keys.h"
+
+#include "platform/button.h"
+#include "platform/runtime.h"
+#include "screens/screen_names.h"
+
+namespace lq::app {
+
+HardwareKeys& HardwareKeys::install(Runtime& rt) {
+  ScreenObject& o = rt.world().addChild("HardwareKeys");
+  o.keepAcrossLoads();
+  return o.addComponent<HardwareKeys>();
+}
+
+void HardwareKeys::onCreate() {
+  runtime().onKey().add(lifetime(), [this](const KeyEvent& e) {
+    if (e.key == KeyEvent::Key::Escape) goBack();
+  });
+}
+
+void HardwareKeys::goBack() {
+  ScreenObject* root = runtime().screenRoot();
+  if (!root) return;
+  // The completed panel's return lies over the screen's own back button; it comes first.
+  for (std::string_view name : {screens::names::kReturn, screens::names::kBack}) {
+    ScreenObject* o = root->find(name);
+    if (!o || !o->shownInHierarchy()) continue;
+    if (auto* b = o->getComponent<Button>()) {
+      b->press();
+      return;
+    }
+  }
+}
+
+}  // namespace lq::app

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/component.h"
+#include "platform/object.h"
+
+namespace lq::app {
+
+// The desktop keyboard's way back: Escape presses the current screen's return or back
+// control when one is shown, exactly as a tap would (a control that cannot be pressed
+// now stays unpressed). Letters and Backspace need nothing here: the puzzle keyboard
+// presses its own keys for them, so disabled keys stay disabled.
+//
+// The app puts one on an object kept across loads, so it serves every screen.
+class HardwareKeys : public ComponentOf<HardwareKeys> {
+ public:
+  void onCreate() override;
+
+  // Adds the object and its component under the world.
+  static HardwareKeys& install(Runtime& rt);
+
+ private:
+  void goBack();
+};
+
+}  // namespace lq::app

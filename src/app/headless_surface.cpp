@@ -1,0 +1,58 @@
+#include "app/headless_surface.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "backends/sdl/png_writer.h"
+
+namespace lq::app {
+
+namespace {
+// The lines of a first try that may fail quietly, kept to explain the fallback.
+class KeptLog : public Log {
+ public:
+  void info(std::string_view line) override { lines.emplace_back(line); }
+  void error(std::string_view line) override { lines.emplace_back(line); }
+  std::vector<std::string> lines;
+};
+}  // namespace
+
+std::unique_ptr<HeadlessSurface> HeadlessSurface::open(Log& log) {
+  auto self = std::make_unique<HeadlessSurface>();
+  if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  KeptLog tried;
+  self->window_ = sdl::SdlWindow::open(
+      {.title = "Lumenquill",
+       .size = {static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)},
+       .renderer = sdl::RendererKind::Accelerated,
+       .visibility = sdl::WindowVisibility::Hidden,
+       .fit = sdl::DisplayFit::Exact},
+      tried);
+  if (self->window_) return self;
+  log.info(fmt::format("no hidden window ({}); drawing in software",
+                       tried.lines.empty() ? "no reason given" : tried.lines.back()));
+  self->canvas_ = sdl::SoftwareCanvas::create(
+      {static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)}, log);
+  if (!self->canvas_) return nullptr;
+  return self;
+}
+
+SDL_Renderer* HeadlessSurface::renderer() const {
+  return window_ ? window_->renderer() : canvas_->renderer();
+}
+
+bool writeFrame(sdl::SdlRenderer& renderer, const DrawList& list, const std::string& path,
+                std::string& error) {
+  renderer.draw(list);
+  const auto pixels = renderer.readPixels();
+  if (!pixels) {
+    error = fmt::format("cannot read the frame back: {}", SDL_GetError());
+    return false;
+  }
+  return sdl::writePng(path, *pixels, error) == sdl::WriteResult::Written;
+}
+
+}  // namespace lq::app

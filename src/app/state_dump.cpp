@@ -1,0 +1,87 @@
+#include "app/state_dump.h"
+
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/button.h"
+#include "puzzle/board.h"
+#include "puzzle/puzzle_screen.h"
+
+namespace lq::app {
+
+Vec2 canvasToWindow(Vec2 canvas, sdl::PixelSize windowSize, sdl::PixelSize outputSize) {
+  const sdl::CanvasViewport view = sdl::fitCanvas(outputSize);
+  if (outputSize.width <= 0 || outputSize.height <= 0) return {};
+  const Vec2 pixel = view.toOutput({canvas.x + kCanvasWidth / 2, kCanvasHeight / 2 - canvas.y});
+  return {pixel.x * static_cast<float>(windowSize.width) / static_cast<float>(outputSize.width),
+          pixel.y * static_cast<float>(windowSize.height) / static_cast<float>(outputSize.height)};
+}
+
+namespace {
+
+void addButtons(const ScreenObject& o, const ToWindow& toWindow, nlohmann::json& out) {
+  if (!o.shownSelf() || o.destroyed()) return;
+  if (const auto* b = o.getComponent<Button>()) {
+    const Vec2 w = toWindow(o.worldPosition());
+    out.push_back(
+        {{"name", o.name()}, {"x", w.x}, {"y", w.y}, {"interactable", b->interactable()}});
+  }
+  for (const ScreenObject* c : o.children()) addButtons(*c, toWindow, out);
+}
+
+}  // namespace
+
+std::string describeState(Runtime& rt, const ToWindow& toWindow) {
+  nlohmann::json state;
+  state["screen"] = rt.currentScreen();
+  const TextField* focused = rt.focus().selected();
+  state["focused"] = focused ? focused->owner().name() : "";
+  nlohmann::json buttons = nlohmann::json::array();
+  nlohmann::json fields = nlohmann::json::array();
+  bool completed = false;
+  if (ScreenObject* root = rt.screenRoot()) {
+    addButtons(*root, toWindow, buttons);
+    if (auto* board = root->find<puzzle::instantiateInputField>(puzzle::names::kBoard)) {
+      for (const puzzle::keyboardStop* f : board->liveFields()) {
+        const Vec2 w = toWindow(f->owner().worldPosition());
+        fields.push_back({{"name", f->owner().name()},
+                          {"text", f->text()},
+                          {"editable", f->editable()},
+                          {"x", w.x},
+                          {"y", w.y}});
+      }
+    }
+    const ScreenObject* panel = root->find(puzzle::names::kCompletedPanel);
+    completed = panel && panel->shownInHierarchy();
+  }
+  state["buttons"] = std::move(buttons);
+  state["fields"] = std::move(fields);
+  state["completed"] = completed;
+  // Invalid UTF-8 in a name or text must not throw: it is replaced.
+  return state.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void StateDump::afterFrame() {
+  if (rt_.frameCount() % 6 != 0) return;
+  write();
+}
+
+void StateDump::write() {
+  std::string text = describeState(rt_, toWindow_);
+  if (text == written_) return;
+  // Through a temporary file, so a reader never sees half a state.
+  std::filesystem::path part = file_;
+  part += ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << text << '\n';
+    if (!out) return;
+  }
+  std::error_code ec;
+  std::filesystem::rename(part, file_, ec);
+  if (!ec) written_ = std::move(text);
+}
+
+}  // namespace lq::app
