@@ -23,8 +23,10 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"--frames", "3"}, "--frames only goes with --screenshot"},
-      {{"--screenshot", "a", "--frames", "x"}, "--frames wants a number from 1 to 100000, not \"x\""},
-      {{"--screenshot", "a", "--frames", "0"}, "--frames wants a number from 1 to 100000, not \"0\""},
+      {{"--screenshot", "a", "--frames", "x"},
+       "--frames wants a number from 1 to 100000, not \"x\""},
+      {{"--screenshot", "a", "--frames", "0"},
+       "--frames wants a number from 1 to 100000, not \"0\""},
       {{"--autoplay", "mind"}, "--autoplay wants CHAPTER:LEVEL such as mind:1, not \"mind\""},
       {{"--autoplay", ":3"}, "--autoplay wants CHAPTER:LEVEL such as mind:1, not \":3\""},
       {{"--autoplay", "mind:0"}, "--autoplay wants CHAPTER:LEVEL such as mind:1, not \"mind:0\""},

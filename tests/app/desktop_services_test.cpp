@@ -1,0 +1,102 @@
+#include "app/desktop_services.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+#include "app/stderr_log.h"
+#include "backends/headless/recorders.h"
+
+namespace lq::app {
+namespace {
+
+TEST(SystemRandomTest, StaysInItsHalfOpenRangeAndReachesBothEnds) {
+  SystemRandom r;
+  EXPECT_EQ(r.range(3, 3), 3);
+  EXPECT_EQ(r.range(5, 2), 5);
+  EXPECT_EQ(r.range(-4, -3), -4);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const int v = r.range(-2, 3);
+    ASSERT_GE(v, -2);
+    ASSERT_LT(v, 3);
+    seen.insert(v);
+  }
+  EXPECT_EQ(seen.size(), 5u);
+}
+
+// The phone-only services answer after the frame, never inside the call, so a caller
+// that tries again on failure cannot recurse; each says once that the desktop lacks it.
+TEST(DesktopServicesTest, AnswerAfterTheFrameAndSaySoOnce) {
+  headless::RecordingLog log;
+  MainThreadQueue queue;
+  DesktopAds ads(log, queue);
+  DesktopOnline online(log, queue);
+  int failures = 0;
+  int retries = 0;
+  AdCallbacks callbacks;
+  callbacks.failedToLoad = [&](std::string_view why) {
+    ++failures;
+    EXPECT_EQ(why, "no adverts on the desktop");
+    // Trying again at once is the classic loop; it must wait for the next frame.
+    if (++retries < 3) ads.load(AdFormat::Rewarded, "unit", {});
+  };
+  bool initialised = false;
+  ads.initialise([&] { initialised = true; });
+  ads.load(AdFormat::Rewarded, "unit", callbacks);
+  std::optional<bool> onlineOk;
+  online.start([&](bool ok) { onlineOk = ok; });
+  EXPECT_FALSE(initialised);
+  EXPECT_EQ(failures, 0);
+  EXPECT_FALSE(onlineOk);
+  queue.run();
+  EXPECT_TRUE(initialised);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(onlineOk, false);
+  EXPECT_FALSE(ads.isLoaded(AdFormat::Rewarded, "unit"));
+  EXPECT_EQ(log.count("adverts are not shown on the desktop"), 1u);
+  EXPECT_EQ(log.count("online services are not started on the desktop"), 1u);
+  EXPECT_TRUE(log.errors().empty());
+}
+
+TEST(MainThreadQueueTest, WhatARunPostsWaitsForTheNextRun) {
+  MainThreadQueue q;
+  std::vector<int> order;
+  q.post([&] {
+    order.push_back(1);
+    q.post([&] { order.push_back(3); });
+  });
+  q.post([&] { order.push_back(2); });
+  q.run();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  q.run();
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+std::string logged(Verbosity v) {
+  std::FILE* f = std::tmpfile();
+  {
+    StderrLog log(v, f);
+    log.info("hint: 3");
+    log.error("unknown sound clip: x");
+    log.notice("no sound device; the game runs silent");
+  }
+  std::rewind(f);
+  std::string out;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, f)) out += buf;
+  std::fclose(f);
+  return out;
+}
+
+TEST(StderrLogTest, InformationOnlyWhenAskedErrorsAndNoticesAlways) {
+  EXPECT_EQ(logged(Verbosity::Quiet),
+            "error: unknown sound clip: x\ninfo: no sound device; the game runs silent\n");
+  EXPECT_EQ(logged(Verbosity::Verbose),
+            "info: hint: 3\nerror: unknown sound clip: x\n"
+            "info: no sound device; the game runs silent\n");
+}
+
+}  // namespace
+}  // namespace lq::app

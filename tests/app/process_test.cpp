@@ -1,0 +1,163 @@
+// The lumenquill program as a player, a script or a tester starts it.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/child_process.h"
+#include "content/chapter_loader.h"
+
+namespace lq::app {
+namespace {
+
+using lq::testing::ChildResult;
+using lq::testing::EnvChanges;
+using lq::testing::runChild;
+using lq::testing::TempDir;
+
+const std::string kGame = LQ_GAME_EXE;
+const std::string kTool = LQ_TOOL_EXE;
+
+// No sound card and no display in a test: SDL's dummy drivers stand in.
+EnvChanges headless() {
+  return {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"LQ_VERBOSE", {}}};
+}
+
+std::string firstLine(const std::string& s) {
+  return s.substr(0, s.find('\n'));
+}
+
+TEST(GameProcessTest, HelpVersionAndBadCommandLines) {
+  const ChildResult help = runChild({kGame, "--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--autoplay CHAPTER:LEVEL"), std::string::npos);
+  const ChildResult version = runChild({kGame, "--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out.rfind("lumenquill ", 0), 0u);
+  const ChildResult bad = runChild({kGame, "--frames", "3"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_EQ(bad.err, "lumenquill: --frames only goes with --screenshot\n");
+  TempDir data;
+  const ChildResult screen =
+      runChild({kGame, "--data-dir", data.path(), "--screen", "Nowhere"}, headless());
+  EXPECT_EQ(screen.exitCode, 2);
+  EXPECT_NE(screen.err.find("there is no screen \"Nowhere\"; the screens are: "), std::string::npos)
+      << screen.err;
+}
+
+// The QA bot on the real program and the real store: the level is marked and paid, as the
+// save tool reads it afterwards.
+TEST(GameProcessTest, AutoplaySolvesTheFirstMindLevelIntoTheStore) {
+  TempDir data;
+  const ChildResult run =
+      runChild({kGame, "--data-dir", data.path(), "--autoplay", "mind:1"}, headless());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("autoplay: mind:1 solved"), std::string::npos) << run.err;
+  const ChildResult level =
+      runChild({kTool, "--data-dir", data.path(), "prefs", "get", "mindlevel"});
+  ASSERT_EQ(level.exitCode, 0) << level.err;
+  EXPECT_EQ(level.out.substr(0, 1), "1");
+  const ChildResult coins = runChild({kTool, "--data-dir", data.path(), "prefs", "get", "coins"});
+  ASSERT_EQ(coins.exitCode, 0) << coins.err;
+  const auto mind = content::loadChapterFile("assets/content/mind.json");
+  ASSERT_TRUE(mind.ok());
+  EXPECT_EQ(firstLine(coins.out), std::to_string(mind.chapter->levels[0].rewards));
+
+  // Played again, the level is done: the bot says why it cannot, and fails.
+  const ChildResult again =
+      runChild({kGame, "--data-dir", data.path(), "--autoplay", "mind:1"}, headless());
+  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_NE(again.err.find("error: autoplay mind:1: the level is completed already"),
+            std::string::npos)
+      << again.err;
+}
+
+TEST(GameProcessTest, RefusesBrokenContentNamingFileLevelAndProblem) {
+  TempDir dir;
+  const std::filesystem::path content = dir / "content";
+  std::filesystem::copy("assets/content", content);
+  // Level 2 of mind loses its quote.
+  std::string text = lq::testing::readFile((content / "mind.json").string());
+  const std::string second = "\"A double minded man is unstable in all his ways.\"";
+  const auto at = text.find(second);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, second.size(), "\"\"");
+  std::ofstream(content / "mind.json", std::ios::trunc) << text;
+
+  TempDir data;
+  const ChildResult run =
+      runChild({kGame, "--data-dir", data.path(), "--content", content.string()}, headless());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("Lumenquill cannot start"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find((content / "mind.json").string() + ", level 2, quotes: is empty"),
+            std::string::npos)
+      << run.err;
+  // Nothing was started: no store was made.
+  EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+}
+
+TEST(GameProcessTest, WithoutADisplaySaysSoAndPointsToScreenshots) {
+  TempDir data;
+  const ChildResult run =
+      runChild({kGame, "--data-dir", data.path()},
+               {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("--screenshot"), std::string::npos);
+}
+
+std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
+  auto be = [&](std::size_t at) {
+    return (std::uint32_t{static_cast<unsigned char>(bytes[at])} << 24) |
+           (std::uint32_t{static_cast<unsigned char>(bytes[at + 1])} << 16) |
+           (std::uint32_t{static_cast<unsigned char>(bytes[at + 2])} << 8) |
+           std::uint32_t{static_cast<unsigned char>(bytes[at + 3])};
+  };
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    return {0, 0};
+  return {be(16), be(20)};
+}
+
+// A screenshot needs no display at all: the picture is the canvas at its own size.
+TEST(GameProcessTest, ScreenshotsWithoutADisplay) {
+  TempDir dir;
+  const ChildResult hub = runChild(
+      {kGame, "--data-dir", dir / "data", "--screenshot", dir / "hub.png", "--frames", "5"},
+      {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}});
+  ASSERT_EQ(hub.exitCode, 0) << hub.err;
+  EXPECT_EQ(pngSize(lq::testing::readFile(dir / "hub.png")), std::make_pair(480u, 854u));
+
+  const ChildResult puzzle =
+      runChild({kGame, "--data-dir", dir / "data", "--autoplay", "begin:1", "--screenshot",
+                dir / "typing.png", "--screenshot-at", "typing", "--frames", "5"},
+               {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}});
+  ASSERT_EQ(puzzle.exitCode, 0) << puzzle.err;
+  EXPECT_EQ(pngSize(lq::testing::readFile(dir / "typing.png")), std::make_pair(480u, 854u));
+
+  const ChildResult unwritable =
+      runChild({kGame, "--data-dir", dir / "data", "--screenshot", dir / "no/such/dir/x.png"},
+               {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}});
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
+}
+
+// SIGTERM (a logout, a killed terminal) ends the game the ordinary way: saved, exit 0.
+TEST(GameProcessTest, TerminationSavesAndExitsCleanly) {
+  TempDir dir;
+  EnvChanges env = headless();
+  env["LQ_DUMP_STATE"] = dir / "state.json";
+  lq::testing::Child game({kGame, "--data-dir", dir / "data", "--screen", "mindChapter"}, env);
+  for (int i = 0; i < 500 && !std::filesystem::exists(dir / "state.json"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(std::filesystem::exists(dir / "state.json")) << game.err();
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.wait(std::chrono::seconds(10)), 0) << game.err();
+  EXPECT_TRUE(std::filesystem::exists(dir / "data/prefs.db"));
+}
+
+}  // namespace
+}  // namespace lq::app
