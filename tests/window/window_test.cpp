@@ -1,0 +1,185 @@
+// The game in a real X window (Xvfb), driven from outside as a player would drive it: the
+// mouse taps a level and a hidden field, the hardware keyboard types a letter, and the
+// game's own state shows that letter in every field linked to it.
+//
+// The game reports its state through its test hook (LQ_DUMP_STATE=FILE: the screen, the
+// focus, the buttons and board fields with their window positions). Skipped when Xvfb or
+// xdotool is not installed (scripts/setup-deps installs both).
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "app/child_process.h"
+
+namespace lq::window {
+namespace {
+
+using lq::testing::Child;
+using lq::testing::runChild;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+const std::string kGame = LQ_GAME_EXE;
+
+class RealWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xvfb_ = lq::testing::findOnPath("Xvfb");
+    xdotool_ = lq::testing::findOnPath("xdotool");
+    if (xvfb_.empty() || xdotool_.empty()) {
+      GTEST_SKIP() << "needs Xvfb and xdotool (apt-get install xvfb xdotool)";
+    }
+    startDisplay();
+  }
+
+  // Xvfb picks a free display number itself and writes it to fd 3.
+  void startDisplay() {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    server_ = std::make_unique<Child>(
+        std::vector<std::string>{xvfb_, "-displayfd", "3", "-screen", "0", "800x1000x24",
+                                 "-nolisten", "tcp", "-noreset"},
+        lq::testing::EnvChanges{}, fds[1]);
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    const auto end = std::chrono::steady_clock::now() + 15s;
+    while (std::chrono::steady_clock::now() < end && number.find('\n') == std::string::npos) {
+      if (poll(&p, 1, 100) <= 0) continue;
+      char buf[16];
+      const ssize_t n = read(fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      number.append(buf, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    while (!number.empty() && !std::isdigit(static_cast<unsigned char>(number.back())))
+      number.pop_back();
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start: " << server_->err();
+    display_ = ":" + number;
+  }
+
+  lq::testing::EnvChanges gameEnv() const {
+    return {{"DISPLAY", display_},
+            {"WAYLAND_DISPLAY", {}},
+            {"SDL_VIDEODRIVER", {}},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"LQ_DUMP_STATE", dir_ / "state.json"}};
+  }
+
+  std::string xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), xdotool_);
+    const auto r = runChild(args, {{"DISPLAY", display_}}, 20s);
+    EXPECT_EQ(r.exitCode, 0) << "xdotool " << args[1] << ": " << r.err;
+    return r.out;
+  }
+
+  // Waits for the game's state file to satisfy `ok`; the last state read.
+  json waitForState(const std::function<bool(const json&)>& ok, const char* what,
+                    std::chrono::milliseconds limit = 20s) {
+    json last;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      json s = json::parse(lq::testing::readFile(dir_ / "state.json"), nullptr, false);
+      if (!s.is_discarded()) {
+        last = s;
+        if (ok(s)) return s;
+      }
+      if (game_ && !game_->running()) break;
+      std::this_thread::sleep_for(50ms);
+    }
+    ADD_FAILURE() << "waited in vain for " << what << "; last state: " << last.dump()
+                  << "\ngame log:\n"
+                  << (game_ ? game_->err() : "");
+    return last;
+  }
+
+  void click(const std::string& window, const json& at) {
+    xdotool({"mousemove", "--window", window, std::to_string(at["x"].get<float>()),
+             std::to_string(at["y"].get<float>()), "click", "1"});
+  }
+
+  std::string xvfb_, xdotool_, display_;
+  lq::testing::TempDir dir_;
+  std::unique_ptr<Child> server_;
+  std::unique_ptr<Child> game_;
+};
+
+const json* named(const json& list, const std::string& name) {
+  for (const auto& item : list) {
+    if (item["name"] == name) return &item;
+  }
+  return nullptr;
+}
+
+TEST_F(RealWindowTest, ATappedFieldTakesATypedLetterInEveryLinkedField) {
+  game_ = std::make_unique<Child>(
+      std::vector<std::string>{kGame, "--data-dir", dir_ / "data", "--screen", "mindChapter"},
+      gameEnv());
+  json s = waitForState(
+      [](const json& s) { return s["screen"] == "mindChapter" && named(s["buttons"], "Level_1"); },
+      "the chapter screen");
+  ASSERT_FALSE(HasFailure());
+  std::string window = xdotool({"search", "--sync", "--name", "^Lumenquill$"});
+  window = window.substr(0, window.find('\n'));
+  ASSERT_FALSE(window.empty());
+
+  // The level button, then the transition, then the puzzle.
+  click(window, *named(s["buttons"], "Level_1"));
+  s = waitForState([](const json& s) { return s["screen"] == "puzzle" && !s["fields"].empty(); },
+                   "the puzzle screen");
+  ASSERT_FALSE(HasFailure());
+
+  // The hidden letter with the most places, and its first field.
+  std::map<std::string, std::vector<json>> hidden;
+  for (const auto& f : s["fields"]) {
+    if (f["editable"] == true && f["text"] == "") {
+      hidden[f["name"].get<std::string>().substr(0, 2)].push_back(f);
+    }
+  }
+  ASSERT_FALSE(hidden.empty());
+  auto best = hidden.begin();
+  for (auto it = hidden.begin(); it != hidden.end(); ++it) {
+    if (it->second.size() > best->second.size()) best = it;
+  }
+  const std::string letterKey = best->first;
+  const std::string target = best->second.front()["name"];
+  click(window, best->second.front());
+  waitForState([&](const json& s) { return s["focused"] == target; }, "focus on the field");
+  ASSERT_FALSE(HasFailure());
+
+  const std::string letter(1, static_cast<char>(std::tolower(letterKey[1])));
+  xdotool({"key", letter});
+  auto linkedShowIt = [&](const json& s) {
+    int seen = 0;
+    for (const auto& f : s["fields"]) {
+      if (f["name"].get<std::string>().substr(0, 2) != letterKey) continue;
+      if (f["text"] != letterKey.substr(1)) return false;
+      ++seen;
+    }
+    return seen == static_cast<int>(best->second.size());
+  };
+  s = waitForState(linkedShowIt, "the letter in every linked field");
+  EXPECT_TRUE(linkedShowIt(s)) << letterKey;
+
+  // A picture of the screen as X shows it, for whoever looks into a failure.
+  if (const auto shot = lq::testing::findOnPath("import"); !shot.empty()) {
+    runChild({shot, "-window", "root", dir_ / "window.png"}, {{"DISPLAY", display_}}, 20s);
+  }
+
+  // Closed the ordinary way: saved, exit 0, and the last state still shows the letter.
+  game_->signal(SIGTERM);
+  EXPECT_EQ(game_->wait(10s), 0) << game_->err();
+  EXPECT_TRUE(linkedShowIt(json::parse(lq::testing::readFile(dir_ / "state.json"))));
+}
+
+}  // namespace
+}  // namespace lq::window
