@@ -64,6 +64,12 @@ void ScreenObject::setParent(ScreenObject& newParent) {
   rect.y += before.y - after.y;
 }
 
+void ScreenObject::bringToFront() {
+  if (!parent_) return;
+  ScreenObject* p = parent_;
+  p->adoptChild(p->detachChild(*this));
+}
+
 std::unique_ptr<ScreenObject> ScreenObject::detachChild(ScreenObject& c) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [&](const auto& p) { return p.get() == &c; });

@@ -50,6 +50,8 @@ class ScreenObject {
   // Moves this object under another parent (at the end of its children), keeping its
   // place on screen.
   void setParent(ScreenObject& newParent);
+  // Moves this object to the end of its parent's children: drawn last, tapped first.
+  void bringToFront();
 
   // A direct child by name, or any descendant (depth first, in order).
   ScreenObject* findChild(std::string_view name) const;

@@ -40,10 +40,7 @@ Button& pathCard(ScreenObject& root, const Palette& p, std::string name, float y
 void buildHub(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  settings::addMusicPlayer(root, "music");
-  settings::addEffectsPlayer(root);
-  settings::addMusicButton(root, {148, 392, 44, 44});
-  settings::addEffectsButton(root, {200, 392, 44, 44});
+  kit::soundButtons(root, p);
 
   kit::label(root, "Title", {0, 336, 420, 56}, "Lumenquill", 40, p.ink, true);
   kit::label(root, "Subtitle", {0, 296, 420, 28}, "Restore the words, one letter at a time", 17,
@@ -54,9 +51,11 @@ void buildHub(ScreenObject& root) {
   auto& display = card.addComponent<progress::levelDisplay>();
   display.lvlText = &kit::label(card, "LevelText", {-110, 30, 180, 40}, "", 26, p.ink, true);
   display.lvlText->halign = HAlign::Left;
-  auto& nextCaption = kit::label(card, "NextCaption", {96, 30, 170, 30}, "next level", 15, p.inkSoft);
+  auto& nextCaption =
+      kit::label(card, "NextCaption", {70, 30, 150, 30}, "next level", 15, p.inkSoft);
   nextCaption.halign = HAlign::Right;
-  display.nextLevel = &kit::label(card, "NextLevel", {170, 30, 40, 30}, "", 18, p.accent, true);
+  display.nextLevel = &kit::label(card, "NextLevel", {172, 30, 36, 30}, "", 18, p.accent, true);
+  display.nextLevel->halign = HAlign::Left;
   ScreenObject& bar = card.addChild("LevelBar");
   bar.rect = {0, -8, 360, 14};
   auto& fill = bar.addComponent<Image>(std::string(sprite::kPill), p.accent);
@@ -77,6 +76,13 @@ void buildHub(ScreenObject& root) {
     const std::string name = std::string("Reward") + levels[i].first;
     Button& b = kit::button(root, name, {x, 52, 76, 40}, "", p, ButtonLook::Primary, 14);
     b.owner().getComponent<Image>()->sprite = std::string(sprite::kPill);
+    // Until its level is reached a reward shows only a small lock.
+    ScreenObject& lock = b.owner().addChild(name + "Lock");
+    lock.rect = {0, 0, 22, 22};
+    lock.addComponent<Image>(std::string(sprite::kLock), p.surface).raycastTarget = false;
+    auto& locked = b.owner().addComponent<RewardLock>();
+    locked.label = b.owner().find<TextLabel>(name + "Label");
+    locked.lock = &lock;
     kit::label(root, name + "Caption", {x, 20, 80, 20}, "Lvl " + std::to_string(levels[i].second),
                13, p.inkSoft);
     buttons[i] = &b;
@@ -107,10 +113,10 @@ void buildHub(ScreenObject& root) {
   ScreenObject& coins = root.addChild("CoinsRow");
   coins.rect = {0, -300, 200, 40};
   ScreenObject& icon = coins.addChild("CoinIcon");
-  icon.rect = {-40, 0, 26, 26};
+  icon.rect = {-24, 0, 26, 26};
   icon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;
   auto& balance = coins.addComponent<CoinBalanceLabel>();
-  balance.label = &kit::label(coins, "CoinsText", {16, 0, 90, 30}, "0", 20, p.ink, true);
+  balance.label = &kit::label(coins, "CoinsText", {36, 0, 90, 30}, "0", 20, p.ink, true);
   balance.label->halign = HAlign::Left;
 
   Button& reading = kit::button(root, "ReadingButton", {0, -370, 220, 46}, "A page to read", p,

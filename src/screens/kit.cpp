@@ -4,6 +4,7 @@
 #include "progress/pref_keys.h"
 #include "screens/screen_names.h"
 #include "settings/audio_objects.h"
+#include "settings/fx.h"
 
 namespace lq::screens::kit {
 
@@ -84,10 +85,26 @@ void topBar(ScreenObject& root, const Palette& p, std::string title, std::string
     onPress(back, [rt, backTo] { rt->loadScreen(backTo); });
   }
   label(root, "Title", {0, 386, 250, 50}, std::move(title), 28, p.ink, true);
+  soundButtons(root, p);
+}
+
+void styleSoundButton(ScreenObject& button, const Palette& p) {
+  if (auto* img = button.getComponent<Image>()) img->color = p.surfaceRaised;
+  if (auto* fx = button.getComponent<settings::fxButton>()) {
+    fx->SpriteOn = std::string(sprite::kFxOn);
+    fx->SpriteOff = std::string(sprite::kFxOff);
+  }
+  if (auto* b = button.getComponent<Button>()) {
+    b->colors.pressed = {0.85f, 0.85f, 0.85f, 1};
+    b->colors.fadeDuration = 0.08f;
+  }
+}
+
+void soundButtons(ScreenObject& root, const Palette& p) {
   settings::addMusicPlayer(root, "music");
   settings::addEffectsPlayer(root);
-  settings::addMusicButton(root, {148, 386, 44, 44});
-  settings::addEffectsButton(root, {200, 386, 44, 44});
+  styleSoundButton(settings::addMusicButton(root, {148, 386, 44, 44}).owner(), p);
+  styleSoundButton(settings::addEffectsButton(root, {200, 386, 44, 44}).owner(), p);
 }
 
 }  // namespace lq::screens::kit

@@ -32,6 +32,11 @@ void colourButton(Button& b, const Palette& p, ButtonLook look);
 // and the sound buttons.
 void topBar(ScreenObject& root, const Palette& p, std::string title, std::string backTo);
 
+// The round music or effects switch in this palette, with its own pictures.
+void styleSoundButton(ScreenObject& button, const Palette& p);
+// The music and effects switches at the top right of a screen.
+void soundButtons(ScreenObject& root, const Palette& p);
+
 // Binds a press to an action (authored wiring).
 void onPress(Button& b, std::function<void()> action);
 

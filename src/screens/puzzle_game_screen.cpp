@@ -11,6 +11,7 @@
 #include "puzzle/puzzle_screen.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
+#include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
 #include "settings/audio_objects.h"
 #include "settings/display_settings.h"
@@ -21,6 +22,16 @@ using kit::ButtonLook;
 namespace pn = puzzle::names;
 
 namespace {
+
+class KeysFollowNight : public ComponentOf<KeysFollowNight> {
+ public:
+  puzzle::keyboardHandler* keyboard = nullptr;
+  void onCreate() override {
+    auto* toggle = owner().getComponent<Toggle>();
+    if (!toggle || !keyboard) return;
+    toggle->onValueChanged.add(lifetime(), [k = keyboard](bool) { k->changeColor(); });
+  }
+};
 
 ColorBlock keyColours(const Palette& p) {
   return {p.keyNormal, p.keyHigh, p.keyPressed, p.keySelected, p.keyDisabled, 1, 0.08f};
@@ -78,29 +89,29 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   ScreenObject& panel = *root.find(pn::kCompletedPanel);
   panel.rect = {0, 0, kCanvasWidth, kCanvasHeight};
   panel.getComponent<Image>()->sprite = std::string(sprite::kShade);
-  ScreenObject& card = kit::panel(panel, "CompletedCard", {0, 40, 440, 560}, p);
-  kit::label(card, "CompletedTitle", {0, 230, 400, 44}, "Restored", 30, p.ink, true);
+  ScreenObject& card = kit::panel(panel, "CompletedCard", {0, 40, 430, 470}, p);
+  kit::label(card, "CompletedTitle", {0, 180, 400, 44}, "Restored", 30, p.ink, true);
   ScreenObject& glow = card.addChild("Celebration");
-  glow.rect = {0, 230, 10, 10};
+  glow.rect = {0, 236, 10, 10};
   auto& sparks = glow.addComponent<ParticleEmitter>();
   sparks.startColor = p.accent;
   sparks.playOnCreate = true;
   sparks.rate = 18;
   ScreenObject* reward = panel.find(pn::kHintReward);
   reward->setParent(card);
-  reward->rect = {0, 180, 300, 40};
+  reward->rect = {0, 136, 300, 40};
   auto* rewardText = reward->getComponent<TextLabel>();
   rewardText->color = p.accent;
   rewardText->bold = true;
   rewardText->fontSize = 24;
   ScreenObject* quote = panel.find(pn::kQuoteFinish);
   quote->setParent(card);
-  quote->rect = {0, 10, 390, 290};
+  quote->rect = {0, -10, 390, 220};
   auto* quoteText = quote->getComponent<TextLabel>();
   quoteText->color = p.ink;
   quoteText->fontSize = 21;
   quoteText->bold = true;
-  Button& back = kit::button(card, std::string(names::kReturn), {0, -222, 240, 58}, "Continue",
+  Button& back = kit::button(card, std::string(names::kReturn), {0, -178, 240, 58}, "Continue",
                              p, ButtonLook::Primary, 20);
   auto& finish = back.owner().addComponent<progress::finishLevel>();
   Runtime* rt = &root.runtime();
@@ -124,19 +135,30 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   // The board starts under the settings row and ends above the author line.
   root.find(pn::kCanvas)->rect = {0, 40, 460, 500};
   root.find(pn::kTemplate)->rect.y = 296;
+  auto& centre = root.find(pn::kQuote)->addComponent<CentreBoard>();
+  centre.rows = root.find(pn::kQuote);
+  centre.firstRowY = 296;
+  centre.areaTop = 316;
+  centre.areaBottom = -126;
   auto* board = root.find<puzzle::instantiateInputField>(pn::kBoard);
   styleBoard(*board);
   auto* keyboard = root.find<puzzle::keyboardHandler>(pn::kKeyboard);
   for (char c = 'A'; c <= 'Z'; ++c) {
     ScreenObject* key = root.find(pn::keyName(c));
+    // Key letters are white on the keys' own colour, as the keyboard restores them.
     if (auto* label = key->getComponentInChildren<TextLabel>()) {
-      label->color = p.ink;
+      label->color = kWhite;
       label->fontSize = 22;
       label->bold = true;
+      auto& fade = key->addComponent<FadeWhenDisabled>();
+      fade.control = key->getComponent<Button>();
+      fade.label = label;
     }
   }
   restyleButton(root, pn::kBackspace, {196, -386, 76, 60}, "Del", p, ButtonLook::Secondary, 18);
   root.find<Image>(pn::kBackspace)->sprite = std::string(sprite::kKey);
+  root.find<Image>(pn::kBackspace)->color = kWhite;
+  root.find(pn::kBackspace)->getComponentInChildren<TextLabel>()->color = kWhite;
 
   // The top bar: back to the chapter, the coins, the sound switch.
   Button& back = kit::button(root, std::string(names::kBack), {-190, 392, 84, 42}, "Back", p,
@@ -152,18 +174,22 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   root.find<TextLabel>(pn::kCoins)->color = p.ink;
   root.find<TextLabel>(pn::kCoins)->bold = true;
   root.find<TextLabel>(pn::kCoins)->halign = HAlign::Left;
-  place(root, settings::kFxButtonName, {205, 392, 42, 42});
+  kit::styleSoundButton(place(root, settings::kFxButtonName, {205, 392, 42, 42}), p);
 
   // The row of display settings.
+  // Outlined letters: the size buttons colour their picture and label alike.
   restyleButton(root, pn::kSize16, {-196, 340, 44, 40}, "A", p, ButtonLook::Secondary, 14);
   restyleButton(root, pn::kSize22, {-148, 340, 44, 40}, "A", p, ButtonLook::Secondary, 19);
   restyleButton(root, pn::kSize30, {-100, 340, 44, 40}, "A", p, ButtonLook::Secondary, 25);
+  for (const char* n : {pn::kSize16, pn::kSize22, pn::kSize30}) {
+    root.find<Image>(n)->sprite = std::string(sprite::kOutline);
+  }
   auto& fonts = root.addChild("FontButtons").addComponent<settings::showFontButton>();
   fonts.smallButton = root.find<Button>(pn::kSize16);
   fonts.mediumButton = root.find<Button>(pn::kSize22);
   fonts.largeButton = root.find<Button>(pn::kSize30);
   fonts.active = p.accent;
-  fonts.defaul = p.surfaceRaised;
+  fonts.defaul = p.inkSoft;
 
   ScreenObject& clue = place(root, pn::kClueSwitch, {-14, 340, 84, 40});
   clue.getComponent<Image>()->color = p.surfaceRaised;
@@ -190,8 +216,9 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   bg.LightColor = lightPalette().background;
   bg.DarkBG = std::string(sprite::kBackdropDark);
   bg.DarkColor = {0, 0, 0, 1};
-  // The keys follow the mode too (bound with the screen).
-  darkToggle.onValueChanged.add(keyboard->lifetime(), [keyboard](bool) { keyboard->changeColor(); });
+  // The keys follow the mode too. Wired after the switch has shown the stored mode, so
+  // showing it does not swap the keys' colours.
+  dark.addComponent<KeysFollowNight>().keyboard = keyboard;
 
   restyleButton(root, pn::kReset, {184, 340, 84, 40}, "Clear", p, ButtonLook::Secondary, 16);
 
@@ -205,6 +232,10 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   restyleNotice(root, puzzle::names::kRevealHintAdvice, p);
 
   styleCompletedPanel(root, p);
+  // Over everything the builders placed before them: the panel, then the notices.
+  root.find(pn::kCompletedPanel)->bringToFront();
+  root.find(puzzle::names::kNotEnoughCoins)->bringToFront();
+  root.find(puzzle::names::kRevealHintAdvice)->bringToFront();
 }
 
 }  // namespace lq::screens

@@ -83,7 +83,7 @@ void buildReadingScreen(ScreenObject& root) {
   ScreenObject& foot = root.addChild("FooterBand");
   foot.rect = {0, -385, kCanvasWidth, 84};
   foot.addComponent<Image>(std::string(sprite::kBackdrop), p.background);
-  kit::topBar(root, p, "A page to read", std::string(names::kHub));
+  kit::topBar(root, p, "Reading", std::string(names::kHub));
 
   auto& sizes = root.addChild("TextSizes").addComponent<settings::contentIsaPlan>();
   sizes.text = &text;

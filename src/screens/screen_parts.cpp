@@ -52,3 +52,28 @@ void ChapterMeter::update(float dt) {
 }
 
 }  // namespace lq::screens
+
+#include "platform/selectable.h"
+
+namespace lq::screens {
+
+void CentreBoard::update(float) {
+  if (!rows) return;
+  // The rows reach from the first row down by the container's height (the board sets it),
+  // and the clue letters half a row further.
+  const float blockCentre = firstRowY - (rows->rect.height + 25) / 2;
+  const float offset = (areaTop + areaBottom) / 2 - blockCentre;
+  // Only ever down: a long quote starts at the top of its area.
+  rows->rect.y = std::min(0.0f, offset);
+}
+
+void FadeWhenDisabled::update(float) {
+  if (!control || !label) return;
+  label->color.a = control->interactable() ? 1.0f : disabledAlpha;
+}
+
+void RewardLock::update(float) {
+  if (label && lock) lock->setShown(label->text.empty());
+}
+
+}  // namespace lq::screens

@@ -56,3 +56,39 @@ class ChapterMeter : public ComponentOf<ChapterMeter> {
 };
 
 }  // namespace lq::screens
+
+namespace lq {
+class Selectable;
+}
+
+namespace lq::screens {
+
+// Keeps the quote's rows centred in the board's area, whatever their number (the board
+// lays rows from the top; a short quote would otherwise hang under the settings).
+class CentreBoard : public ComponentOf<CentreBoard> {
+ public:
+  ScreenObject* rows = nullptr;  // the container the board fills
+  float firstRowY = 0;           // where the board puts its first row in that container
+  float areaTop = 0;             // the area the rows may use, in the container's parent
+  float areaBottom = 0;
+  void update(float dt) override;
+};
+
+// Fades a control's label while it cannot be pressed (disabled keys read as disabled).
+class FadeWhenDisabled : public ComponentOf<FadeWhenDisabled> {
+ public:
+  Selectable* control = nullptr;
+  TextLabel* label = nullptr;
+  float disabledAlpha = 0.3f;
+  void update(float dt) override;
+};
+
+// A reward button shows a small lock while it has nothing to say yet.
+class RewardLock : public ComponentOf<RewardLock> {
+ public:
+  TextLabel* label = nullptr;
+  ScreenObject* lock = nullptr;
+  void update(float dt) override;
+};
+
+}  // namespace lq::screens

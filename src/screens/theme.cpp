@@ -21,11 +21,11 @@ const Palette kLight{
     .field = rgb(232, 222, 205),
     .fieldSelect = rgb(240, 204, 140),
     .clue = rgb(160, 146, 128),
-    .keyNormal = rgb(255, 252, 246),
-    .keyHigh = rgb(246, 238, 224),
-    .keyPressed = rgb(228, 204, 168),
-    .keySelected = rgb(246, 238, 224),
-    .keyDisabled = rgb(214, 206, 194, 0.55f),
+    .keyNormal = rgb(108, 94, 80),
+    .keyHigh = rgb(122, 108, 94),
+    .keyPressed = rgb(196, 132, 62),
+    .keySelected = rgb(122, 108, 94),
+    .keyDisabled = rgb(108, 94, 80, 0.22f),
     .success = rgb(112, 150, 96),
     .danger = rgb(184, 92, 74),
 };
@@ -41,11 +41,11 @@ const Palette kDark{
     .field = rgb(58, 62, 76),
     .fieldSelect = rgb(128, 100, 62),
     .clue = rgb(130, 126, 118),
-    .keyNormal = rgb(50, 54, 66),
-    .keyHigh = rgb(62, 66, 80),
-    .keyPressed = rgb(110, 88, 60),
-    .keySelected = rgb(62, 66, 80),
-    .keyDisabled = rgb(40, 43, 52, 0.55f),
+    .keyNormal = rgb(74, 79, 96),
+    .keyHigh = rgb(86, 91, 108),
+    .keyPressed = rgb(222, 168, 96),
+    .keySelected = rgb(86, 91, 108),
+    .keyDisabled = rgb(74, 79, 96, 0.3f),
     .success = rgb(130, 170, 110),
     .danger = rgb(208, 112, 92),
 };
@@ -159,19 +159,43 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
   } else if (p.sprite == kShade) {
     roundRect(out, r, 0, Color{0, 0, 0, 0.45f * t.a});
   } else if (p.sprite == kSoundOn || p.sprite == kSoundOff) {
+    // A round button with a note on it; the note is faint while the sound is off.
     ring(out, r, s / 2, 0, 1, t);
-    const Color ink = palette(isDark()).ink;
-    const PixelRect cone{r.left + r.width * 0.28f, r.top + r.height * 0.36f, r.width * 0.18f,
-                         r.height * 0.28f};
-    roundRect(out, cone, 2, ink);
-    if (p.sprite == kSoundOn) {
-      out.items.push_back(RingDraw{r.left + r.width * 0.5f, r.top + r.height / 2, s * 0.22f,
-                                   s * 0.17f, 0.25f, ink});
-    } else {
-      const PixelRect bar{r.left + r.width * 0.55f, r.top + r.height * 0.47f, r.width * 0.2f,
-                          r.height * 0.06f};
-      roundRect(out, bar, 1, ink);
+    Color ink = palette(isDark()).ink;
+    if (p.sprite == kSoundOff) ink.a *= 0.3f;
+    const float cx = r.left + r.width / 2;
+    const float cy = r.top + r.height / 2;
+    out.items.push_back(RingDraw{cx - s * 0.08f, cy + s * 0.14f, s * 0.11f, 0, 1, ink});
+    roundRect(out, {cx + s * 0.01f, cy - s * 0.24f, s * 0.055f, s * 0.4f}, 1, ink);
+    roundRect(out, {cx + s * 0.01f, cy - s * 0.24f, s * 0.18f, s * 0.07f}, 1, ink);
+    if (p.sprite == kSoundOff) {
+      roundRect(out, {cx - s * 0.28f, cy - s * 0.03f, s * 0.56f, s * 0.06f}, 1,
+                Color{ink.r, ink.g, ink.b, 0.8f * t.a});
     }
+  } else if (p.sprite == kFxOn || p.sprite == kFxOff) {
+    // A round button with a small speaker and its sound waves; faint and barred when off.
+    ring(out, r, s / 2, 0, 1, t);
+    Color ink = palette(isDark()).ink;
+    if (p.sprite == kFxOff) ink.a *= 0.3f;
+    const float cx = r.left + r.width / 2;
+    const float cy = r.top + r.height / 2;
+    roundRect(out, {cx - s * 0.22f, cy - s * 0.1f, s * 0.14f, s * 0.2f}, 1, ink);
+    roundRect(out, {cx - s * 0.1f, cy - s * 0.17f, s * 0.07f, s * 0.34f}, 1, ink);
+    if (p.sprite == kFxOn) {
+      // Right halves of two rings: a ring's fill runs clockwise from the top.
+      out.items.push_back(RingDraw{cx - s * 0.02f, cy, s * 0.16f, s * 0.11f, 0.5f, ink});
+      out.items.push_back(RingDraw{cx - s * 0.02f, cy, s * 0.27f, s * 0.22f, 0.5f, ink});
+    } else {
+      roundRect(out, {cx + s * 0.04f, cy - s * 0.03f, s * 0.22f, s * 0.06f}, 1, ink);
+    }
+  } else if (p.sprite == kOutline) {
+    // A rounded outline: the tint's edge around the page colour.
+    const float rad = s * 0.3f;
+    roundRect(out, r, rad, t);
+    const float w = std::max(1.5f, s * 0.06f);
+    Color page = palette(isDark()).background;
+    page.a *= t.a;
+    roundRect(out, {r.left + w, r.top + w, r.width - 2 * w, r.height - 2 * w}, rad - w, page);
   } else if (p.sprite == kStar) {
     ring(out, r, s / 2, 0, 1, t);
     ring(out, r, s * 0.3f, 0, 1, Color{1, 1, 1, 0.5f * t.a});

@@ -51,6 +51,9 @@ inline constexpr std::string_view kShade = "shade";
 inline constexpr std::string_view kSoundOn = "soundOn";
 inline constexpr std::string_view kSoundOff = "soundOff";
 inline constexpr std::string_view kStar = "star";
+inline constexpr std::string_view kOutline = "outline";
+inline constexpr std::string_view kFxOn = "fxOn";
+inline constexpr std::string_view kFxOff = "fxOff";
 }  // namespace sprite
 
 // The game's look: calm paper colours by day, deep ink by night, soft round shapes.

@@ -46,6 +46,16 @@ TEST_F(ObjectTreeTest, ChildrenKeepOrderAndFindWalksDepthFirst) {
   EXPECT_EQ(root().child(2)->siblingIndex(), 2u);
 }
 
+TEST_F(ObjectTreeTest, BringToFrontMovesAnObjectToTheEndOfItsSiblings) {
+  startWith([](ScreenObject& root) {
+    for (const char* n : {"a", "b", "c"}) root.addChild(n);
+  });
+  root().find("a")->bringToFront();
+  std::string order;
+  for (auto* c : root().children()) order += c->name();
+  EXPECT_EQ(order, "bca");
+}
+
 TEST_F(ObjectTreeTest, ShownInHierarchyFollowsEveryAncestor) {
   startWith([](ScreenObject& root) { root.addChild("panel").addChild("label").addChild("leaf"); });
   auto& panel = *root().find("panel");
