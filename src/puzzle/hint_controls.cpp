@@ -11,16 +11,6 @@ namespace lq::puzzle {
 
 namespace {
 
-Button& addButton(ScreenObject& parent, const std::string& name, Rect rect,
-                  const std::string& label) {
-  ScreenObject& o = parent.addChild(name);
-  o.rect = rect;
-  o.addComponent<Image>("button");
-  auto& b = o.addComponent<Button>();
-  o.addChild(name + "Label").addComponent<TextLabel>(label, 16);
-  return b;
-}
-
 // A notice that closes when tapped.
 ScreenObject& addNotice(ScreenObject& root, const std::string& name, const std::string& text) {
   ScreenObject& panel = root.addChild(name);
@@ -44,9 +34,9 @@ boardHints& addHintControls(ScreenObject& root, float transitionTime) {
   hints.revealHintAdvice =
       &addNotice(root, names::kRevealHintAdvice, "Fill in some letters first, then check them");
   boardHints* h = &hints;
-  addButton(root, names::kLetterHint, {-195, -180, 70, 36}, "hint 30")
+  addTextButton(root, names::kLetterHint, {-195, -180, 70, 36}, "hint 30", 16)
       .onClick.add(hints.lifetime(), [h] { h->getHints(); });
-  addButton(root, names::kRevealHint, {195, -180, 70, 36}, "check 60")
+  addTextButton(root, names::kRevealHint, {195, -180, 70, 36}, "check 60", 16)
       .onClick.add(hints.lifetime(), [h] { h->getOpHints(); });
   return hints;
 }

@@ -23,17 +23,6 @@ std::string names::keyName(char letter) {
 
 namespace {
 
-Button& addButton(ScreenObject& parent, const std::string& name, Rect rect,
-                  const std::string& label) {
-  ScreenObject& o = parent.addChild(name);
-  o.rect = rect;
-  o.addComponent<Image>("button");
-  auto& b = o.addComponent<Button>();
-  ScreenObject& text = o.addChild(name + "Label");
-  text.rect = {0, 0, rect.width, rect.height};
-  text.addComponent<TextLabel>(label, 18);
-  return b;
-}
 
 TextLabel& addLabel(ScreenObject& parent, const char* name, Rect rect, float size) {
   ScreenObject& o = parent.addChild(name);
@@ -59,7 +48,7 @@ keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look) {
     const float left = -kPitch * static_cast<float>(row.size() - 1) / 2;
     for (std::size_t i = 0; i < row.size(); ++i) {
       const char letter = row[i];
-      Button& key = addButton(
+      Button& key = addTextButton(
           pad, names::keyName(letter),
           {left + kPitch * static_cast<float>(i), -250 - 68 * static_cast<float>(r), 42, 60},
           std::string(1, letter));
@@ -74,11 +63,23 @@ keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look) {
   kb.P = keys[15], kb.Q = keys[16], kb.R = keys[17], kb.S = keys[18], kb.T = keys[19];
   kb.U = keys[20], kb.V = keys[21], kb.W = keys[22], kb.X = keys[23], kb.Y = keys[24];
   kb.Z = keys[25];
-  kb.Backspace = &addButton(pad, names::kBackspace, {200, -386, 70, 60}, "<");
+  kb.Backspace = &addTextButton(pad, names::kBackspace, {200, -386, 70, 60}, "<");
   return kb;
 }
 
 }  // namespace
+
+Button& addTextButton(ScreenObject& parent, const std::string& name, Rect rect,
+                      const std::string& label, float textSize) {
+  ScreenObject& o = parent.addChild(name);
+  o.rect = rect;
+  o.addComponent<Image>("button");
+  auto& b = o.addComponent<Button>();
+  ScreenObject& text = o.addChild(name + "Label");
+  text.rect = {0, 0, rect.width, rect.height};
+  text.addComponent<TextLabel>(label, textSize);
+  return b;
+}
 
 void buildPuzzleScreen(ScreenObject& root, const PuzzleScreenLook& look) {
   ScreenObject& background = root.addChild(names::kBackground);
@@ -122,16 +123,16 @@ void buildPuzzleScreen(ScreenObject& root, const PuzzleScreenLook& look) {
   board.quoteFinishText = &addLabel(panel, names::kQuoteFinish, {0, 30, 400, 280}, 20);
 
   instantiateInputField* b = &board;
-  addButton(root, names::kSize16, {-210, 395, 40, 40}, "A").onClick.add(board.lifetime(), [b] {
+  addTextButton(root, names::kSize16, {-210, 395, 40, 40}, "A").onClick.add(board.lifetime(), [b] {
     b->ChangeCharSize16();
   });
-  addButton(root, names::kSize22, {-165, 395, 40, 40}, "A").onClick.add(board.lifetime(), [b] {
+  addTextButton(root, names::kSize22, {-165, 395, 40, 40}, "A").onClick.add(board.lifetime(), [b] {
     b->ChangeCharSize22();
   });
-  addButton(root, names::kSize30, {-120, 395, 40, 40}, "A").onClick.add(board.lifetime(), [b] {
+  addTextButton(root, names::kSize30, {-120, 395, 40, 40}, "A").onClick.add(board.lifetime(), [b] {
     b->ChangeCharSize30();
   });
-  addButton(root, names::kReset, {40, 395, 70, 40}, "reset").onClick.add(board.lifetime(), [b] {
+  addTextButton(root, names::kReset, {40, 395, 70, 40}, "reset").onClick.add(board.lifetime(), [b] {
     b->resetPuzzle();
   });
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "platform/button.h"
 #include "platform/object.h"
 #include "platform/selectable.h"
 #include "platform/types.h"
@@ -46,5 +49,10 @@ struct PuzzleScreenLook {
 };
 
 void buildPuzzleScreen(ScreenObject& root, const PuzzleScreenLook& look = {});
+
+// A plain button with a centred label child named `<name>Label`, as the puzzle screen's
+// controls are made.
+Button& addTextButton(ScreenObject& parent, const std::string& name, Rect rect,
+                      const std::string& label, float textSize = 18);
 
 }  // namespace lq::puzzle

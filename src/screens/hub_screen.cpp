@@ -16,20 +16,10 @@ using kit::ButtonLook;
 
 namespace {
 
-// A wide card that opens a path screen, with a line about it and its progress.
-Button& pathCard(ScreenObject& root, const Palette& p, std::string name, float y,
+// A card that opens a path screen.
+Button& pathCard(ScreenObject& root, const Palette& p, const std::string& name, float y,
                  std::string title, std::string line, std::string target) {
-  Button& b = kit::button(root, name, {0, y, 400, 92}, std::move(title), p,
-                          ButtonLook::Secondary, 24);
-  ScreenObject& card = b.owner();
-  card.getComponent<Image>()->sprite = std::string(sprite::kCard);
-  card.getComponent<Image>()->color = p.surface;
-  // Title up, line and progress below it.
-  card.find(name + "Label")->rect = {-20, 16, 340, 36};
-  card.find<TextLabel>(name + "Label")->halign = HAlign::Left;
-  auto& sub = kit::label(card, name + "Line", {-20, -14, 340, 24}, std::move(line), 16, p.inkSoft);
-  sub.halign = HAlign::Left;
-  kit::label(card, name + "Arrow", {172, 0, 30, 40}, ">", 26, p.accent, true);
+  Button& b = kit::card(root, name, {0, y, 400, 92}, std::move(title), std::move(line), p, 24);
   Runtime* rt = &root.runtime();
   kit::onPress(b, [rt, target] { rt->loadScreen(target); });
   return b;

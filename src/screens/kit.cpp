@@ -68,6 +68,22 @@ Button& button(ScreenObject& parent, std::string name, Rect rect, std::string te
   return b;
 }
 
+Button& card(ScreenObject& parent, const std::string& name, Rect rect, std::string title,
+             std::string line, const Palette& p, float titleSize) {
+  Button& b = button(parent, name, rect, std::move(title), p, ButtonLook::Secondary, titleSize);
+  ScreenObject& o = b.owner();
+  o.getComponent<Image>()->sprite = std::string(sprite::kCard);
+  o.getComponent<Image>()->color = p.surface;
+  const float textWidth = rect.width - 60;
+  const float textX = -20;
+  o.find(name + "Label")->rect = {textX, rect.height * 0.2f, textWidth, titleSize + 12};
+  o.find<TextLabel>(name + "Label")->halign = HAlign::Left;
+  label(o, name + "Line", {textX, -8, textWidth, 24}, std::move(line), 16, p.inkSoft).halign =
+      HAlign::Left;
+  label(o, name + "Arrow", {rect.width / 2 - 28, 0, 30, 40}, ">", 26, p.accent, true);
+  return b;
+}
+
 ScreenObject& shade(ScreenObject& parent, std::string name) {
   ScreenObject& o = parent.addChild(std::move(name));
   o.rect = {0, 0, kCanvasWidth, kCanvasHeight};
@@ -84,7 +100,7 @@ void topBar(ScreenObject& root, const Palette& p, std::string title, std::string
     Runtime* rt = &root.runtime();
     onPress(back, [rt, backTo] { rt->loadScreen(backTo); });
   }
-  label(root, "Title", {0, 386, 250, 50}, std::move(title), 28, p.ink, true);
+  label(root, "Title", {0, 386, 240, 50}, std::move(title), 23, p.ink, true).wrap = false;
   soundButtons(root, p);
 }
 

@@ -24,6 +24,11 @@ ScreenObject& panel(ScreenObject& parent, std::string name, Rect rect, const Pal
 // A button with a picture and a centred label child named `<name>Label`.
 Button& button(ScreenObject& parent, std::string name, Rect rect, std::string text,
                const Palette& p, ButtonLook look = ButtonLook::Primary, float textSize = 20);
+// A wide card that is one button: a title on the left, a line under it and an arrow on
+// the right. Extra labels go under `card.owner()`.
+Button& card(ScreenObject& parent, const std::string& name, Rect rect, std::string title,
+             std::string line, const Palette& p, float titleSize);
+
 // A full-screen dimmer that also catches taps meant for what lies under it.
 ScreenObject& shade(ScreenObject& parent, std::string name);
 void colourButton(Button& b, const Palette& p, ButtonLook look);

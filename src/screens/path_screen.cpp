@@ -21,22 +21,14 @@ void buildPathScreen(ScreenObject& root, std::string_view pathScreen, std::strin
   for (const ChapterInfo& c : playableChapters()) {
     if (c.pathScreen != pathScreen) continue;
     const std::string name = std::string(c.title) + "Chapter";
-    Button& b = kit::button(root, name, {0, y, 400, 110}, std::string(c.title), p,
-                            ButtonLook::Secondary, 28);
+    Button& b = kit::card(root, name, {0, y, 400, 110}, std::string(c.title),
+                          std::string(c.line), p, 28);
     ScreenObject& card = b.owner();
-    card.getComponent<Image>()->sprite = std::string(sprite::kCard);
-    card.getComponent<Image>()->color = p.surface;
-    card.find(name + "Label")->rect = {-30, 22, 320, 40};
-    card.find<TextLabel>(name + "Label")->halign = HAlign::Left;
-    auto& sub = kit::label(card, name + "Line", {-30, -8, 320, 24}, std::string(c.line), 16,
-                           p.inkSoft);
-    sub.halign = HAlign::Left;
     auto& progress = card.addComponent<ChapterProgressLabel>();
     progress.chapterKey = std::string(c.key);
     progress.label =
-        &kit::label(card, name + "Progress", {-30, -34, 320, 22}, "", 15, p.accent, true);
+        &kit::label(card, name + "Progress", {-20, -34, 340, 22}, "", 15, p.accent, true);
     progress.label->halign = HAlign::Left;
-    kit::label(card, name + "Arrow", {172, 0, 30, 40}, ">", 28, p.accent, true);
     Runtime* rt = &root.runtime();
     const std::string target = names::chapterScreen(c.key);
     kit::onPress(b, [rt, target] { rt->loadScreen(target); });
