@@ -96,10 +96,31 @@ class FrameChores {
   DesktopWorld& world_;
 };
 
-void reportStartup(StderrLog& log, SteadyClock::time_point mainStart) {
-  const double ms =
-      std::chrono::duration<double, std::milli>(SteadyClock::now() - mainStart).count();
-  log.info(fmt::format("first frame presented {:.1f} ms after start", ms));
+// Where start-up time goes, for the verbose log.
+class StartupLaps {
+ public:
+  StartupLaps() : start_(SteadyClock::now()), last_(start_) {}
+  void lap(std::string_view what) {
+    const auto now = SteadyClock::now();
+    laps_ += fmt::format("{}{} {:.1f}", laps_.empty() ? "" : ", ", what,
+                         std::chrono::duration<double, std::milli>(now - last_).count());
+    last_ = now;
+  }
+  double sinceStart() const {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start_).count();
+  }
+  const std::string& laps() const { return laps_; }
+
+ private:
+  SteadyClock::time_point start_;
+  SteadyClock::time_point last_;
+  std::string laps_;
+};
+
+void reportStartup(StderrLog& log, StartupLaps& laps) {
+  laps.lap("first frame");
+  const double ms = laps.sinceStart();
+  log.info(fmt::format("first frame presented {:.1f} ms after start ({} ms)", ms, laps.laps()));
   if (envSet("LQ_REPORT_STARTUP")) {
     // Wall-clock time, so a script that started the process can add the time before main.
     timespec now{};
@@ -138,7 +159,7 @@ void sayNoDisplay(StderrLog& log, std::string_view why) {
 }
 
 int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chores,
-                SteadyClock::time_point mainStart) {
+                StartupLaps& laps) {
   auto window = sdl::SdlWindow::open({}, log);
   if (!window) {
     sayNoDisplay(log, "the one named by DISPLAY or WAYLAND_DISPLAY cannot be opened");
@@ -153,6 +174,7 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
     return kExitFailed;
   }
   log.info(fmt::format("window on the {} video driver", driver));
+  laps.lap("window");
   sdl::SdlRenderer renderer(window->renderer(), log);
   DesktopLoop loop(rt, *window, renderer);
   std::optional<Autoplay> bot;
@@ -162,7 +184,7 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
   });
   bool first = true;
   loop.run({.afterFrame = [&] {
-    if (first) reportStartup(log, mainStart);
+    if (first) reportStartup(log, laps);
     first = false;
     chores.afterFrame();
     if (dump) dump->afterFrame();
@@ -234,7 +256,7 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
 }  // namespace
 
 int runGame(const std::vector<std::string>& args) {
-  const auto mainStart = SteadyClock::now();
+  StartupLaps laps;
   const ParseResult parsed = parseOptions(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "lumenquill: %s\n", parsed.error.c_str());
@@ -272,6 +294,7 @@ int runGame(const std::vector<std::string>& args) {
   log.info(fmt::format("content: {} chapters, {} levels from {}", load.content->chapters.size(),
                        load.content->levelCount(), contentDir.string()));
   const content::Content content = std::move(*load.content);
+  laps.lap("content");
 
   // Without a display there is no window to open: say so before anything else is started.
   // SDL_VIDEODRIVER names a driver on purpose (dummy for tests, kmsdrm on a console) and is
@@ -287,6 +310,7 @@ int runGame(const std::vector<std::string>& args) {
   const SoundKind sound = o.screenshot ? SoundKind::None : SoundKind::Device;
   DesktopWorld world(log, sqlite::openPrefsStore({dataDir, sqlite::processDataDirEnv()}, log),
                      sound);
+  laps.lap("store and sound");
   screens::Theme theme;
   Prefs& prefs = *world.prefs;
   theme.setDarkSource([&prefs] { return prefs.getInt(keys::kDarkMode, 0) == 1; });
@@ -302,8 +326,8 @@ int runGame(const std::vector<std::string>& args) {
       log.error(fmt::format("there is no screen \"{}\"; the screens are: {}", start, known));
       return kExitUsage;
     }
-    code = o.screenshot ? runScreenshot(o, log, rt, chores)
-                        : runWindowed(o, log, rt, chores, mainStart);
+    laps.lap("first screen");
+    code = o.screenshot ? runScreenshot(o, log, rt, chores) : runWindowed(o, log, rt, chores, laps);
     if (quitRequested()) log.info("asked to quit; saving");
     world.prefs->persistNow();
   }
