@@ -64,7 +64,11 @@ std::string describeState(Runtime& rt, const ToWindow& toWindow) {
 }
 
 void StateDump::afterFrame() {
-  if (rt_.frameCount() % 6 != 0) return;
+  // A screen that has just loaded has not run its first updates (layout that settles
+  // there), so its places are not yet where a player would aim.
+  const bool justLoaded = rt_.currentScreen() != lastScreen_;
+  lastScreen_ = rt_.currentScreen();
+  if (justLoaded || rt_.frameCount() % 6 != 0) return;
   write();
 }
 

@@ -28,6 +28,7 @@ class StateDump {
       : file_(std::move(file)), rt_(rt), toWindow_(std::move(toWindow)) {}
 
   // Every sixth frame: rewrites the file when the state differs from the one written last.
+  // Never on the frame a screen loads: its components have not run yet.
   void afterFrame();
   // Now (at exit).
   void write();
@@ -37,6 +38,7 @@ class StateDump {
   Runtime& rt_;
   ToWindow toWindow_;
   std::string written_;
+  std::string lastScreen_;
 };
 
 }  // namespace lq::app

@@ -137,6 +137,21 @@ TEST_F(RealWindowTest, ATappedFieldTakesATypedLetterInEveryLinkedField) {
   s = waitForState([](const json& s) { return s["screen"] == "puzzle" && !s["fields"].empty(); },
                    "the puzzle screen");
   ASSERT_FALSE(HasFailure());
+  // The board settles in its first frames (its rows are centred after the layout); a player
+  // aims at where the fields stay.
+  json placed = s["fields"];
+  auto start = std::chrono::steady_clock::now();
+  s = waitForState(
+      [&](const json& now) {
+        if (now["fields"] != placed) {
+          placed = now["fields"];
+          start = std::chrono::steady_clock::now();
+          return false;
+        }
+        return std::chrono::steady_clock::now() - start > 300ms;
+      },
+      "the board to settle");
+  ASSERT_FALSE(HasFailure());
 
   // The hidden letter with the most places, and its first field.
   std::map<std::string, std::vector<json>> hidden;
