@@ -195,6 +195,14 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
   return bot ? finishAutoplay(log, *bot) : kExitOk;
 }
 
+// The state file's last word, however the run ends.
+struct DumpAtExit {
+  std::optional<StateDump>& dump;
+  ~DumpAtExit() {
+    if (dump) dump->write();
+  }
+};
+
 int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chores) {
   auto surface = HeadlessSurface::open(log);
   if (!surface) {
@@ -203,6 +211,12 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
   }
   log.info(fmt::format("screenshot drawn on a {}", surface->kind()));
   sdl::SdlRenderer renderer(surface->renderer(), log);
+  // The picture is the window: canvas pixels are window points.
+  auto dump = stateDumpFor(rt, [](Vec2 c) {
+    const sdl::PixelSize size{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
+    return canvasToWindow(c, size, size);
+  });
+  const DumpAtExit dumpAtExit{dump};
   const ShotMoment moment = o.screenshotAt.value_or(ShotMoment::Completed);
   std::optional<Autoplay> bot;
   if (o.autoplay) {
@@ -223,6 +237,7 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
   for (long frame = 1; !quitRequested(); ++frame) {
     rt.step(static_cast<float>(DesktopLoop::kFrameSeconds));
     chores.afterFrame();
+    if (dump) dump->afterFrame();
     if (!bot) {
       if (frame >= o.frames) {
         written = shoot();

@@ -17,6 +17,11 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.autoplay->chapter, "mind");
   EXPECT_EQ(r.options.autoplay->level, 12);
   EXPECT_EQ(parseOptions({"--screenshot", "a.png"}).options.frames, 30);
+  EXPECT_TRUE(parseOptions({"--verbose"}).options.verbose);
+  const auto at =
+      parseOptions({"--autoplay", "mind:1", "--screenshot", "a.png", "--screenshot-at", "typing"});
+  ASSERT_EQ(at.error, "");
+  EXPECT_EQ(at.options.screenshotAt, ShotMoment::Typing);
 }
 
 TEST(OptionsTest, BadCommandLinesNameTheProblem) {
@@ -31,6 +36,10 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
       {{"--autoplay", ":3"}, "--autoplay wants CHAPTER:LEVEL such as mind:1, not \":3\""},
       {{"--autoplay", "mind:0"}, "--autoplay wants CHAPTER:LEVEL such as mind:1, not \"mind:0\""},
       {{"--bogus"}, "unknown option \"--bogus\" (try --help)"},
+      {{"--screenshot", "a", "--screenshot-at", "puzzle"},
+       "--screenshot-at only goes with --autoplay and --screenshot"},
+      {{"--autoplay", "mind:1", "--screenshot", "a", "--screenshot-at", "later"},
+       "--screenshot-at wants puzzle, typing or completed, not \"later\""},
   };
   for (const auto& [args, error] : cases) EXPECT_EQ(parseOptions(args).error, error);
 }

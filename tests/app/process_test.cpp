@@ -98,6 +98,32 @@ TEST(GameProcessTest, RefusesBrokenContentNamingFileLevelAndProblem) {
   EXPECT_TRUE(std::filesystem::is_empty(data.path()));
 }
 
+// An author's own folder: its quotes are the ones played.
+TEST(GameProcessTest, PlaysTheQuotesOfAnotherContentFolder) {
+  TempDir dir;
+  const std::filesystem::path content = dir / "content";
+  std::filesystem::copy("assets/content", content);
+  std::string text = lq::testing::readFile((content / "mind.json").string());
+  const std::string first = "\"Hear instruction, and be wise, and refuse it not.\"";
+  const auto at = text.find(first);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, first.size(), "\"Quiet zeal waxes, joy grows.\"");
+  std::ofstream(content / "mind.json", std::ios::trunc) << text;
+
+  EnvChanges env = headless();
+  env["LQ_DUMP_STATE"] = dir / "state.json";
+  const ChildResult run = runChild(
+      {kGame, "--data-dir", dir / "data", "--content", content.string(), "--autoplay", "mind:1",
+       "--screenshot", dir / "shot.png", "--screenshot-at", "puzzle", "--frames", "2"},
+      env);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string state = lq::testing::readFile(dir / "state.json");
+  // Every field is named by its right letter and place: "*Z6" or "ZZ6".
+  for (const char* field : {"Q0\"", "Z6\"", "J18\"", "S26\""}) {
+    EXPECT_NE(state.find(field), std::string::npos) << field << " in " << state;
+  }
+}
+
 TEST(GameProcessTest, WithoutADisplaySaysSoAndPointsToScreenshots) {
   TempDir data;
   const ChildResult run =
