@@ -259,6 +259,10 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
     }
     if (status != AutoplayStatus::Running) break;
   }
+  if (!bot && !shot) {
+    log.error(fmt::format("asked to quit before {} was taken", *o.screenshot));
+    return kExitFailed;
+  }
   if (bot && !shot) {
     // A picture of where it stopped helps more than none.
     if (shoot()) log.notice(fmt::format("{} shows where the bot stopped", *o.screenshot));
