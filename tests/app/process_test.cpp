@@ -147,25 +147,33 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
   return {be(16), be(20)};
 }
 
+// The GL drivers SDL loads for a hidden or real window (Mesa) leave allocations behind that
+// LeakSanitizer cannot attribute once they are unloaded; runs on them skip the leak check.
+// The game's own code is leak-checked in process and in the dummy-driver runs.
+EnvChanges withGlDrivers(EnvChanges env) {
+  env["LSAN_OPTIONS"] = "detect_leaks=0";
+  return env;
+}
+
 // A screenshot needs no display at all: the picture is the canvas at its own size.
 TEST(GameProcessTest, ScreenshotsWithoutADisplay) {
   TempDir dir;
   const ChildResult hub = runChild(
       {kGame, "--data-dir", dir / "data", "--screenshot", dir / "hub.png", "--frames", "5"},
-      {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}});
+      withGlDrivers({{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}}));
   ASSERT_EQ(hub.exitCode, 0) << hub.err;
   EXPECT_EQ(pngSize(lq::testing::readFile(dir / "hub.png")), std::make_pair(480u, 854u));
 
   const ChildResult puzzle =
       runChild({kGame, "--data-dir", dir / "data", "--autoplay", "begin:1", "--screenshot",
                 dir / "typing.png", "--screenshot-at", "typing", "--frames", "5"},
-               {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}});
+               withGlDrivers({{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}}));
   ASSERT_EQ(puzzle.exitCode, 0) << puzzle.err;
   EXPECT_EQ(pngSize(lq::testing::readFile(dir / "typing.png")), std::make_pair(480u, 854u));
 
   const ChildResult unwritable =
       runChild({kGame, "--data-dir", dir / "data", "--screenshot", dir / "no/such/dir/x.png"},
-               {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}});
+               withGlDrivers({{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}}));
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
 }

@@ -72,7 +72,10 @@ class RealWindowTest : public ::testing::Test {
             {"WAYLAND_DISPLAY", {}},
             {"SDL_VIDEODRIVER", {}},
             {"SDL_AUDIODRIVER", "dummy"},
-            {"LQ_DUMP_STATE", dir_ / "state.json"}};
+            {"LQ_DUMP_STATE", dir_ / "state.json"},
+            // Mesa's GL driver, loaded and unloaded by SDL, leaves allocations behind that
+            // LeakSanitizer cannot attribute; the game's own code is leak-checked elsewhere.
+            {"LSAN_OPTIONS", "detect_leaks=0"}};
   }
 
   std::string xdotool(std::vector<std::string> args) {
