@@ -61,7 +61,7 @@ bool Autoplay::retryDue() const {
 }
 
 bool Autoplay::tap(ScreenObject& o, std::string& why) {
-  const Vec2 p = o.worldPosition();
+  const Vec2 p = o.placement().centre;
   if (!o.shownInHierarchy()) {
     why = fmt::format("\"{}\" is hidden", o.name());
     return false;

@@ -24,7 +24,7 @@ namespace {
 void addButtons(const ScreenObject& o, const ToWindow& toWindow, nlohmann::json& out) {
   if (!o.shownSelf() || o.destroyed()) return;
   if (const auto* b = o.getComponent<Button>()) {
-    const Vec2 w = toWindow(o.worldPosition());
+    const Vec2 w = toWindow(o.placement().centre);
     out.push_back(
         {{"name", o.name()}, {"x", w.x}, {"y", w.y}, {"interactable", b->interactable()}});
   }
@@ -45,7 +45,7 @@ std::string describeState(Runtime& rt, const ToWindow& toWindow) {
     addButtons(*root, toWindow, buttons);
     if (auto* board = root->find<puzzle::instantiateInputField>(puzzle::names::kBoard)) {
       for (const puzzle::keyboardStop* f : board->liveFields()) {
-        const Vec2 w = toWindow(f->owner().worldPosition());
+        const Vec2 w = toWindow(f->owner().placement().centre);
         fields.push_back({{"name", f->owner().name()},
                           {"text", f->text()},
                           {"editable", f->editable()},

@@ -117,6 +117,14 @@ Vec2 ScreenObject::worldPosition() const {
   return p;
 }
 
+ScreenObject::Placement ScreenObject::placement() const {
+  Placement parent;
+  if (parent_) parent = parent_->placement();
+  return {{parent.centre.x + (rect.x + visual.offset.x) * parent.scale,
+           parent.centre.y + (rect.y + visual.offset.y) * parent.scale},
+          parent.scale * visual.scale};
+}
+
 void ScreenObject::attachComponent(std::unique_ptr<Component> c) {
   c->attach(*this);
   Component& ref = *c;

@@ -69,8 +69,16 @@ class ScreenObject {
 
   Rect rect;
   VisualState visual;
-  // Position of the centre in canvas units relative to the canvas centre.
+  // Position of the centre in canvas units relative to the canvas centre (placed
+  // rectangles only).
   Vec2 worldPosition() const;
+  // Where the object is drawn now: placed rectangles plus the tweens' offsets and scales
+  // of it and its ancestors. Taps are tested against this.
+  struct Placement {
+    Vec2 centre;
+    float scale = 1;
+  };
+  Placement placement() const;
 
   template <class T, class... A>
   T& addComponent(A&&... args) {

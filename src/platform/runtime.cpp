@@ -188,8 +188,8 @@ ScreenObject* hitIn(ScreenObject& o, Vec2 p) {
     }
   }
   if (!blocks) return nullptr;
-  const Vec2 w = o.worldPosition();
-  const Rect r{w.x, w.y, o.rect.width, o.rect.height};
+  const auto at = o.placement();
+  const Rect r{at.centre.x, at.centre.y, o.rect.width * at.scale, o.rect.height * at.scale};
   return r.contains(p) ? &o : nullptr;
 }
 }  // namespace

@@ -20,10 +20,11 @@ void Scrollbar::setValueWithoutNotify(float v) {
 
 void Scrollbar::onDrag(const PointerEvent& e) {
   if (!interactable()) return;
-  const Vec2 c = owner().worldPosition();
+  const auto at = owner().placement();
+  const Vec2 c = at.centre;
   const Rect& r = owner().rect;
   const bool vertical = direction == Direction::BottomToTop;
-  const float length = (vertical ? r.height : r.width) * (1 - handleSize);
+  const float length = (vertical ? r.height : r.width) * at.scale * (1 - handleSize);
   if (length <= 0) return;
   const float along = vertical ? e.position.y - c.y : e.position.x - c.x;
   setValue(along / length + 0.5f);

@@ -110,7 +110,7 @@ void buildHub(ScreenObject& root) {
   balance.label->halign = HAlign::Left;
 
   Button& reading = kit::button(root, "ReadingButton", {0, -370, 220, 46}, "A page to read", p,
-                                ButtonLook::Quiet, 17);
+                                ButtonLook::Secondary, 17);
   Runtime* rt = &root.runtime();
   kit::onPress(reading, [rt] { rt->loadScreen(names::kReading); });
 }

@@ -89,7 +89,7 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   ScreenObject& panel = *root.find(pn::kCompletedPanel);
   panel.rect = {0, 0, kCanvasWidth, kCanvasHeight};
   panel.getComponent<Image>()->sprite = std::string(sprite::kShade);
-  ScreenObject& card = kit::panel(panel, "CompletedCard", {0, 40, 430, 470}, p);
+  ScreenObject& card = kit::panel(panel, "CompletedCard", {0, 60, 430, 460}, p);
   kit::label(card, "CompletedTitle", {0, 180, 400, 44}, "Restored", 30, p.ink, true);
   ScreenObject& glow = card.addChild("Celebration");
   glow.rect = {0, 236, 10, 10};
@@ -135,11 +135,9 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   // The board starts under the settings row and ends above the author line.
   root.find(pn::kCanvas)->rect = {0, 40, 460, 500};
   root.find(pn::kTemplate)->rect.y = 296;
-  auto& centre = root.find(pn::kQuote)->addComponent<CentreBoard>();
-  centre.rows = root.find(pn::kQuote);
-  centre.firstRowY = 296;
-  centre.areaTop = 316;
-  centre.areaBottom = -126;
+  auto& fit = root.find(pn::kQuote)->addComponent<FitBoard>();
+  fit.rows = root.find(pn::kQuote);
+  fit.area = {0, 95, 460, 440};  // between the settings row and the author line
   auto* board = root.find<puzzle::instantiateInputField>(pn::kBoard);
   styleBoard(*board);
   auto* keyboard = root.find<puzzle::keyboardHandler>(pn::kKeyboard);

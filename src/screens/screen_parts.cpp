@@ -57,14 +57,30 @@ void ChapterMeter::update(float dt) {
 
 namespace lq::screens {
 
-void CentreBoard::update(float) {
+void FitBoard::update(float) {
   if (!rows) return;
-  // The rows reach from the first row down by the container's height (the board sets it),
-  // and the clue letters half a row further.
-  const float blockCentre = firstRowY - (rows->rect.height + 25) / 2;
-  const float offset = (areaTop + areaBottom) / 2 - blockCentre;
-  // Only ever down: a long quote starts at the top of its area.
-  rows->rect.y = std::min(0.0f, offset);
+  // The block the shown fields, clue letters and hyphens make, in the container's units.
+  float left = 0, right = 0, bottom = 0, top = 0;
+  bool any = false;
+  for (const ScreenObject* c : rows->children()) {
+    if (!c->shownSelf()) continue;
+    const Rect& r = c->rect;
+    if (!any) {
+      left = r.x - r.width / 2, right = r.x + r.width / 2;
+      bottom = r.y - r.height / 2, top = r.y + r.height / 2;
+      any = true;
+      continue;
+    }
+    left = std::min(left, r.x - r.width / 2), right = std::max(right, r.x + r.width / 2);
+    bottom = std::min(bottom, r.y - r.height / 2), top = std::max(top, r.y + r.height / 2);
+  }
+  if (!any) return;
+  const float width = std::max(1.0f, right - left);
+  const float height = std::max(1.0f, top - bottom);
+  const float scale = std::min({1.0f, area.width / width, area.height / height});
+  rows->visual.scale = scale;
+  rows->rect.x = area.x - (left + right) / 2 * scale;
+  rows->rect.y = area.y - (bottom + top) / 2 * scale;
 }
 
 void FadeWhenDisabled::update(float) {

@@ -63,14 +63,13 @@ class Selectable;
 
 namespace lq::screens {
 
-// Keeps the quote's rows centred in the board's area, whatever their number (the board
-// lays rows from the top; a short quote would otherwise hang under the settings).
-class CentreBoard : public ComponentOf<CentreBoard> {
+// Keeps the quote's rows centred in the board's area and, when a long quote at a large
+// letter size would run over the controls, shrinks them to fit. The board lays rows from
+// the top left; this only moves and scales their container.
+class FitBoard : public ComponentOf<FitBoard> {
  public:
   ScreenObject* rows = nullptr;  // the container the board fills
-  float firstRowY = 0;           // where the board puts its first row in that container
-  float areaTop = 0;             // the area the rows may use, in the container's parent
-  float areaBottom = 0;
+  Rect area;                     // where the rows may go, in the container's parent
   void update(float dt) override;
 };
 

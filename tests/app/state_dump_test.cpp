@@ -53,7 +53,7 @@ TEST_F(StateDumpTest, NamesTheScreenTheFocusButtonsAndFields) {
     sawField = true;
     EXPECT_EQ(field["text"], "");
     EXPECT_EQ(field["editable"], true);
-    EXPECT_FLOAT_EQ(field["x"].get<float>(), f->owner().worldPosition().x);
+    EXPECT_FLOAT_EQ(field["x"].get<float>(), f->owner().placement().centre.x);
   }
   EXPECT_TRUE(sawField);
   bool sawKey = false;

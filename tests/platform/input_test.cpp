@@ -133,3 +133,31 @@ TEST_F(InputTest, KeyEventsReachSubscribers) {
 
 }  // namespace
 }  // namespace lq
+
+namespace lq {
+namespace {
+
+class ScaledInputTest : public lq::testing::HeadlessTest {};
+
+TEST_F(ScaledInputTest, TapsMeetButtonsWhereTheyAreDrawnUnderAScaledParent) {
+  int clicks = 0;
+  startWith([&](ScreenObject& root) {
+    auto& holder = root.addChild("holder");
+    holder.visual.scale = 0.5f;
+    auto& b = holder.addChild("b");
+    b.rect = {100, 0, 40, 40};
+    b.addComponent<Image>();
+    b.addComponent<Button>().onClick.add([&] { ++clicks; });
+  });
+  game->tapAt({100, 0});
+  EXPECT_EQ(clicks, 0) << "nothing is drawn there";
+  game->tapAt({50, 0});
+  EXPECT_EQ(clicks, 1);
+  game->tapAt({64, 0});
+  EXPECT_EQ(clicks, 1) << "the drawn button is 20 wide";
+  EXPECT_TRUE(game->tap("b")) << "the headless tap aims where it is drawn";
+  EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace lq

@@ -36,7 +36,7 @@ ScreenObject& HeadlessGame::get(std::string_view name) {
 }
 
 bool HeadlessGame::tap(ScreenObject& o) {
-  const Vec2 p = o.worldPosition();
+  const Vec2 p = o.placement().centre;
   ScreenObject* hit = runtime_.hitTest(p);
   bool reached = false;
   for (ScreenObject* h = hit; h; h = h->parent()) {
