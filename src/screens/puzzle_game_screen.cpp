@@ -23,6 +23,13 @@ namespace pn = puzzle::names;
 
 namespace {
 
+// The chapter screen of the level being played; the hub when no level was launched (the
+// puzzle screen opened on its own).
+std::string chapterOfLevel(Runtime& rt) {
+  const std::string chapter = names::chapterScreen(rt.shared<puzzle::staticData>().theme);
+  return rt.screens().find(chapter) ? chapter : std::string(names::kHub);
+}
+
 class KeysFollowNight : public ComponentOf<KeysFollowNight> {
  public:
   puzzle::keyboardHandler* keyboard = nullptr;
@@ -116,9 +123,7 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   auto& finish = back.owner().addComponent<progress::finishLevel>();
   Runtime* rt = &root.runtime();
   progress::finishLevel* f = &finish;
-  kit::onPress(back, [rt, f] {
-    f->finishLevelLoad(names::chapterScreen(rt->shared<puzzle::staticData>().theme));
-  });
+  kit::onPress(back, [rt, f] { f->finishLevelLoad(chapterOfLevel(*rt)); });
 }
 
 }  // namespace
@@ -162,9 +167,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   Button& back = kit::button(root, std::string(names::kBack), {-190, 392, 84, 42}, "Back", p,
                              ButtonLook::Secondary, 17);
   Runtime* rt = &root.runtime();
-  kit::onPress(back, [rt] {
-    rt->loadScreen(names::chapterScreen(rt->shared<puzzle::staticData>().theme));
-  });
+  kit::onPress(back, [rt] { rt->loadScreen(chapterOfLevel(*rt)); });
   ScreenObject& coinIcon = root.addChild("CoinIcon");
   coinIcon.rect = {82, 392, 24, 24};
   coinIcon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;

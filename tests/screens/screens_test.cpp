@@ -113,6 +113,12 @@ TEST_F(GameScreensTest, BackButtonsLeadHome) {
   waitForScreen(names::kHub);
 }
 
+TEST_F(GameScreensTest, APuzzleOpenedWithoutALevelGoesBackToTheHub) {
+  start(names::kPuzzle);
+  ASSERT_TRUE(tapNamed(names::kBack));
+  waitForScreen(names::kHub);
+}
+
 TEST_F(GameScreensTest, TheNightSwitchTurnsThePuzzleDarkAndIsRemembered) {
   start(names::chapterScreen("mind"));
   ASSERT_TRUE(tapNamed(names::levelButton(1)));
