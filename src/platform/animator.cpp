@@ -9,7 +9,9 @@
 namespace lq {
 
 namespace {
-float easeInOut(float t) { return t * t * (3 - 2 * t); }
+float easeInOut(float t) {
+  return t * t * (3 - 2 * t);
+}
 
 void apply(const Tween& tw, float k, VisualState& v) {
   v.scale = tw.scaleFrom + (tw.scaleTo - tw.scaleFrom) * k;

@@ -42,6 +42,8 @@ void AudioSource::onCreate() {
   if (playOnCreate) play();
 }
 
-void AudioSource::onDestroy() { platform().audio.release(id_); }
+void AudioSource::onDestroy() {
+  platform().audio.release(id_);
+}
 
 }  // namespace lq

@@ -5,9 +5,15 @@
 
 namespace lq {
 
-Runtime& Component::runtime() const { return owner_->runtime(); }
-Platform& Component::platform() const { return owner_->runtime().platform(); }
-bool Component::alive() const { return owner_ && !owner_->destroyed() && lifetime_.alive(); }
+Runtime& Component::runtime() const {
+  return owner_->runtime();
+}
+Platform& Component::platform() const {
+  return owner_->runtime().platform();
+}
+bool Component::alive() const {
+  return owner_ && !owner_->destroyed() && lifetime_.alive();
+}
 
 void Component::ownerDestroyed() {
   timers_.cancelAll();

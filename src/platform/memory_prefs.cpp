@@ -36,8 +36,12 @@ std::string MemoryPrefs::getText(std::string_view key, std::string_view def) con
   return v ? *v : std::string(def);
 }
 
-void MemoryPrefs::setInt(std::string_view key, std::int32_t value) { store(values_, key, value); }
-void MemoryPrefs::setFloat(std::string_view key, float value) { store(values_, key, value); }
+void MemoryPrefs::setInt(std::string_view key, std::int32_t value) {
+  store(values_, key, value);
+}
+void MemoryPrefs::setFloat(std::string_view key, float value) {
+  store(values_, key, value);
+}
 void MemoryPrefs::setText(std::string_view key, std::string_view value) {
   store(values_, key, std::string(value));
 }

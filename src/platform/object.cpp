@@ -20,8 +20,8 @@ std::vector<ScreenObject*> ScreenObject::children() const {
 }
 
 std::size_t ScreenObject::childCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      children_.begin(), children_.end(), [](const auto& c) { return !c->destroyed_; }));
+  return static_cast<std::size_t>(std::count_if(children_.begin(), children_.end(),
+                                                [](const auto& c) { return !c->destroyed_; }));
 }
 
 ScreenObject* ScreenObject::child(std::size_t index) const {

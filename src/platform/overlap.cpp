@@ -69,7 +69,9 @@ void OverlapRegion::onDestroy() {
   registered_ = false;
 }
 
-bool OverlapRegion::active() const { return alive() && enabled() && owner().shownInHierarchy(); }
+bool OverlapRegion::active() const {
+  return alive() && enabled() && owner().shownInHierarchy();
+}
 
 bool OverlapRegion::overlaps(const OverlapRegion& other) const {
   const Vec2 pa = owner().worldPosition();

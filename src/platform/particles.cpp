@@ -25,7 +25,8 @@ void ParticleEmitter::update(float dt) {
     // A small LCG: particles need to look scattered, not to be fair dice.
     seed_ = seed_ * 1103515245u + 12345u;
     const float a = static_cast<float>((seed_ >> 8) % 6283) / 1000.0f;
-    particles_.push_back({0, 0, std::cos(a) * speed * 0.5f, speed * (0.6f + std::sin(a) * 0.4f), 0});
+    particles_.push_back(
+        {0, 0, std::cos(a) * speed * 0.5f, speed * (0.6f + std::sin(a) * 0.4f), 0});
   }
 }
 
@@ -35,8 +36,8 @@ void ParticleEmitter::draw(const DrawContext& ctx, DrawList& out) const {
   for (const auto& p : particles_) {
     Color c = startColor;
     c.a *= ctx.alpha * (1 - p.age / lifetime);
-    out.items.push_back(RingDraw{cx + p.x * ctx.scale, cy - p.y * ctx.scale, size * ctx.scale / 2,
-                                 0, 1, c});
+    out.items.push_back(
+        RingDraw{cx + p.x * ctx.scale, cy - p.y * ctx.scale, size * ctx.scale / 2, 0, 1, c});
   }
 }
 

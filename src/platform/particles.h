@@ -10,7 +10,7 @@ namespace lq {
 class ParticleEmitter : public ComponentOf<ParticleEmitter>, public Drawable {
  public:
   Color startColor{1, 0.85f, 0.4f, 1};
-  float rate = 30;       // particles per second while emitting
+  float rate = 30;        // particles per second while emitting
   float lifetime = 1.2f;  // seconds
   float speed = 60;       // canvas units per second
   float size = 6;

@@ -2,7 +2,9 @@
 
 namespace lq {
 
-PrefKind kindOf(const PrefValue& v) { return static_cast<PrefKind>(v.index()); }
+PrefKind kindOf(const PrefValue& v) {
+  return static_cast<PrefKind>(v.index());
+}
 
 std::string_view kindName(PrefKind k) {
   switch (k) {

@@ -28,7 +28,9 @@ Runtime::~Runtime() {
   world_.reset();
 }
 
-void Runtime::setStyle(const Style* style) { style_ = style ? style : &defaultStyle_; }
+void Runtime::setStyle(const Style* style) {
+  style_ = style ? style : &defaultStyle_;
+}
 
 void Runtime::loadScreen(std::string_view name) {
   if (!screens_.find(name)) {
@@ -116,7 +118,9 @@ ScreenObject& Runtime::instantiate(const ScreenObject& original, ScreenObject& p
   return made;
 }
 
-void Runtime::objectDestroyed(ScreenObject& o) { pendingDestroy_.push_back(&o); }
+void Runtime::objectDestroyed(ScreenObject& o) {
+  pendingDestroy_.push_back(&o);
+}
 
 void Runtime::endLives(ScreenObject& o) {
   for (std::size_t i = 0; i < o.components().size(); ++i) {
@@ -146,10 +150,18 @@ void Runtime::applyDestroys() {
   }
 }
 
-void Runtime::pointerDown(Vec2 p) { input_.push_back({PendingInput::Kind::Down, p, {}}); }
-void Runtime::pointerMove(Vec2 p) { input_.push_back({PendingInput::Kind::Move, p, {}}); }
-void Runtime::pointerUp(Vec2 p) { input_.push_back({PendingInput::Kind::Up, p, {}}); }
-void Runtime::key(const KeyEvent& e) { input_.push_back({PendingInput::Kind::Key, {}, e}); }
+void Runtime::pointerDown(Vec2 p) {
+  input_.push_back({PendingInput::Kind::Down, p, {}});
+}
+void Runtime::pointerMove(Vec2 p) {
+  input_.push_back({PendingInput::Kind::Move, p, {}});
+}
+void Runtime::pointerUp(Vec2 p) {
+  input_.push_back({PendingInput::Kind::Up, p, {}});
+}
+void Runtime::key(const KeyEvent& e) {
+  input_.push_back({PendingInput::Kind::Key, {}, e});
+}
 
 void Runtime::deliverInput() {
   std::vector<PendingInput> events;
@@ -194,7 +206,9 @@ ScreenObject* hitIn(ScreenObject& o, Vec2 p) {
 }
 }  // namespace
 
-ScreenObject* Runtime::hitTest(Vec2 canvasPos) const { return hitIn(*world_, canvasPos); }
+ScreenObject* Runtime::hitTest(Vec2 canvasPos) const {
+  return hitIn(*world_, canvasPos);
+}
 
 void Runtime::collectComponents(ScreenObject& o, std::vector<Component*>& out, bool shownOnly) {
   if (o.destroyed() || (shownOnly && !o.shownSelf())) return;

@@ -9,8 +9,12 @@ namespace {
 std::uint64_t gFrameIndex = 1;
 }
 
-std::uint64_t currentFrameIndex() { return gFrameIndex; }
-void advanceFrameIndex() { ++gFrameIndex; }
+std::uint64_t currentFrameIndex() {
+  return gFrameIndex;
+}
+void advanceFrameIndex() {
+  ++gFrameIndex;
+}
 
 void Sequence::promise_type::unhandled_exception() noexcept {
   // The game is built to report, not throw; an escaping exception is a bug worth a stop.

@@ -86,9 +86,15 @@ struct SimpleWaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitSecondsAwaiter waitSeconds(float s) { return {s}; }
-inline SimpleWaitAwaiter endOfFrame() { return {Sequence::Wait::EndOfFrame}; }
-inline SimpleWaitAwaiter nextFrame() { return {Sequence::Wait::NextFrame}; }
+inline WaitSecondsAwaiter waitSeconds(float s) {
+  return {s};
+}
+inline SimpleWaitAwaiter endOfFrame() {
+  return {Sequence::Wait::EndOfFrame};
+}
+inline SimpleWaitAwaiter nextFrame() {
+  return {Sequence::Wait::NextFrame};
+}
 
 // Names of delayed and repeating calls are a component's own enum values.
 template <class E>
@@ -128,7 +134,7 @@ class Timers {
 
   std::vector<Sequence> sequences_;
   std::vector<Call> calls_;
-  int running_ = 0;  // depth of tick(): removals wait until it ends
+  int running_ = 0;              // depth of tick(): removals wait until it ends
   std::size_t stopPending_ = 0;  // sequences to drop at the next sweep
 };
 

@@ -18,9 +18,7 @@ class Scrollbar : public Selectable, public Drawable, public PointerBlocker {
 
   Scrollbar() = default;
   Scrollbar(const Scrollbar&) = default;
-  std::unique_ptr<Component> clone() const override {
-    return std::make_unique<Scrollbar>(*this);
-  }
+  std::unique_ptr<Component> clone() const override { return std::make_unique<Scrollbar>(*this); }
 
   float value() const { return value_; }
   void setValue(float v);

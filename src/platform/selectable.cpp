@@ -4,7 +4,9 @@
 
 namespace lq {
 
-void Selectable::setInteractable(bool on) { interactable_ = on; }
+void Selectable::setInteractable(bool on) {
+  interactable_ = on;
+}
 
 SelectState Selectable::state() const {
   if (!interactable_) return SelectState::Disabled;

@@ -24,6 +24,8 @@ void Style::paintSprite(const SpritePaint& p, DrawList& out) const {
   }
 }
 
-std::optional<Tween> Style::tween(std::string_view) const { return std::nullopt; }
+std::optional<Tween> Style::tween(std::string_view) const {
+  return std::nullopt;
+}
 
 }  // namespace lq

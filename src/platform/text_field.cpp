@@ -26,7 +26,9 @@ void TextField::select() {
   runtime().focus().select(this);
 }
 
-bool TextField::focused() const { return alive() && runtime().focus().selected() == this; }
+bool TextField::focused() const {
+  return alive() && runtime().focus().selected() == this;
+}
 
 void TextField::activateForTyping() {
   if (!alive() || !editable()) return;

@@ -38,9 +38,7 @@ class TextField : public Selectable, public Drawable, public PointerBlocker {
 
   TextField() = default;
   TextField(const TextField&) = default;
-  std::unique_ptr<Component> clone() const override {
-    return std::make_unique<TextField>(*this);
-  }
+  std::unique_ptr<Component> clone() const override { return std::make_unique<TextField>(*this); }
 
   const std::string& text() const { return text_; }
   void setText(std::string_view t);

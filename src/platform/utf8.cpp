@@ -93,7 +93,9 @@ std::string encode(std::u32string_view cps) {
   return s;
 }
 
-std::size_t length(std::string_view text) { return decode(text).size(); }
+std::size_t length(std::string_view text) {
+  return decode(text).size();
+}
 
 char32_t toUpper(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;

@@ -23,7 +23,6 @@ std::string names::keyName(char letter) {
 
 namespace {
 
-
 TextLabel& addLabel(ScreenObject& parent, const char* name, Rect rect, float size) {
   ScreenObject& o = parent.addChild(name);
   o.rect = rect;

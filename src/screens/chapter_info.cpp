@@ -15,7 +15,9 @@ constexpr std::array<ChapterInfo, 4> kChapters = {{
 }};
 }  // namespace
 
-std::span<const ChapterInfo> playableChapters() { return kChapters; }
+std::span<const ChapterInfo> playableChapters() {
+  return kChapters;
+}
 
 const ChapterInfo* chapterInfo(std::string_view key) {
   for (const auto& c : kChapters) {

@@ -52,14 +52,14 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
   list.numberQuote = &kit::label(card, "NumberQuote", {0, 196, 200, 30}, "", 18, p.accent, true);
   list.quoteText = &kit::label(card, "QuoteText", {0, 50, 380, 240}, "", 22, p.ink, true);
   list.authorText = &kit::label(card, "AuthorText", {0, -96, 380, 30}, "", 17, p.inkSoft);
-  list.prevRead = &kit::button(card, "PrevRead", {-160, -180, 64, 52}, "<", p,
-                               ButtonLook::Secondary, 24);
-  list.nextRead = &kit::button(card, "NextRead", {160, -180, 64, 52}, ">", p,
-                               ButtonLook::Secondary, 24);
-  list.save = &kit::button(card, "Save", {-56, -180, 128, 52}, "Bookmark", p,
-                           ButtonLook::Primary, 17);
-  Button& close = kit::button(card, "CloseRead", {72, -180, 104, 52}, "Close", p,
-                              ButtonLook::Secondary, 17);
+  list.prevRead =
+      &kit::button(card, "PrevRead", {-160, -180, 64, 52}, "<", p, ButtonLook::Secondary, 24);
+  list.nextRead =
+      &kit::button(card, "NextRead", {160, -180, 64, 52}, ">", p, ButtonLook::Secondary, 24);
+  list.save =
+      &kit::button(card, "Save", {-56, -180, 128, 52}, "Bookmark", p, ButtonLook::Primary, 17);
+  Button& close =
+      kit::button(card, "CloseRead", {72, -180, 104, 52}, "Close", p, ButtonLook::Secondary, 17);
   ScreenObject* panelObject = &panel;
   kit::onPress(close, [panelObject] { panelObject->setShown(false); });
 
@@ -118,8 +118,8 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
   list.disableApparentKeys = cols.disableApparentKeys;
   list.noOfFurtherKeysToDisable = cols.noOfFurtherKeysToDisable;
   list.rewards = cols.rewards;
-  list.discovered = &kit::label(root, std::string(names::kCounter), {40, 270, 240, 36}, "", 20,
-                                p.ink, true);
+  list.discovered =
+      &kit::label(root, std::string(names::kCounter), {40, 270, 240, 36}, "", 20, p.ink, true);
   list.discovered->halign = HAlign::Left;
   list.pressedCol = {0.85f, 0.85f, 0.85f, 1};
   list.disabledCol = {1, 1, 1, 1};  // closed levels are drawn muted by their picture
@@ -141,9 +141,8 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
     o.addComponent<Animator>();
     auto& style = o.addComponent<LevelNumberStyle>();
     style.picture = &picture;
-    style.number = &kit::label(o, name + "Number", {0, 0, g.size, g.size},
-                               std::to_string(i + 1), std::max(15.0f, g.size * 0.34f), p.ink,
-                               true);
+    style.number = &kit::label(o, name + "Number", {0, 0, g.size, g.size}, std::to_string(i + 1),
+                               std::max(15.0f, g.size * 0.34f), p.ink, true);
     style.onDone = p.surface;
     style.onNext = p.accent;
     style.onClosed = p.inkSoft;

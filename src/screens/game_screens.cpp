@@ -5,7 +5,9 @@
 
 namespace lq::screens {
 
-std::string_view startScreen() { return names::kHub; }
+std::string_view startScreen() {
+  return names::kHub;
+}
 
 ScreenList gameScreens(const content::Content& content) {
   ScreenList list;

@@ -90,8 +90,8 @@ void buildHub(ScreenObject& root) {
   auto& counted = root.addChild("Statistics").addComponent<progress::completedQuotes>();
   Button& dawn = pathCard(root, p, "DawnPath", -80, "The Dawn Path", "Begin, Rise and Dawn",
                           std::string(names::kDawnPath));
-  Button& journey = pathCard(root, p, "Journey", -190, "The Journey", "Mind",
-                             std::string(names::kJourney));
+  Button& journey =
+      pathCard(root, p, "Journey", -190, "The Journey", "Mind", std::string(names::kJourney));
   counted.dawnText = &kit::label(dawn.owner(), "DawnCount", {110, -14, 140, 24}, "", 15, p.inkSoft);
   counted.dawnText->halign = HAlign::Right;
   counted.dawnText->valign = VAlign::Bottom;

@@ -91,7 +91,9 @@ ScreenObject& shade(ScreenObject& parent, std::string name) {
   return o;
 }
 
-void onPress(Button& b, std::function<void()> action) { b.onClick.add(std::move(action)); }
+void onPress(Button& b, std::function<void()> action) {
+  b.onClick.add(std::move(action));
+}
 
 void topBar(ScreenObject& root, const Palette& p, std::string title, std::string backTo) {
   if (!backTo.empty()) {

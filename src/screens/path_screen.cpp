@@ -21,8 +21,8 @@ void buildPathScreen(ScreenObject& root, std::string_view pathScreen, std::strin
   for (const ChapterInfo& c : playableChapters()) {
     if (c.pathScreen != pathScreen) continue;
     const std::string name = std::string(c.title) + "Chapter";
-    Button& b = kit::card(root, name, {0, y, 400, 110}, std::string(c.title),
-                          std::string(c.line), p, 28);
+    Button& b =
+        kit::card(root, name, {0, y, 400, 110}, std::string(c.title), std::string(c.line), p, 28);
     ScreenObject& card = b.owner();
     auto& progress = card.addComponent<ChapterProgressLabel>();
     progress.chapterKey = std::string(c.key);

@@ -118,8 +118,8 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   quoteText->color = p.ink;
   quoteText->fontSize = 21;
   quoteText->bold = true;
-  Button& back = kit::button(card, std::string(names::kReturn), {0, -178, 240, 58}, "Continue",
-                             p, ButtonLook::Primary, 20);
+  Button& back = kit::button(card, std::string(names::kReturn), {0, -178, 240, 58}, "Continue", p,
+                             ButtonLook::Primary, 20);
   auto& finish = back.owner().addComponent<progress::finishLevel>();
   Runtime* rt = &root.runtime();
   progress::finishLevel* f = &finish;

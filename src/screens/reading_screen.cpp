@@ -30,8 +30,8 @@ constexpr const char* kPsalm =
 class ScrollContent : public ComponentOf<ScrollContent> {
  public:
   ScreenObject* content = nullptr;
-  float viewTop = 330;      // where the content's top edge rests
-  float viewHeight = 620;   // how much of it shows at once
+  float viewTop = 330;     // where the content's top edge rests
+  float viewHeight = 620;  // how much of it shows at once
   void onCreate() override {
     if (auto* area = owner().getComponent<DragArea>()) {
       area->onMove.add(lifetime(), [this](const PointerEvent& e) { scroll(e.delta.y); });
@@ -95,15 +95,15 @@ void buildReadingScreen(ScreenObject& root) {
   sizes.LargePhoneScreen = 1080;
   sizes.setHeightSmallest = 1500;
   settings::contentIsaPlan* s = &sizes;
-  kit::onPress(kit::button(root, "SmallText", {-130, -385, 110, 46}, "Small", p,
-                           ButtonLook::Secondary, 16),
-               [s] { s->smallestFont(); });
-  kit::onPress(kit::button(root, "MediumText", {0, -385, 110, 46}, "Medium", p,
-                           ButtonLook::Secondary, 18),
-               [s] { s->smallFont(); });
-  kit::onPress(kit::button(root, "LargeText", {130, -385, 110, 46}, "Large", p,
-                           ButtonLook::Secondary, 20),
-               [s] { s->mediumFont(); });
+  kit::onPress(
+      kit::button(root, "SmallText", {-130, -385, 110, 46}, "Small", p, ButtonLook::Secondary, 16),
+      [s] { s->smallestFont(); });
+  kit::onPress(
+      kit::button(root, "MediumText", {0, -385, 110, 46}, "Medium", p, ButtonLook::Secondary, 18),
+      [s] { s->smallFont(); });
+  kit::onPress(
+      kit::button(root, "LargeText", {130, -385, 110, 46}, "Large", p, ButtonLook::Secondary, 20),
+      [s] { s->mediumFont(); });
 }
 
 }  // namespace lq::screens

@@ -6,6 +6,8 @@ std::string chapterScreen(std::string_view chapterKey) {
   return std::string(chapterKey) + "Chapter";
 }
 
-std::string levelButton(int level) { return "Level_" + std::to_string(level); }
+std::string levelButton(int level) {
+  return "Level_" + std::to_string(level);
+}
 
 }  // namespace lq::screens::names

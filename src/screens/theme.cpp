@@ -50,17 +50,20 @@ const Palette kDark{
     .danger = rgb(208, 112, 92),
 };
 
-float shortSide(const PixelRect& r) { return std::min(r.width, r.height); }
+float shortSide(const PixelRect& r) {
+  return std::min(r.width, r.height);
+}
 
-Color darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color darker(Color c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 void roundRect(DrawList& out, const PixelRect& r, float radius, Color c) {
   out.items.push_back(RoundedRectDraw{r, radius, c});
 }
 
 void ring(DrawList& out, const PixelRect& r, float outer, float inner, float fill, Color c) {
-  out.items.push_back(
-      RingDraw{r.left + r.width / 2, r.top + r.height / 2, outer, inner, fill, c});
+  out.items.push_back(RingDraw{r.left + r.width / 2, r.top + r.height / 2, outer, inner, fill, c});
 }
 
 void softShadow(DrawList& out, const PixelRect& r, float radius, float alpha) {
@@ -81,11 +84,19 @@ void padlock(DrawList& out, const PixelRect& r, Color c) {
 }
 }  // namespace
 
-const Palette& lightPalette() { return kLight; }
-const Palette& darkPalette() { return kDark; }
-const Palette& palette(bool dark) { return dark ? kDark : kLight; }
+const Palette& lightPalette() {
+  return kLight;
+}
+const Palette& darkPalette() {
+  return kDark;
+}
+const Palette& palette(bool dark) {
+  return dark ? kDark : kLight;
+}
 
-Color Theme::clearColor() const { return palette(isDark()).background; }
+Color Theme::clearColor() const {
+  return palette(isDark()).background;
+}
 
 void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
   using namespace sprite;
@@ -207,10 +218,13 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
 std::optional<Tween> Theme::tween(std::string_view trigger) const {
   if (trigger == "selected") return Tween{0.18f, 1, 1.12f, 1, 1, {}, {}, true, false};
   if (trigger == "imNext") return Tween{1.6f, 1, 1.08f, 1, 1, {}, {}, true, true};
-  if (trigger == "pressed" || trigger == "press") return Tween{0.12f, 1, 0.9f, 1, 1, {}, {}, true, false};
+  if (trigger == "pressed" || trigger == "press")
+    return Tween{0.12f, 1, 0.9f, 1, 1, {}, {}, true, false};
   if (trigger == "trans") return Tween{0.5f, 1, 1.15f, 1, 0.4f, {}, {}, true, false};
-  if (trigger == "open" || trigger == "show") return Tween{0.25f, 0.9f, 1, 0, 1, {}, {}, false, false};
-  if (trigger == "close" || trigger == "hide") return Tween{0.2f, 1, 0.9f, 1, 0, {}, {}, false, false};
+  if (trigger == "open" || trigger == "show")
+    return Tween{0.25f, 0.9f, 1, 0, 1, {}, {}, false, false};
+  if (trigger == "close" || trigger == "hide")
+    return Tween{0.2f, 1, 0.9f, 1, 0, {}, {}, false, false};
   if (trigger == "shake") return Tween{0.3f, 1, 1, 1, 1, {-6, 0}, {6, 0}, true, false};
   return std::nullopt;
 }

@@ -10,15 +10,15 @@ namespace lq::screens {
 // dark stay one consistent pair.
 struct Palette {
   Color background;
-  Color surface;       // cards and panels
-  Color surfaceRaised; // buttons on a panel
-  Color ink;           // main text
-  Color inkSoft;       // secondary text
-  Color accent;        // the one warm colour: next level, active choice
+  Color surface;        // cards and panels
+  Color surfaceRaised;  // buttons on a panel
+  Color ink;            // main text
+  Color inkSoft;        // secondary text
+  Color accent;         // the one warm colour: next level, active choice
   Color accentSoft;
-  Color field;         // hidden-letter field background
-  Color fieldSelect;   // linked fields while one has focus
-  Color clue;          // clue letters under the board
+  Color field;        // hidden-letter field background
+  Color fieldSelect;  // linked fields while one has focus
+  Color clue;         // clue letters under the board
   Color keyNormal, keyHigh, keyPressed, keySelected, keyDisabled;
   Color success;
   Color danger;

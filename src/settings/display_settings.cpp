@@ -28,7 +28,8 @@ void BGtoggle::toggleAp() {
   }
   platform().prefs.setInt(keys::kDarkMode, wasDark ? 0 : 1);
   ScreenObject* root = runtime().screenRoot();
-  if (auto* board = root ? root->getComponentInChildren<puzzle::instantiateInputField>() : nullptr) {
+  if (auto* board =
+          root ? root->getComponentInChildren<puzzle::instantiateInputField>() : nullptr) {
     board->changeFontColor();
   }
 }
@@ -44,7 +45,8 @@ void paint(Button* b, Color c) {
 void showFontButton::onCreate() {
   sizeOfChar = platform().prefs.getInt(keys::kSizeOfChar, 22);
   Button* chosen = sizeOfChar == 16 ? smallButton : sizeOfChar == 22 ? mediumButton : largeButton;
-  for (Button* b : {smallButton, mediumButton, largeButton}) paint(b, b == chosen ? active : defaul);
+  for (Button* b : {smallButton, mediumButton, largeButton})
+    paint(b, b == chosen ? active : defaul);
 }
 
 std::optional<float> smallestFontHeight(float w, const contentIsaPlan& p) {
@@ -65,7 +67,8 @@ std::optional<float> smallFontHeight(float w, const contentIsaPlan& p) {
 }
 
 std::optional<float> mediumFontHeight(float w, const contentIsaPlan& p) {
-  if (w < static_cast<float>(p.LargePhoneScreen) || w <= static_cast<float>(p.SmallestPhoneScreen)) {
+  if (w < static_cast<float>(p.LargePhoneScreen) ||
+      w <= static_cast<float>(p.SmallestPhoneScreen)) {
     return p.setHeightSmallest;
   }
   return std::nullopt;
@@ -82,11 +85,19 @@ void resize(contentIsaPlan& page, float font, std::optional<float> height) {
     r.y = top - r.height / 2;
   }
 }
-float width(const contentIsaPlan& page) { return page.canvas ? page.canvas->rect.width : 0; }
+float width(const contentIsaPlan& page) {
+  return page.canvas ? page.canvas->rect.width : 0;
+}
 }  // namespace
 
-void contentIsaPlan::smallestFont() { resize(*this, 24, smallestFontHeight(width(*this), *this)); }
-void contentIsaPlan::smallFont() { resize(*this, 32, smallFontHeight(width(*this), *this)); }
-void contentIsaPlan::mediumFont() { resize(*this, 40, mediumFontHeight(width(*this), *this)); }
+void contentIsaPlan::smallestFont() {
+  resize(*this, 24, smallestFontHeight(width(*this), *this));
+}
+void contentIsaPlan::smallFont() {
+  resize(*this, 32, smallFontHeight(width(*this), *this));
+}
+void contentIsaPlan::mediumFont() {
+  resize(*this, 40, mediumFontHeight(width(*this), *this));
+}
 
 }  // namespace lq::settings

@@ -26,7 +26,7 @@ class DarkToggleTest : public HeadlessTest {
                   bg.DarkColor = {0, 0, 0, 1};
                   bg.LightColor = {1, 1, 1, 1};
                 }}},
-               &store);
+              &store);
   }
   Image& panel() { return *game->find<Image>("panel"); }
   MemoryPrefs store;
@@ -75,7 +75,7 @@ TEST_F(FontButtonsTest, TheStoredSizesButtonIsActive) {
                   f.active = {1, 0, 0, 1};
                   f.defaul = {0, 0, 1, 1};
                 }}},
-               &store);
+              &store);
     for (const char* n : {"small", "medium", "large"}) {
       const Color want = std::string(n) == chosen ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
       EXPECT_EQ(game->find<Image>(n)->color, want) << n << " with " << stored.value_or(-1);
@@ -97,8 +97,9 @@ TEST(ReadingPageTest, ContentHeightsFollowTheCanvasWidth) {
     std::optional<float> smallest, small, medium;
   };
   const std::vector<Case> cases = {
-      {300, 500, 500, 1400},  {480, 500, 700, 1400},        {500, 500, 700, 1400},
-      {600, 850, 850, 1400},  {800, 1000, 1000, 1400},      {1200, std::nullopt, std::nullopt, std::nullopt},
+      {300, 500, 500, 1400},   {480, 500, 700, 1400},
+      {500, 500, 700, 1400},   {600, 850, 850, 1400},
+      {800, 1000, 1000, 1400}, {1200, std::nullopt, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(smallestFontHeight(c.width, page), c.smallest) << c.width;

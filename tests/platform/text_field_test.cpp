@@ -65,19 +65,19 @@ TEST_P(TextFieldValidation, EveryCharacterPassesTheHookThenTheLimitCuts) {
   EXPECT_EQ(calls, c.validations);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextFieldValidation,
-                         ::testing::Values(ValidationCase{"one", "a", 1, "A", 1},
-                                           ValidationCase{"cut", "ab", 1, "A", 2},
-                                           ValidationCase{"refused", "!b", 1, "B", 2},
-                                           ValidationCase{"allRefused", "!", 1, "", 1},
-                                           ValidationCase{"noLimit", "abc", 0, "ABC", 3},
-                                           ValidationCase{"codePoints", "\xC3\xA9z", 2,
-                                                          "\xC3\xA9Z", 2},
-                                           ValidationCase{"empty", "", 1, "", 0}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextFieldValidation,
+    ::testing::Values(ValidationCase{"one", "a", 1, "A", 1}, ValidationCase{"cut", "ab", 1, "A", 2},
+                      ValidationCase{"refused", "!b", 1, "B", 2},
+                      ValidationCase{"allRefused", "!", 1, "", 1},
+                      ValidationCase{"noLimit", "abc", 0, "ABC", 3},
+                      ValidationCase{"codePoints", "\xC3\xA9z", 2, "\xC3\xA9Z", 2},
+                      ValidationCase{"empty", "", 1, "", 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(TextFieldTest, ChangeHandlersRunInOrderAfterTheTextIsSet) {
-  field->onValueChanged.add([&](const std::string& t) { journal.push_back("1:" + t + field->text()); });
+  field->onValueChanged.add(
+      [&](const std::string& t) { journal.push_back("1:" + t + field->text()); });
   field->onValueChanged.add([&](const std::string& t) { journal.push_back("2:" + t); });
   field->setText("Q");
   EXPECT_EQ(journal, (std::vector<std::string>{"1:QQ", "2:Q"}));

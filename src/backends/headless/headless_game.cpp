@@ -6,9 +6,9 @@
 namespace lq::headless {
 
 HeadlessPlatform::HeadlessPlatform(Prefs* store)
-    : prefs_(store ? store : &memoryPrefs),
-      platform_{*prefs_, log, random, clock, audio, haptics, clipboard, links, ads, notifications,
-                online} {}
+    : prefs_(store ? store : &memoryPrefs), platform_{*prefs_, log,           random,    clock,
+                                                      audio,   haptics,       clipboard, links,
+                                                      ads,     notifications, online} {}
 
 HeadlessGame::HeadlessGame(ScreenList screens, Prefs* store, const Style* style)
     : outside_(store), runtime_(outside_.platform(), std::move(screens), style) {}
@@ -23,7 +23,9 @@ void HeadlessGame::stepSeconds(float seconds) {
   }
 }
 
-ScreenObject* HeadlessGame::find(std::string_view name) { return runtime_.world().find(name); }
+ScreenObject* HeadlessGame::find(std::string_view name) {
+  return runtime_.world().find(name);
+}
 
 ScreenObject& HeadlessGame::get(std::string_view name) {
   ScreenObject* o = find(name);

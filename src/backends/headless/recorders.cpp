@@ -31,7 +31,9 @@ std::vector<std::string> RecordingLog::errors() const {
   return out;
 }
 
-bool RecordingLog::contains(std::string_view text) const { return count(text) > 0; }
+bool RecordingLog::contains(std::string_view text) const {
+  return count(text) > 0;
+}
 
 std::size_t RecordingLog::count(std::string_view text) const {
   return static_cast<std::size_t>(

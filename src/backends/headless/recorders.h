@@ -42,7 +42,9 @@ class ScriptedRandom : public Random {
  public:
   explicit ScriptedRandom(unsigned seed = 7) : gen_(seed) {}
   int range(int lo, int hi) override;
-  void script(std::vector<int> values) { script_.insert(script_.end(), values.begin(), values.end()); }
+  void script(std::vector<int> values) {
+    script_.insert(script_.end(), values.begin(), values.end());
+  }
   std::size_t scriptLeft() const { return script_.size(); }
   std::size_t calls() const { return calls_; }
 
@@ -99,7 +101,10 @@ class RecordingHaptics : public Haptics {
 
 class RecordingClipboard : public Clipboard {
  public:
-  void setText(std::string_view t) override { text_ = std::string(t); ++writes; }
+  void setText(std::string_view t) override {
+    text_ = std::string(t);
+    ++writes;
+  }
   std::string text() const override { return text_; }
   int writes = 0;
 
