@@ -21,8 +21,10 @@ void HardwareKeys::onCreate() {
 void HardwareKeys::goBack() {
   ScreenObject* root = runtime().screenRoot();
   if (!root) return;
-  // The completed panel's return lies over the screen's own back button; it comes first.
-  for (std::string_view name : {screens::names::kReturn, screens::names::kBack}) {
+  // A panel's close or the completed panel's return lies over the screen's own back
+  // button; they come first.
+  for (std::string_view name :
+       {screens::names::kClose, screens::names::kReturn, screens::names::kBack}) {
     ScreenObject* o = root->find(name);
     if (!o || !o->shownInHierarchy()) continue;
     if (auto* b = o->getComponent<Button>()) {

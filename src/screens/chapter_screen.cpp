@@ -58,8 +58,8 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
       &kit::button(card, "NextRead", {160, -180, 64, 52}, ">", p, ButtonLook::Secondary, 24);
   list.save =
       &kit::button(card, "Save", {-56, -180, 128, 52}, "Bookmark", p, ButtonLook::Primary, 17);
-  Button& close =
-      kit::button(card, "CloseRead", {72, -180, 104, 52}, "Close", p, ButtonLook::Secondary, 17);
+  Button& close = kit::button(card, std::string(names::kClose), {72, -180, 104, 52}, "Close", p,
+                              ButtonLook::Secondary, 17);
   ScreenObject* panelObject = &panel;
   kit::onPress(close, [panelObject] { panelObject->setShown(false); });
 

@@ -25,6 +25,8 @@ inline constexpr std::string_view kCounter = "Counter";
 // Objects on the puzzle screen besides the board's own (puzzle/puzzle_screen.h).
 inline constexpr std::string_view kReturn = "ReturnButton";
 inline constexpr std::string_view kBack = "BackButton";
+// Closes a panel laid over a screen (the read panel): Escape presses it first.
+inline constexpr std::string_view kClose = "CloseButton";
 inline constexpr std::string_view kDarkToggle = "DarkToggle";
 
 }  // namespace lq::screens::names

@@ -100,6 +100,18 @@ TEST_F(HardwareKeysTest, EscapeGoesBackWhereAScreenHasAWayBack) {
   EXPECT_EQ(rt().currentScreen(), names::kHub);
 }
 
+TEST_F(HardwareKeysTest, EscapeClosesTheReadPanelBeforeLeavingTheChapter) {
+  store.setText(keys::kMindLevel, "1");
+  start(names::chapterScreen("mind"));
+  ASSERT_TRUE(game->tap(*game->find(names::levelButton(1))));
+  ASSERT_TRUE(game->find(names::kReadPanel)->shownInHierarchy());
+  key(KeyEvent::Key::Escape);
+  EXPECT_FALSE(game->find(names::kReadPanel)->shownInHierarchy());
+  EXPECT_EQ(rt().currentScreen(), names::chapterScreen("mind"));
+  key(KeyEvent::Key::Escape);
+  waitForScreen(names::kJourney);
+}
+
 TEST_F(HardwareKeysTest, EscapeOnTheCompletedPanelIsItsReturn) {
   openLevel("mind", 1);
   for (int guard = 0; guard < 100 && !panelShown(); ++guard) {
