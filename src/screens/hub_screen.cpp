@@ -1,10 +1,12 @@
 #include "screens/screens_builders.h"
 
 #include <array>
+#include <tuple>
 
 #include "platform/runtime.h"
 #include "progress/experience_display.h"
 #include "progress/rewards.h"
+#include "screens/chapter_info.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
@@ -30,6 +32,9 @@ Button& pathCard(ScreenObject& root, const Palette& p, const std::string& name, 
 void buildHub(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
+  // The recount first: it stores the player level that the rewards and the level line
+  // read when they are created.
+  root.addChild("Statistics").addComponent<progress::completedQuotes>();
   kit::soundButtons(root, p);
 
   kit::label(root, "Title", {0, 336, 420, 56}, "Lumenquill", 40, p.ink, true);
@@ -86,19 +91,19 @@ void buildHub(ScreenObject& root) {
   kit::onPress(*buttons[3], [r] { r->levelFifteenReward(); });
   kit::onPress(*buttons[4], [r] { r->levelTwentyReward(); });
 
-  // The paths, with the recount that also stores the player level.
-  auto& counted = root.addChild("Statistics").addComponent<progress::completedQuotes>();
-  Button& dawn = pathCard(root, p, "DawnPath", -80, "The Dawn Path", "Begin, Rise and Dawn",
-                          std::string(names::kDawnPath));
-  Button& journey =
-      pathCard(root, p, "Journey", -190, "The Journey", "Mind", std::string(names::kJourney));
-  counted.dawnText = &kit::label(dawn.owner(), "DawnCount", {110, -14, 140, 24}, "", 15, p.inkSoft);
-  counted.dawnText->halign = HAlign::Right;
-  counted.dawnText->valign = VAlign::Bottom;
-  counted.mindText =
-      &kit::label(journey.owner(), "MindCount", {110, -14, 140, 24}, "", 15, p.inkSoft);
-  counted.mindText->halign = HAlign::Right;
-  counted.mindText->valign = VAlign::Bottom;
+  // The paths.
+  for (const auto& [name, key, y, title, line] :
+       {std::tuple{"DawnPath", names::kDawnPath, -80.0f, "The Dawn Path", "Begin, Rise and Dawn"},
+        std::tuple{"Journey", names::kJourney, -190.0f, "The Journey", "Mind"}}) {
+    Button& b = pathCard(root, p, name, y, title, line, std::string(key));
+    auto& count = b.owner().addComponent<ChapterProgressLabel>();
+    for (const ChapterInfo& c : playableChapters()) {
+      if (c.pathScreen == key) count.chapterKeys.emplace_back(c.key);
+    }
+    count.label = &kit::label(b.owner(), std::string(name) + "Count", {90, -14, 140, 24}, "", 15,
+                              p.accent, true);
+    count.label->halign = HAlign::Right;
+  }
 
   ScreenObject& coins = root.addChild("CoinsRow");
   coins.rect = {0, -300, 200, 40};

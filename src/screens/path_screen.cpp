@@ -25,7 +25,7 @@ void buildPathScreen(ScreenObject& root, std::string_view pathScreen, std::strin
         kit::card(root, name, {0, y, 400, 110}, std::string(c.title), std::string(c.line), p, 28);
     ScreenObject& card = b.owner();
     auto& progress = card.addComponent<ChapterProgressLabel>();
-    progress.chapterKey = std::string(c.key);
+    progress.chapterKeys = {std::string(c.key)};
     progress.label =
         &kit::label(card, name + "Progress", {-20, -34, 340, 22}, "", 15, p.accent, true);
     progress.label->halign = HAlign::Left;

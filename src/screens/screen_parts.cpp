@@ -12,12 +12,15 @@ namespace lq::screens {
 
 void ChapterProgressLabel::onCreate() {
   if (!label) return;
-  const auto* chapter = findChapter(chapterKey);
-  if (!chapter) return;
-  const std::string completion =
-      platform().prefs.getText(chapter->levelKey, allClear(chapter->length));
-  const int done = countCompleted(completion, chapter->length);
-  label->text = std::to_string(done) + " of " + std::to_string(chapter->length) + " quotes";
+  int done = 0;
+  int length = 0;
+  for (const std::string& key : chapterKeys) {
+    const auto* chapter = findChapter(key);
+    if (!chapter) continue;
+    done += countCompleted(readCompletion(platform().prefs, *chapter), chapter->length);
+    length += chapter->length;
+  }
+  label->text = std::to_string(done) + " of " + std::to_string(length) + " quotes";
 }
 
 void LevelIntroLabel::update(float) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/text_label.h"
@@ -7,10 +8,11 @@
 // Small pieces of authored screens that read the saved state or the level record.
 namespace lq::screens {
 
-// Shows "N of M quotes" for one chapter, read when its screen is created.
+// Shows "N of M quotes" for one chapter, or for every chapter of a path, read when its
+// screen is created.
 class ChapterProgressLabel : public ComponentOf<ChapterProgressLabel> {
  public:
-  std::string chapterKey;
+  std::vector<std::string> chapterKeys;
   TextLabel* label = nullptr;
   void onCreate() override;
 };

@@ -105,6 +105,17 @@ TEST_F(GameScreensTest, AFirstLevelIsPlayedFromTheHubAndTheChapterShowsIt) {
   EXPECT_TRUE(game->find(names::kReadPanel)->shownInHierarchy());
 }
 
+TEST_F(GameScreensTest, TheHubRecountsBeforeItsRewardsSoALevelReachedCanBeCollected) {
+  store.setText("mindlevel", std::string(11, '1'));
+  start(names::kHub);
+  EXPECT_EQ(store.getInt("playerlevel"), 1);
+  EXPECT_EQ(game->find<TextLabel>("RewardOneLabel")->text, "Collect");
+  EXPECT_EQ(game->find<TextLabel>("JourneyCount")->text, "11 of 50 quotes");
+  ASSERT_TRUE(tapNamed("RewardOne"));
+  EXPECT_GT(store.getInt("coins"), 0);
+  EXPECT_EQ(game->find<TextLabel>("RewardOneLabel")->text, "Collected");
+}
+
 TEST_F(GameScreensTest, BackButtonsLeadHome) {
   start(names::chapterScreen("mind"));
   ASSERT_TRUE(tapNamed(names::kBack));
