@@ -70,13 +70,18 @@ void boardHints::getHints() {
     const keyboardStop* f = b->fields[i].get();
     return f && f->text().empty();
   });
+  // The charge is stored before the roll starts: the roll's first write can already
+  // settle the quote (a hinted 'A' rolls through nothing), and the solve then adds the
+  // level's coins to the stored balance, which a later store of the old balance would undo.
   if (found) {
-    b->isHintOn = true;
-    startSequence(doCaratoine(b->fields[*found]));
     b->coins -= kLetterHintCost;
     showCoins();
   }
   prefs.setInt(keys::kCoins, b->coins);
+  if (found) {
+    b->isHintOn = true;
+    startSequence(doCaratoine(b->fields[*found]));
+  }
 }
 
 Sequence boardHints::doCaratoine(FieldRef field) {
@@ -127,6 +132,7 @@ void boardHints::getOpHints() {
   }
   b->coins -= kRevealHintCost;
   showCoins();
+  prefs.setInt(keys::kCoins, b->coins);  // before anything on the board can change
 
   for (FieldRef& slot : b->fields) {
     keyboardStop* g = slot.get();
@@ -147,7 +153,6 @@ void boardHints::getOpHints() {
     }
     locked->owner().setName(name + kJustLocked);
   }
-  prefs.setInt(keys::kCoins, b->coins);
   startSequence(highlightForOpHint());
 }
 

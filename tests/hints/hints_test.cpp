@@ -142,6 +142,40 @@ TEST_F(LetterHint, AnALocksAtOnce) {
   EXPECT_FALSE(keyboard().isKeyEnabled(U'A'));
 }
 
+// The hint's charge and the level's coins both count, whatever letter settles the quote:
+// an 'A' has no roll, so it settles the quote inside the hint itself.
+class LetterHintThatSolves : public testing::HintScreenTest,
+                             public ::testing::WithParamInterface<char> {};
+
+TEST_P(LetterHintThatSolves, PaysTheLevelsCoinsAfterTheCharge) {
+  const char letter = GetParam();
+  const std::string only(1, letter);
+  // Only the first letter is hidden, at both ends; the hint starts at field 0.
+  openWithHints(level(only + "OO " + only, 1), {0, 0}, 100);
+  ASSERT_EQ(board().hiddenText.letters(), only);
+  letterHint();
+  game->stepSeconds(30 * kStep);  // a Z rolls through 25 letters
+  EXPECT_TRUE(game->find(names::kCompletedPanel)->shownSelf());
+  EXPECT_EQ(coins(), 100 - 30 + 25);
+  EXPECT_EQ(game->find<TextLabel>(names::kHintReward)->text, "+ 25");
+  EXPECT_EQ(game->find<TextLabel>(names::kCoins)->text, "70") << "the board shows the charge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, LetterHintThatSolves, ::testing::Values('A', 'B', 'N', 'Y', 'Z'),
+                         [](const auto& info) { return std::string(1, info.param); });
+
+TEST_F(LetterHint, TheLastLetterTypedAfterAHintPaysOnTopOfTheCharge) {
+  // D and O hidden: the hint settles D, the player's O solves the quote.
+  openWithHints(level("DO GOOD", 2), {0, 1, 0}, 100);
+  letterHint();
+  game->stepSeconds(3 * kStep + 0.05f);
+  ASSERT_EQ(coins(), 70);
+  tapField("*O1");
+  press('O');
+  EXPECT_TRUE(game->find(names::kCompletedPanel)->shownSelf());
+  EXPECT_EQ(coins(), 95);
+}
+
 TEST_F(LetterHint, TheRightLetterTypedDuringTheRollStillLocks) {
   openDoGood(100);
   letterHint();
@@ -217,6 +251,12 @@ TEST_F(RevealHint, LocksTheRightLettersAndEmptiesTheWrongAfterTheHighlight) {
   EXPECT_EQ(texts(), (Strings{"A", "B", "", "A", "B", ""}));
   for (keyboardStop* f : board().liveFields()) EXPECT_EQ(f->textColor, board().defaultColor);
   EXPECT_TRUE(boardField("*C2").editable());
+  EXPECT_EQ(coins(), 40) << "the highlight's emptying settles nothing";
+  EXPECT_FALSE(game->find(names::kCompletedPanel)->shownSelf());
+  // Typing the last letter after the hint pays the level's coins on top of the charge.
+  fill("*C2", 'C');
+  EXPECT_TRUE(game->find(names::kCompletedPanel)->shownSelf());
+  EXPECT_EQ(coins(), 40 + 25);
 }
 
 TEST_F(RevealHint, EveryLetterWrongCostsAndLocksNothing) {
