@@ -348,8 +348,9 @@ int runGame(const std::vector<std::string>& args) {
     laps.lap("first screen");
     code = o.screenshot ? runScreenshot(o, log, rt, chores) : runWindowed(o, log, rt, chores, laps);
     if (quitRequested()) log.info("asked to quit; saving");
-    world.prefs->persistNow();
   }
+  // After the screens have gone: objects store their last values as they end.
+  world.prefs->persistNow();
   SDL_Quit();
   return code;
 }

@@ -1,5 +1,7 @@
 #include "screens/game_screens.h"
 
+#include "screens/hint_stock.h"
+
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
 
@@ -25,7 +27,7 @@ ScreenList gameScreens(const content::Content& content) {
   }
   list.add(std::string(names::kPuzzle), buildGamePuzzleScreen);
   list.add(std::string(names::kReading), buildReadingScreen);
-  return list;
+  return withHintStock(std::move(list));
 }
 
 }  // namespace lq::screens

@@ -7,6 +7,7 @@
 #include "progress/experience_display.h"
 #include "progress/rewards.h"
 #include "screens/chapter_info.h"
+#include "screens/hint_stock.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
@@ -105,14 +106,16 @@ void buildHub(ScreenObject& root) {
     count.label->halign = HAlign::Right;
   }
 
+  // The coin balance and the hint stock side by side.
   ScreenObject& coins = root.addChild("CoinsRow");
-  coins.rect = {0, -300, 200, 40};
+  coins.rect = {0, -300, 280, 40};
   ScreenObject& icon = coins.addChild("CoinIcon");
-  icon.rect = {-24, 0, 26, 26};
+  icon.rect = {-90, 0, 26, 26};
   icon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;
   auto& balance = coins.addComponent<CoinBalanceLabel>();
-  balance.label = &kit::label(coins, "CoinsText", {36, 0, 90, 30}, "0", 20, p.ink, true);
+  balance.label = &kit::label(coins, "CoinsText", {-24, 0, 100, 30}, "0", 20, p.ink, true);
   balance.label->halign = HAlign::Left;
+  hintCount(coins, {80, 0, 90, 34}, p);
 
   Button& reading = kit::button(root, "ReadingButton", {0, -370, 220, 46}, "A page to read", p,
                                 ButtonLook::Secondary, 17);

@@ -9,6 +9,7 @@
 #include "puzzle/keyboard_handler.h"
 #include "puzzle/level_record.h"
 #include "puzzle/puzzle_screen.h"
+#include "screens/hint_stock.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
@@ -163,11 +164,12 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   root.find<Image>(pn::kBackspace)->color = kWhite;
   root.find(pn::kBackspace)->getComponentInChildren<TextLabel>()->color = kWhite;
 
-  // The top bar: back to the chapter, the coins, the sound switch.
+  // The top bar: back to the chapter, the hints and coins, the sound switch.
   Button& back = kit::button(root, std::string(names::kBack), {-190, 392, 84, 42}, "Back", p,
                              ButtonLook::Secondary, 17);
   Runtime* rt = &root.runtime();
   kit::onPress(back, [rt] { rt->loadScreen(chapterOfLevel(*rt)); });
+  hintCount(root, {24, 392, 72, 34}, p);
   ScreenObject& coinIcon = root.addChild("CoinIcon");
   coinIcon.rect = {82, 392, 24, 24};
   coinIcon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;

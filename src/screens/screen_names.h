@@ -28,5 +28,7 @@ inline constexpr std::string_view kBack = "BackButton";
 // Closes a panel laid over a screen (the read panel): Escape presses it first.
 inline constexpr std::string_view kClose = "CloseButton";
 inline constexpr std::string_view kDarkToggle = "DarkToggle";
+// The hint count of the hub and the puzzle screen.
+inline constexpr std::string_view kHintCount = "HintCount";
 
 }  // namespace lq::screens::names

@@ -207,6 +207,13 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     Color page = palette(isDark()).background;
     page.a *= t.a;
     roundRect(out, {r.left + w, r.top + w, r.width - 2 * w, r.height - 2 * w}, rad - w, page);
+  } else if (p.sprite == kBulb) {
+    // A round glass over a small base: the hint count's mark.
+    const float cx = r.left + r.width / 2;
+    const float cy = r.top + r.height / 2;
+    out.items.push_back(RingDraw{cx, cy - s * 0.1f, s * 0.36f, 0, 1, t});
+    roundRect(out, {cx - s * 0.15f, cy + s * 0.24f, s * 0.3f, s * 0.22f}, s * 0.05f,
+              darker(t, 0.8f));
   } else if (p.sprite == kStar) {
     ring(out, r, s / 2, 0, 1, t);
     ring(out, r, s * 0.3f, 0, 1, Color{1, 1, 1, 0.5f * t.a});

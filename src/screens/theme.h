@@ -42,6 +42,7 @@ inline constexpr std::string_view kCircle = "circle";
 inline constexpr std::string_view kRing = "ring";
 inline constexpr std::string_view kLock = "lock";
 inline constexpr std::string_view kCoin = "coin";
+inline constexpr std::string_view kBulb = "bulb";
 inline constexpr std::string_view kLevelNext = "levelNext";
 inline constexpr std::string_view kLevelDone = "levelDone";
 inline constexpr std::string_view kLevelClosed = "levelClosed";

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "backends/sqlite/sqlite_prefs.h"
 #include "content/content_folder.h"
 #include "platform/widgets.h"
 #include "puzzle/board.h"
 #include "puzzle/keyboard_stop.h"
 #include "puzzle/puzzle_screen.h"
+#include "puzzle/user_prefs.h"
 #include "screens/game_screens.h"
 #include "screens/screen_names.h"
+#include "store/recording_log.h"
+#include "store/temp_dir.h"
 #include "support/headless_fixture.h"
 
 namespace lq::screens {
@@ -25,9 +29,10 @@ const content::Content& shipped() {
 
 class GameScreensTest : public lq::testing::HeadlessTest {
  protected:
-  void start(std::string_view screen) {
+  void start(std::string_view screen, Prefs* prefs = nullptr) {
     ScreenList list = gameScreens(shipped());
-    game = std::make_unique<headless::HeadlessGame>(std::move(list), &store, &theme);
+    game =
+        std::make_unique<headless::HeadlessGame>(std::move(list), prefs ? prefs : &store, &theme);
     ASSERT_TRUE(game->start(screen));
     game->step();
   }
@@ -75,6 +80,49 @@ TEST_F(GameScreensTest, EveryScreenBuildsAndDrawsWithoutAnErrorLine) {
         << name << ": " << game->log().unexpectedErrors().front();
     game.reset();
   }
+}
+
+// The hint stock is made by the first screen, shown on the hub and the puzzle screen, kept
+// across loads, and its counters reach the file store and come back after a restart.
+TEST_F(GameScreensTest, TheHintStockSurvivesScreenLoadsAndARestart) {
+  lq::testing::TempDir dir;
+  lq::testing::RecordingLog storeLog;
+  auto stocks = [&] {
+    std::size_t n = 0;
+    for (ScreenObject* top : rt().world().children()) {
+      for (ScreenObject* o : top->children()) {
+        if (!o->destroyed() && o->getComponent<puzzle::UserPrefs>()) ++n;
+      }
+      if (!top->destroyed() && top->getComponent<puzzle::UserPrefs>()) ++n;
+    }
+    return n;
+  };
+  {
+    sqlite::SqlitePrefs prefs(dir / "prefs.db", storeLog);
+    prefs.setInt("hints", 5);
+    prefs.setInt("keyboardhints", 2);
+    start(names::chapterScreen("mind"), &prefs);
+    EXPECT_EQ(game->log().count("hint: 5"), 1u);
+    for (std::string_view screen : {names::kHub, names::kPuzzle, names::kHub}) {
+      rt().loadScreen(screen);
+      game->step(2);
+      EXPECT_EQ(stocks(), 1u) << screen;
+      ASSERT_NE(game->find<TextLabel>(names::kHintCount), nullptr) << screen;
+      EXPECT_EQ(game->find<TextLabel>(names::kHintCount)->text, "5") << screen;
+    }
+    EXPECT_EQ(game->log().count("hint: 5"), 1u) << "one stock for the whole run";
+    game.reset();
+  }
+  sqlite::SqlitePrefs reopened(dir / "prefs.db", storeLog);
+  EXPECT_EQ(reopened.getInt("hints"), 5);
+  EXPECT_EQ(reopened.getInt("keyboardhints"), 2);
+  EXPECT_EQ(reopened.getInt("specifichints", -1), 3) << "the default is stored too";
+  start(names::kHub, &reopened);
+  game->step();
+  EXPECT_EQ(game->find<TextLabel>(names::kHintCount)->text, "5");
+  EXPECT_EQ(game->find<puzzle::UserPrefs>(puzzle::UserPrefs::kObjectName)->keyboardhint, 2);
+  game.reset();
+  EXPECT_TRUE(storeLog.errors.empty());
 }
 
 TEST_F(GameScreensTest, AFirstLevelIsPlayedFromTheHubAndTheChapterShowsIt) {
