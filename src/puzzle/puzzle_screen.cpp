@@ -29,6 +29,8 @@ TextLabel& addLabel(ScreenObject& parent, const char* name, Rect rect, float siz
   return o.addComponent<TextLabel>("", size);
 }
 
+}  // namespace
+
 keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look) {
   ScreenObject& pad = root.addChild(names::kKeyboard);
   auto& kb = pad.addComponent<keyboardHandler>();
@@ -65,8 +67,6 @@ keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look) {
   kb.Backspace = &addTextButton(pad, names::kBackspace, {200, -386, 70, 60}, "<");
   return kb;
 }
-
-}  // namespace
 
 Button& addTextButton(ScreenObject& parent, const std::string& name, Rect rect,
                       const std::string& label, float textSize) {

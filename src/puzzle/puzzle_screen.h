@@ -50,6 +50,11 @@ struct PuzzleScreenLook {
 
 void buildPuzzleScreen(ScreenObject& root, const PuzzleScreenLook& look = {});
 
+class keyboardHandler;
+// The A-Z keyboard with Backspace under `root` (named names::kKeyboard), as the puzzle
+// screen has it; screens with their own fields use it too.
+keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look = {});
+
 // A plain button with a centred label child named `<name>Label`, as the puzzle screen's
 // controls are made.
 Button& addTextButton(ScreenObject& parent, const std::string& name, Rect rect,

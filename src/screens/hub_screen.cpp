@@ -117,10 +117,14 @@ void buildHub(ScreenObject& root) {
   balance.label->halign = HAlign::Left;
   hintCount(coins, {80, 0, 90, 34}, p);
 
-  Button& reading = kit::button(root, "ReadingButton", {0, -370, 220, 46}, "A page to read", p,
-                                ButtonLook::Secondary, 17);
+  // The other ways to play and read, in one row at the foot.
   Runtime* rt = &root.runtime();
-  kit::onPress(reading, [rt] { rt->loadScreen(names::kReading); });
+  for (const auto& [name, x, text, target] :
+       {std::tuple{"ReadingButton", -148.0f, "A page to read", names::kReading},
+        std::tuple{"HandBoardButton", 148.0f, "By hand", names::kHandBoard}}) {
+    Button& b = kit::button(root, name, {x, -370, 140, 46}, text, p, ButtonLook::Secondary, 15);
+    kit::onPress(b, [rt, target] { rt->loadScreen(target); });
+  }
 }
 
 }  // namespace lq::screens

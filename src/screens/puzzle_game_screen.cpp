@@ -9,6 +9,7 @@
 #include "puzzle/keyboard_handler.h"
 #include "puzzle/level_record.h"
 #include "puzzle/puzzle_screen.h"
+#include "screens/game_keys.h"
 #include "screens/hint_stock.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -40,10 +41,6 @@ class KeysFollowNight : public ComponentOf<KeysFollowNight> {
     toggle->onValueChanged.add(lifetime(), [k = keyboard](bool) { k->changeColor(); });
   }
 };
-
-ColorBlock keyColours(const Palette& p) {
-  return {p.keyNormal, p.keyHigh, p.keyPressed, p.keySelected, p.keyDisabled, 1, 0.08f};
-}
 
 // Moves and restyles an object the puzzle builder made, by name.
 ScreenObject& place(ScreenObject& root, std::string_view name, Rect rect) {
@@ -147,22 +144,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   auto* board = root.find<puzzle::instantiateInputField>(pn::kBoard);
   styleBoard(*board);
   auto* keyboard = root.find<puzzle::keyboardHandler>(pn::kKeyboard);
-  for (char c = 'A'; c <= 'Z'; ++c) {
-    ScreenObject* key = root.find(pn::keyName(c));
-    // Key letters are white on the keys' own colour, as the keyboard restores them.
-    if (auto* label = key->getComponentInChildren<TextLabel>()) {
-      label->color = kWhite;
-      label->fontSize = 22;
-      label->bold = true;
-      auto& fade = key->addComponent<FadeWhenDisabled>();
-      fade.control = key->getComponent<Button>();
-      fade.label = label;
-    }
-  }
-  restyleButton(root, pn::kBackspace, {196, -386, 76, 60}, "Del", p, ButtonLook::Secondary, 18);
-  root.find<Image>(pn::kBackspace)->sprite = std::string(sprite::kKey);
-  root.find<Image>(pn::kBackspace)->color = kWhite;
-  root.find(pn::kBackspace)->getComponentInChildren<TextLabel>()->color = kWhite;
+  styleGameKeys(root, p);
 
   // The top bar: back to the chapter, the hints and coins, the sound switch.
   Button& back = kit::button(root, std::string(names::kBack), {-190, 392, 84, 42}, "Back", p,

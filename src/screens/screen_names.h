@@ -11,6 +11,7 @@ inline constexpr std::string_view kDawnPath = "dawn";
 inline constexpr std::string_view kJourney = "journey";
 inline constexpr std::string_view kPuzzle = "puzzle";
 inline constexpr std::string_view kReading = "reading";
+inline constexpr std::string_view kHandBoard = "handBoard";
 
 // A chapter's own screen: "beginChapter", "mindChapter" ...
 std::string chapterScreen(std::string_view chapterKey);

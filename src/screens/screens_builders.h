@@ -15,5 +15,7 @@ void buildPathScreen(ScreenObject& root, std::string_view pathScreen, std::strin
 void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter);
 void buildGamePuzzleScreen(ScreenObject& root);
 void buildReadingScreen(ScreenObject& root);
+// A short verse on a board laid out by hand.
+void buildHandBoardScreen(ScreenObject& root);
 
 }  // namespace lq::screens

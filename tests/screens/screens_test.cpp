@@ -8,6 +8,7 @@
 #include "puzzle/puzzle_screen.h"
 #include "puzzle/user_prefs.h"
 #include "screens/game_screens.h"
+#include "screens/game_screens_fixture.h"
 #include "screens/screen_names.h"
 #include "store/recording_log.h"
 #include "store/temp_dir.h"
@@ -17,59 +18,6 @@ namespace lq::screens {
 namespace {
 
 namespace pn = puzzle::names;
-
-const content::Content& shipped() {
-  static const content::Content c = [] {
-    auto loaded = content::loadContentFolder("assets/content");
-    EXPECT_TRUE(loaded.problems.empty());
-    return loaded.content.value_or(content::Content{});
-  }();
-  return c;
-}
-
-class GameScreensTest : public lq::testing::HeadlessTest {
- protected:
-  void start(std::string_view screen, Prefs* prefs = nullptr) {
-    ScreenList list = gameScreens(shipped());
-    game =
-        std::make_unique<headless::HeadlessGame>(std::move(list), prefs ? prefs : &store, &theme);
-    ASSERT_TRUE(game->start(screen));
-    game->step();
-  }
-  bool tapNamed(std::string_view name) {
-    ScreenObject* o = game->find(name);
-    if (!o) ADD_FAILURE() << "no " << name << " on " << rt().currentScreen();
-    return o && game->tap(*o);
-  }
-  void waitForScreen(std::string_view name, float seconds = 5) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && rt().currentScreen() != name; ++i) {
-      game->step();
-    }
-    ASSERT_EQ(rt().currentScreen(), name);
-  }
-  // Solves the board the way a player does: tap an empty hidden field, tap its letter.
-  void solveByKeys() {
-    for (int guard = 0; guard < 200; ++guard) {
-      auto* board = game->find<puzzle::instantiateInputField>(pn::kBoard);
-      ASSERT_NE(board, nullptr);
-      puzzle::keyboardStop* empty = nullptr;
-      for (auto* f : board->liveFields()) {
-        if (f->editable() && f->text().empty()) {
-          empty = f;
-          break;
-        }
-      }
-      if (!empty) break;
-      ASSERT_TRUE(game->tap(empty->owner())) << empty->owner().name();
-      const char letter = empty->owner().name()[1];
-      ASSERT_TRUE(game->tap(*game->find(pn::keyName(letter)))) << letter;
-      game->step();
-    }
-  }
-
-  MemoryPrefs store;
-  Theme theme;
-};
 
 TEST_F(GameScreensTest, EveryScreenBuildsAndDrawsWithoutAnErrorLine) {
   for (const auto& name : gameScreens(shipped()).names()) {

@@ -1,0 +1,56 @@
+#include "screens/game_keys.h"
+
+#include "platform/image.h"
+#include "platform/text_label.h"
+#include "puzzle/puzzle_screen.h"
+#include "screens/kit.h"
+#include "screens/screen_parts.h"
+
+namespace lq::screens {
+
+ColorBlock keyColours(const Palette& p) {
+  return {p.keyNormal, p.keyHigh, p.keyPressed, p.keySelected, p.keyDisabled, 1, 0.08f};
+}
+
+void styleGameKeys(ScreenObject& root, const Palette& p) {
+  namespace pn = puzzle::names;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    ScreenObject* key = root.find(pn::keyName(c));
+    if (!key) continue;
+    // Key letters are white on the keys' own colour, as the keyboard restores them.
+    if (auto* label = key->getComponentInChildren<TextLabel>()) {
+      label->color = kWhite;
+      label->fontSize = 22;
+      label->bold = true;
+      auto& fade = key->addComponent<FadeWhenDisabled>();
+      fade.control = key->getComponent<Button>();
+      fade.label = label;
+    }
+  }
+  ScreenObject* del = root.find(pn::kBackspace);
+  if (!del) return;
+  del->rect = {196, -386, 76, 60};
+  kit::colourButton(*del->getComponent<Button>(), p, kit::ButtonLook::Secondary);
+  if (auto* img = del->getComponent<Image>()) {
+    img->sprite = std::string(sprite::kKey);
+    img->color = kWhite;
+  }
+  if (auto* label = del->getComponentInChildren<TextLabel>()) {
+    label->owner().rect = {0, 0, 70, 60};
+    label->text = "Del";
+    label->fontSize = 18;
+    label->bold = true;
+    label->color = kWhite;
+  }
+}
+
+puzzle::keyboardHandler& addGameKeyboard(ScreenObject& root, const Palette& p) {
+  puzzle::PuzzleScreenLook look;
+  look.lightKeys = keyColours(lightPalette());
+  look.darkKeys = keyColours(darkPalette());
+  puzzle::keyboardHandler& kb = puzzle::addKeyboard(root, look);
+  styleGameKeys(root, p);
+  return kb;
+}
+
+}  // namespace lq::screens

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/object.h"
+#include "puzzle/keyboard_handler.h"
+#include "screens/theme.h"
+
+namespace lq::screens {
+
+// The keys' colours in both modes, as the keyboard switches between them.
+ColorBlock keyColours(const Palette& p);
+
+// Gives the keyboard under `root` the game's look: white bold letters on the keys' own
+// colour, faded while a key cannot be pressed, and a "Del" key.
+void styleGameKeys(ScreenObject& root, const Palette& p);
+
+// The puzzle keyboard for a screen with fields of its own, in the game's look.
+puzzle::keyboardHandler& addGameKeyboard(ScreenObject& root, const Palette& p);
+
+}  // namespace lq::screens

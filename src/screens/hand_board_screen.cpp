@@ -1,0 +1,47 @@
+#include "platform/runtime.h"
+#include "puzzle/hand_board.h"
+#include "screens/game_keys.h"
+#include "screens/kit.h"
+#include "screens/screen_names.h"
+#include "screens/screens_builders.h"
+
+namespace lq::screens {
+
+using kit::ButtonLook;
+
+void buildHandBoardScreen(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  kit::topBar(root, p, "By hand", std::string(names::kHub));
+  kit::label(root, "HandLine", {0, 330, 420, 30}, "Tap a space, then its letter", 17, p.inkSoft);
+
+  puzzle::keyboardHandler& keyboard = addGameKeyboard(root, p);
+
+  // The success card lies over the board until the last letter is right.
+  ScreenObject& done = kit::shade(root, "HandDone");
+  done.setShown(false);
+
+  ScreenObject& card = kit::panel(root, "HandCard", {0, 150, 440, 250}, p, sprite::kCard);
+  ScreenObject& rows = card.addChild("HandRows");
+  rows.rect = {0, 20, 420, 160};
+  puzzle::HandBoardLook look;
+  look.ink = p.ink;
+  look.fieldSprite = std::string(sprite::kField);
+  const puzzle::HandLayout layout = puzzle::parseHandLayout({"PR[A]Y W[I]THOUT", "CE[A]S[I]NG."});
+  puzzle::layHandBoard(rows, layout, &done, &keyboard, look);
+  for (ScreenObject* o : rows.children()) {
+    if (auto* img = o->getComponent<Image>()) img->color = p.field;
+  }
+  kit::label(card, "HandSource", {0, -92, 400, 30}, "1 Thessalonians 5:17", 17, p.inkSoft);
+
+  ScreenObject& doneCard = kit::panel(done, "HandDoneCard", {0, 150, 400, 240}, p);
+  kit::label(doneCard, "HandDoneTitle", {0, 60, 360, 44}, "Restored", 30, p.ink, true);
+  kit::label(doneCard, "HandDoneQuote", {0, 10, 360, 40}, "Pray without ceasing.", 20, p.ink);
+  Button& back = kit::button(doneCard, std::string(names::kReturn), {0, -70, 220, 54}, "Continue",
+                             p, ButtonLook::Primary, 20);
+  Runtime* rt = &root.runtime();
+  kit::onPress(back, [rt] { rt->loadScreen(names::kHub); });
+  done.bringToFront();
+}
+
+}  // namespace lq::screens
