@@ -2,6 +2,7 @@
 
 #include "content/check_command.h"
 #include "progress/resets.h"
+#include "scripture/verify_command.h"
 #include "tool/prefs_commands.h"
 #include "tool/reset_commands.h"
 
@@ -46,6 +47,17 @@ std::span<const Command> commandTable() {
          words.insert(words.end(), args.begin(), args.end());
          // The checker's exit codes are the tool's: 0 sound, 1 problems, 2 usage.
          return static_cast<ExitCode>(content::checkCommand(words, ctx.out, ctx.err));
+       }},
+      {"content", "verify", "content verify [DIR]",
+       "compares every quote of DIR (default: the shipped content) with the verse its source "
+       "names, in the packaged King James Version or World English Bible, and names each "
+       "level that differs",
+       [](ToolContext& ctx, const CommandArgs& args) {
+         CommandArgs words{"verify"};
+         words.insert(words.end(), args.begin(), args.end());
+         scripture::Library library = scripture::packagedLibrary();
+         // The same exit codes: 0 every quote matches, 1 problems, 2 usage or no texts.
+         return static_cast<ExitCode>(scripture::verifyCommand(words, ctx.out, ctx.err, library));
        }},
   };
   return kTable;

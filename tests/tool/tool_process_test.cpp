@@ -60,3 +60,11 @@ TEST(ToolProcessTest, DamagedStoreIsFoundMovedAsideNotGone) {
 }
 
 }  // namespace
+
+TEST(ToolProcessTest, ShippedContentVerifiesAgainstThePackagedTexts) {
+  TempDir dir;
+  Result r = tool(dir, "content verify");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("every quote matches its source"), std::string::npos) << r.out;
+  EXPECT_EQ(tool(dir, "content verify /no/such/folder").code, 2);
+}
