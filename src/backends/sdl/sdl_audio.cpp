@@ -13,7 +13,7 @@ ClipView viewOf(const std::vector<float>& samples) {
 
 SdlAudio::SdlAudio(Log& log) : log_(log) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log_.info(fmt::format("no sound device ({}); the game runs silent", SDL_GetError()));
+    sayWhatWasTried(SDL_GetError());
     return;
   }
   audioStarted_ = true;
@@ -29,9 +29,10 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
   // No changes allowed: SDL converts to whatever the hardware wants.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
-    log_.info(fmt::format("no sound device ({}); the game runs silent", SDL_GetError()));
+    sayWhatWasTried(SDL_GetError());
     return;
   }
+  for (const std::string& line : alsa_.take()) log_.info(line);
   channels_ = have.channels;
   // The cues exist before the callback first runs (the device opens paused) and never
   // change afterwards, so the callback may read them without a lock.
@@ -40,6 +41,19 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
   mixer_ = std::make_unique<Mixer>(kSampleRate);
   SDL_PauseAudioDevice(device_, 0);
   musicMaker_ = std::thread([this] { makeMusic(); });
+}
+
+void SdlAudio::sayWhatWasTried(const std::string& why) {
+  for (const std::string& line : alsa_.take()) log_.info(line);
+  std::string tried;
+  if (const char* asked = SDL_getenv("SDL_AUDIODRIVER"); asked && *asked) {
+    tried = fmt::format("SDL_AUDIODRIVER={}", asked);
+  } else {
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+      tried += fmt::format("{}{}", i ? ", " : "", SDL_GetAudioDriver(i));
+  }
+  log_.info(fmt::format("sound drivers tried: {}", tried.empty() ? "none built in" : tried));
+  log_.info(fmt::format("no sound device ({}); the game runs silent", why));
 }
 
 SdlAudio::~SdlAudio() {

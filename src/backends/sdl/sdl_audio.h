@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backends/sdl/alsa_quiet.h"
 #include "backends/sdl/mixer.h"
 #include "backends/sdl/once_log.h"
 #include "backends/sdl/spsc_queue.h"
@@ -26,7 +27,8 @@ enum class SoundOutput { Device, Silent };
 // allocates. The cues are made when the device opens; the long music loop is made on a
 // thread of its own so start-up does not wait for it, and a request to play it before it
 // is ready is kept and carried out as soon as it is (unless paused or released first).
-// Without a device the game runs silent and says so once.
+// Without a device the game runs silent and says so once; what SDL tried, and what the
+// sound library said meanwhile, become information lines instead of stderr noise.
 class SdlAudio : public Audio {
  public:
   explicit SdlAudio(Log& log);
@@ -56,7 +58,10 @@ class SdlAudio : public Audio {
   bool send(const AudioCommand& command);
   void sendOrSay(const AudioCommand& command);
   void makeMusic();
+  void sayWhatWasTried(const std::string& why);
 
+  // First, so it is the last to go: the library may speak until SDL lets it go.
+  AlsaQuiet alsa_;
   OnceLog log_;
   bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
