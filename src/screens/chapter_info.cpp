@@ -7,11 +7,24 @@
 namespace lq::screens {
 
 namespace {
-constexpr std::array<ChapterInfo, 4> kChapters = {{
-    {"begin", "Begin", "First words, first light", names::kDawnPath},
-    {"rise", "Rise", "Strength for the climb", names::kDawnPath},
-    {"dawn", "Dawn", "Hope at the break of day", names::kDawnPath},
-    {"mind", "Mind", "Thought, knowledge and wisdom", names::kJourney},
+constexpr std::string_view kDawnPath = "The Dawn Path";
+constexpr std::string_view kJourneyPath = "The Journey";
+constexpr std::string_view kDeenPath = "The Deen Path";
+
+constexpr std::array<ChapterInfo, 13> kChapters = {{
+    {"begin", "Begin", "First words, first light", kDawnPath, names::kDawnPath, 0},
+    {"rise", "Rise", "Strength for the climb", kDawnPath, names::kDawnPath, 0},
+    {"dawn", "Dawn", "Hope at the break of day", kDawnPath, names::kDawnPath, 0},
+    {"mind", "Mind", "Thought, knowledge and wisdom", kJourneyPath, names::kJourney, 1},
+    {"resolve", "Resolve", "Patience and a steady heart", kJourneyPath, names::kJourney, 2},
+    {"spirit", "Spirit", "Faith that carries the soul", kJourneyPath, names::kJourney, 3},
+    {"bonds", "Bonds", "Family, friends and kindness", kJourneyPath, names::kJourney, 4},
+    {"signs", "Signs", "Wonders in the world around us", kJourneyPath, names::kJourney, 5},
+    {"iqra", "Iqra", "Read: the call to learn", kDeenPath, names::kJourney, 6},
+    {"memento", "Memento", "Remember that life is short", kDeenPath, names::kJourney, 7},
+    {"world", "World", "This world and what it is for", kDeenPath, names::kJourney, 8},
+    {"stranger", "Stranger", "Be in the world as a traveller", kDeenPath, names::kJourney, 9},
+    {"beyond", "Beyond", "What waits past the horizon", kDeenPath, names::kJourney, 10},
 }};
 }  // namespace
 

@@ -8,12 +8,21 @@
 namespace lq::screens {
 
 std::string_view startScreen() {
-  return names::kHub;
+  return names::kOpening;
 }
 
 ScreenList gameScreens(const content::Content& content) {
   ScreenList list;
+  list.add(std::string(names::kOpening), buildOpening);
+  // The tutorial's place: until the tutorial screen exists, its stand-in goes on to the
+  // intro. Replacing this one registration switches the first launch over.
+  list.add(std::string(menus::flow::kTutorial), buildTutorialStandIn);
+  // The intro is loaded under both spellings, and the hub under its name and under the
+  // section value the hub's section operation stores.
+  list.add(std::string(menus::flow::kIntro), buildIntro);
+  list.add(std::string(menus::flow::kIntroLower), buildIntro);
   list.add(std::string(names::kHub), buildHub);
+  list.add(std::string(menus::flow::kHubSection), buildHub);
   list.add(std::string(names::kDawnPath), [](ScreenObject& root) {
     buildPathScreen(root, names::kDawnPath, "The Dawn Path", "Beginnings and hope");
   });

@@ -6,6 +6,10 @@
 #include "platform/runtime.h"
 #include "progress/experience_display.h"
 #include "progress/rewards.h"
+#include "menus/sanctum_management.h"
+#include "menus/scene_loaders.h"
+#include "progress/chapters.h"
+#include "progress/pref_keys.h"
 #include "screens/chapter_info.h"
 #include "screens/hint_stock.h"
 #include "screens/kit.h"
@@ -19,13 +23,50 @@ using kit::ButtonLook;
 
 namespace {
 
-// A card that opens a path screen.
-Button& pathCard(ScreenObject& root, const Palette& p, const std::string& name, float y,
-                 std::string title, std::string line, std::string target) {
-  Button& b = kit::card(root, name, {0, y, 400, 92}, std::move(title), std::move(line), p, 24);
-  Runtime* rt = &root.runtime();
-  kit::onPress(b, [rt, target] { rt->loadScreen(target); });
-  return b;
+// One way out of the hub: a card that stores its section and loads its screen.
+struct HubEntry {
+  const char* name;
+  const char* title;
+  const char* line;
+  ChapterPath path;
+  std::string_view screen;
+  // The journey screen's pages of this path: it opens on the page remembered when that is
+  // one of them, else on the first.
+  int firstPage, lastPage;
+};
+
+constexpr std::array<HubEntry, 3> kPathEntries = {{
+    {"DawnPath", "The Dawn Path", "Begin, Rise and Dawn", ChapterPath::Dawn, names::kDawnPath, 0, 0},
+    {"Journey", "The Journey", "Mind, Resolve, Spirit, Bonds, Signs", ChapterPath::Journey,
+     names::kJourney, 1, kFirstDeenPage - 1},
+    {"DeenPath", "The Deen Path", "Iqra, Memento, World, Stranger, Beyond", ChapterPath::Deen,
+     names::kJourney, kFirstDeenPage, kJourneyPages},
+}};
+
+void pathCard(ScreenObject& parent, const Palette& p, const HubEntry& e, float y,
+              menus::dynamicSceneLoader& sections) {
+  Button& b = kit::card(parent, e.name, {0, y, 400, 88}, e.title, e.line, p, 24);
+  auto& count = b.owner().addComponent<ChapterProgressLabel>();
+  for (const Chapter& c : kChapters) {
+    if (c.path == e.path) count.chapterKeys.emplace_back(c.key);
+  }
+  count.label = &kit::label(b.owner(), std::string(e.name) + "Count", {100, -26, 150, 22}, "",
+                            14, p.accent, true);
+  count.label->halign = HAlign::Right;
+  menus::dynamicSceneLoader* s = &sections;
+  const std::string screen(e.screen);
+  const int firstPage = e.firstPage, lastPage = e.lastPage;
+  kit::onPress(b, [s, screen, firstPage, lastPage] {
+    if (screen == names::kDawnPath) {
+      s->changeToDawn();
+    } else {
+      s->changeToJourney();
+      Prefs& prefs = s->platform().prefs;
+      const int page = prefs.getInt(keys::kScreenNumberLocation, 0);
+      if (page < firstPage || page > lastPage) prefs.setInt(keys::kScreenNumberLocation, firstPage);
+    }
+    s->runtime().loadScreen(screen);
+  });
 }
 
 }  // namespace
@@ -62,15 +103,16 @@ void buildHub(ScreenObject& root) {
              p.inkSoft);
 
   // The one-time level rewards.
-  kit::label(root, "RewardsTitle", {0, 100, 420, 28}, "Level rewards", 18, p.ink, true);
-  auto& rewards = root.addChild("Rewards").addComponent<progress::rewards>();
+  ScreenObject& rewardsRow = root.addChild("RewardsRow");
+  kit::label(rewardsRow, "RewardsTitle", {0, 100, 420, 28}, "Level rewards", 18, p.ink, true);
+  auto& rewards = rewardsRow.addChild("Rewards").addComponent<progress::rewards>();
   const std::array<std::pair<const char*, int>, 5> levels = {
       {{"One", 1}, {"Five", 5}, {"Ten", 10}, {"Fifteen", 15}, {"Twenty", 20}}};
   std::array<Button*, 5> buttons{};
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const float x = -168.0f + 84.0f * static_cast<float>(i);
     const std::string name = std::string("Reward") + levels[i].first;
-    Button& b = kit::button(root, name, {x, 52, 76, 40}, "", p, ButtonLook::Primary, 14);
+    Button& b = kit::button(rewardsRow, name, {x, 52, 76, 40}, "", p, ButtonLook::Primary, 14);
     b.owner().getComponent<Image>()->sprite = std::string(sprite::kPill);
     // Until its level is reached a reward shows only a small lock.
     ScreenObject& lock = b.owner().addChild(name + "Lock");
@@ -79,7 +121,7 @@ void buildHub(ScreenObject& root) {
     auto& locked = b.owner().addComponent<RewardLock>();
     locked.label = b.owner().find<TextLabel>(name + "Label");
     locked.lock = &lock;
-    kit::label(root, name + "Caption", {x, 20, 80, 20}, "Lvl " + std::to_string(levels[i].second),
+    kit::label(rewardsRow, name + "Caption", {x, 20, 80, 20}, "Lvl " + std::to_string(levels[i].second),
                13, p.inkSoft);
     buttons[i] = &b;
   }
@@ -92,23 +134,9 @@ void buildHub(ScreenObject& root) {
   kit::onPress(*buttons[3], [r] { r->levelFifteenReward(); });
   kit::onPress(*buttons[4], [r] { r->levelTwentyReward(); });
 
-  // The paths.
-  for (const auto& [name, key, y, title, line] :
-       {std::tuple{"DawnPath", names::kDawnPath, -80.0f, "The Dawn Path", "Begin, Rise and Dawn"},
-        std::tuple{"Journey", names::kJourney, -190.0f, "The Journey", "Mind"}}) {
-    Button& b = pathCard(root, p, name, y, title, line, std::string(key));
-    auto& count = b.owner().addComponent<ChapterProgressLabel>();
-    for (const ChapterInfo& c : playableChapters()) {
-      if (c.pathScreen == key) count.chapterKeys.emplace_back(c.key);
-    }
-    count.label = &kit::label(b.owner(), std::string(name) + "Count", {90, -14, 140, 24}, "", 15,
-                              p.accent, true);
-    count.label->halign = HAlign::Right;
-  }
-
   // The coin balance and the hint stock side by side.
   ScreenObject& coins = root.addChild("CoinsRow");
-  coins.rect = {0, -300, 280, 40};
+  coins.rect = {0, -312, 280, 40};
   ScreenObject& icon = coins.addChild("CoinIcon");
   icon.rect = {-90, 0, 26, 26};
   icon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;
@@ -117,12 +145,41 @@ void buildHub(ScreenObject& root) {
   balance.label->halign = HAlign::Left;
   hintCount(coins, {80, 0, 90, 34}, p);
 
+  // The ways out: the first-time view until the player has taken its dawn button, then
+  // the normal view with every path.
+  auto& sections = root.addComponent<menus::dynamicSceneLoader>();
+  ScreenObject& first = root.addChild("BeginingSelection");
+  ScreenObject& welcome = kit::panel(first, "WelcomeCard", {0, -60, 420, 250}, p, sprite::kCard);
+  kit::label(welcome, "WelcomeTitle", {0, 78, 380, 40}, "Your first steps", 26, p.ink, true);
+  kit::label(welcome, "WelcomeLine", {0, 18, 370, 70},
+             "Every journey starts at dawn. Restore your first quotes on the Dawn Path.", 17,
+             p.inkSoft);
+  Button& start = kit::button(welcome, "DawnStart", {0, -70, 260, 60}, "Begin at dawn", p,
+                              ButtonLook::Primary, 21);
+  menus::dynamicSceneLoader* s = &sections;
+  kit::onPress(start, [s] {
+    s->changeToDawn();
+    s->runtime().loadScreen(names::kDawnPath);
+  });
+
+  ScreenObject& normal = root.addChild("NormalSelection");
+  float y = -40;
+  for (const HubEntry& e : kPathEntries) {
+    pathCard(normal, p, e, y, sections);
+    y -= 96;
+  }
+  auto& stage = root.addComponent<menus::sanctumManagement>();
+  stage.beginingSelectionScreen = &first;
+  stage.normalSelectionScreen = &normal;
+  stage.dawnInicialButton = &start;
+  stage.objectsToDisableAtStart = {&rewardsRow};
+
   // The other ways to play and read, in one row at the foot.
   Runtime* rt = &root.runtime();
   for (const auto& [name, x, text, target] :
        {std::tuple{"ReadingButton", -148.0f, "A page to read", names::kReading},
         std::tuple{"HandBoardButton", 148.0f, "By hand", names::kHandBoard}}) {
-    Button& b = kit::button(root, name, {x, -370, 140, 46}, text, p, ButtonLook::Secondary, 15);
+    Button& b = kit::button(normal, name, {x, -372, 140, 46}, text, p, ButtonLook::Secondary, 15);
     kit::onPress(b, [rt, target] { rt->loadScreen(target); });
   }
 }

@@ -1,5 +1,6 @@
 #include "screens/screens_builders.h"
 
+#include "menus/scene_loaders.h"
 #include "platform/runtime.h"
 #include "screens/chapter_info.h"
 #include "screens/kit.h"
@@ -15,6 +16,10 @@ void buildPathScreen(ScreenObject& root, std::string_view pathScreen, std::strin
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
   kit::topBar(root, p, std::move(title), std::string(names::kHub));
+  // Going back to the hub makes it the saved section.
+  auto& sections = root.addComponent<menus::dynamicSceneLoader>();
+  menus::dynamicSceneLoader* s = &sections;
+  root.find<Button>(names::kBack)->onClick.add([s] { s->changeToSanctum(); });
   kit::label(root, "Line", {0, 330, 420, 30}, std::move(line), 17, p.inkSoft);
 
   float y = 220;

@@ -2,13 +2,16 @@
 #include <string>
 #include <string_view>
 
+#include "menus/flow_names.h"
+
 // The names of the game's screens and of the objects other programs look for on them
 // (the QA bot, screenshots, tests).
 namespace lq::screens::names {
 
-inline constexpr std::string_view kHub = "Sanctum";
-inline constexpr std::string_view kDawnPath = "dawn";
-inline constexpr std::string_view kJourney = "journey";
+inline constexpr std::string_view kOpening = "Opening";
+inline constexpr std::string_view kHub = menus::flow::kHub;
+inline constexpr std::string_view kDawnPath = menus::flow::kDawnSection;
+inline constexpr std::string_view kJourney = menus::flow::kJourneySection;
 inline constexpr std::string_view kPuzzle = "puzzle";
 inline constexpr std::string_view kReading = "reading";
 inline constexpr std::string_view kHandBoard = "handBoard";

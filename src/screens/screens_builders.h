@@ -8,6 +8,11 @@
 // The builders of the game's screens (registered by gameScreens).
 namespace lq::screens {
 
+// The flow: the opening screen (first-launch switch), the intro (return loader) and the
+// stand-in for the tutorial, which goes on to the intro.
+void buildOpening(ScreenObject& root);
+void buildIntro(ScreenObject& root);
+void buildTutorialStandIn(ScreenObject& root);
 void buildHub(ScreenObject& root);
 // A path screen lists the chapters that belong to it.
 void buildPathScreen(ScreenObject& root, std::string_view pathScreen, std::string title,

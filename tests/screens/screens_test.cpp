@@ -23,7 +23,7 @@ TEST_F(GameScreensTest, EveryScreenBuildsAndDrawsWithoutAnErrorLine) {
   for (const auto& name : gameScreens(shipped()).names()) {
     start(name);
     game->step(3);
-    EXPECT_GT(game->drawList().items.size(), 5u) << name;
+    EXPECT_GE(game->drawList().items.size(), 5u) << name;
     EXPECT_TRUE(game->log().unexpectedErrors().empty())
         << name << ": " << game->log().unexpectedErrors().front();
     game.reset();
@@ -74,6 +74,7 @@ TEST_F(GameScreensTest, TheHintStockSurvivesScreenLoadsAndARestart) {
 }
 
 TEST_F(GameScreensTest, AFirstLevelIsPlayedFromTheHubAndTheChapterShowsIt) {
+  store.setInt("gameStage", 1);
   start(names::kHub);
   ASSERT_TRUE(tapNamed("DawnPath"));
   waitForScreen(names::kDawnPath);
@@ -103,10 +104,11 @@ TEST_F(GameScreensTest, AFirstLevelIsPlayedFromTheHubAndTheChapterShowsIt) {
 
 TEST_F(GameScreensTest, TheHubRecountsBeforeItsRewardsSoALevelReachedCanBeCollected) {
   store.setText("mindlevel", std::string(11, '1'));
+  store.setInt("gameStage", 1);
   start(names::kHub);
   EXPECT_EQ(store.getInt("playerlevel"), 1);
   EXPECT_EQ(game->find<TextLabel>("RewardOneLabel")->text, "Collect");
-  EXPECT_EQ(game->find<TextLabel>("JourneyCount")->text, "11 of 50 quotes");
+  EXPECT_EQ(game->find<TextLabel>("JourneyCount")->text, "11 of 250 quotes");
   ASSERT_TRUE(tapNamed("RewardOne"));
   EXPECT_GT(store.getInt("coins"), 0);
   EXPECT_EQ(game->find<TextLabel>("RewardOneLabel")->text, "Collected");

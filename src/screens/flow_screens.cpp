@@ -1,0 +1,91 @@
+#include <functional>
+
+#include "menus/flow_names.h"
+#include "menus/scene_loaders.h"
+#include "platform/animator.h"
+#include "platform/runtime.h"
+#include "progress/pref_keys.h"
+#include "screens/kit.h"
+#include "screens/screen_names.h"
+#include "screens/screens_builders.h"
+
+namespace lq::screens {
+
+namespace {
+
+// Runs an authored action once the screen's components are created (the end of an
+// opening animation, in the authored screens).
+class RunOnCreate : public ComponentOf<RunOnCreate> {
+ public:
+  explicit RunOnCreate(std::function<void()> fn) : fn_(std::move(fn)) {}
+  void onCreate() override {
+    if (fn_) fn_();
+  }
+
+ private:
+  std::function<void()> fn_;
+};
+
+void titleBlock(ScreenObject& root, const Palette& p, std::string line) {
+  ScreenObject& block = root.addChild("TitleBlock");
+  block.rect = {0, 60, 420, 200};
+  ScreenObject& star = block.addChild("TitleStar");
+  star.rect = {0, 70, 64, 64};
+  star.addComponent<Image>(std::string(sprite::kStar), p.accent).raycastTarget = false;
+  kit::label(block, "Title", {0, -10, 420, 60}, "Lumenquill", 44, p.ink, true);
+  kit::label(block, "TitleLine", {0, -60, 420, 30}, std::move(line), 18, p.inkSoft);
+  block.addComponent<Animator>().setTrigger("open");
+}
+
+}  // namespace
+
+void buildOpening(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  titleBlock(root, p, "Restore the words, one letter at a time");
+  auto& first = root.addComponent<menus::firstSceneLoaded>();
+  first.transitionTime = 0.8f;
+  menus::firstSceneLoaded* f = &first;
+  root.addComponent<RunOnCreate>([f] { f->LoadScene(); });
+}
+
+void buildIntro(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  titleBlock(root, p, "Quotes of faith and reflection");
+  kit::label(root, "IntroHint", {0, -300, 420, 30}, "Tap to go on", 16, p.inkSoft);
+  auto& loader = root.addComponent<menus::dynamicSceneLoader>();
+  loader.transitionTime = 2.2f;
+  menus::dynamicSceneLoader* l = &loader;
+  root.addComponent<RunOnCreate>([l] { l->sceneMemory(); });
+  // A tap anywhere goes on at once.
+  ScreenObject& skip = root.addChild("SkipIntro");
+  skip.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  skip.addComponent<Image>(std::string(sprite::kBackdrop), Color{0, 0, 0, 0});
+  kit::onPress(skip.addComponent<Button>(), [l] {
+    l->stopAllSequences();
+    l->transitionTime = 0;
+    l->sceneMemory();
+  });
+}
+
+void buildTutorialStandIn(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  titleBlock(root, p, "Welcome");
+  auto& sections = root.addComponent<menus::dynamicSceneLoader>();
+  auto& loader = root.addComponent<menus::SceneLoader>();
+  loader.transitionTime = 0.3f;
+  menus::dynamicSceneLoader* s = &sections;
+  menus::SceneLoader* l = &loader;
+  root.addComponent<RunOnCreate>([s, l] {
+    // Like the end of the tutorial it stands for: after a full reset the saved section
+    // names the tutorial, and returning to it would come straight back here.
+    if (s->platform().prefs.getText(keys::kSavedScene) == menus::flow::kTutorial) {
+      s->changeToSanctum();
+    }
+    l->LoadScene(std::string(menus::flow::kIntro));
+  });
+}
+
+}  // namespace lq::screens
