@@ -33,14 +33,16 @@ struct Chapter {
   ChapterPath path;
   std::string_view levelKey;  // completion string
   std::string_view lockKey;
-  std::string_view savesKey;  // bookmark string; empty for chapters that keep none
+  std::string_view savesKey;  // bookmark string
 };
 
 // begin and rise are the first form of the dawn path (two chapters); dawn is the same path
 // as one chapter.
 inline constexpr std::array<Chapter, 13> kChapters = {{
-    {ChapterId::Begin, "begin", 6, ChapterPath::Dawn, keys::kBeginLevel, keys::kBeginLock, {}},
-    {ChapterId::Rise, "rise", 12, ChapterPath::Dawn, keys::kRiseLevel, keys::kRiseLock, {}},
+    {ChapterId::Begin, "begin", 6, ChapterPath::Dawn, keys::kBeginLevel, keys::kBeginLock,
+     keys::kBeginSaves},
+    {ChapterId::Rise, "rise", 12, ChapterPath::Dawn, keys::kRiseLevel, keys::kRiseLock,
+     keys::kRiseSaves},
     {ChapterId::Dawn, "dawn", 18, ChapterPath::Dawn, keys::kDawnLevel, keys::kDawnLock,
      keys::kDawnSaves},
     {ChapterId::Mind, "mind", 50, ChapterPath::Journey, keys::kMindLevel, keys::kMindLock,
@@ -53,23 +55,16 @@ inline constexpr std::array<Chapter, 13> kChapters = {{
      keys::kBondsSaves},
     {ChapterId::Signs, "signs", 50, ChapterPath::Journey, keys::kSignsLevel, keys::kSignsLock,
      keys::kSignsSaves},
-    {ChapterId::Iqra, "iqra", 100, ChapterPath::Deen, keys::kIqraLevel, keys::kIqraLock, {}},
-    {ChapterId::Memento,
-     "memento",
-     50,
-     ChapterPath::Deen,
-     keys::kMementoLevel,
-     keys::kMementoLock,
-     {}},
-    {ChapterId::World, "world", 100, ChapterPath::Deen, keys::kWorldLevel, keys::kWorldLock, {}},
-    {ChapterId::Stranger,
-     "stranger",
-     50,
-     ChapterPath::Deen,
-     keys::kStrangerLevel,
-     keys::kStrangerLock,
-     {}},
-    {ChapterId::Beyond, "beyond", 50, ChapterPath::Deen, keys::kBeyondLevel, keys::kBeyondLock, {}},
+    {ChapterId::Iqra, "iqra", 100, ChapterPath::Deen, keys::kIqraLevel, keys::kIqraLock,
+     keys::kIqraSaves},
+    {ChapterId::Memento, "memento", 50, ChapterPath::Deen, keys::kMementoLevel, keys::kMementoLock,
+     keys::kMementoSaves},
+    {ChapterId::World, "world", 100, ChapterPath::Deen, keys::kWorldLevel, keys::kWorldLock,
+     keys::kWorldSaves},
+    {ChapterId::Stranger, "stranger", 50, ChapterPath::Deen, keys::kStrangerLevel,
+     keys::kStrangerLock, keys::kStrangerSaves},
+    {ChapterId::Beyond, "beyond", 50, ChapterPath::Deen, keys::kBeyondLevel, keys::kBeyondLock,
+     keys::kBeyondSaves},
 }};
 
 const Chapter& chapter(ChapterId id);

@@ -53,13 +53,9 @@ ReadArrows readPanelArrows(std::size_t i, int levelsNum, std::string_view levels
 }
 
 std::optional<BookmarkTarget> bookmarkTarget(std::string_view theme) {
-  static constexpr std::array kBookmarked = {ChapterId::Dawn, ChapterId::Mind, ChapterId::Resolve,
-                                             ChapterId::Spirit};
-  for (ChapterId id : kBookmarked) {
-    const Chapter& c = chapter(id);
-    if (c.key == theme) return BookmarkTarget{c.savesKey, c.length};
-  }
-  return std::nullopt;
+  const Chapter* c = findChapter(theme);
+  if (!c) return std::nullopt;
+  return BookmarkTarget{c->savesKey, c->length};
 }
 
 std::optional<std::string> savedBookmarks(std::string saves, int index, int length) {

@@ -43,8 +43,7 @@ struct ReadArrows {
 ReadArrows readPanelArrows(std::size_t i, int levelsNum, std::string_view levels,
                            std::size_t buttonCount);
 
-// The bookmark string a chapter's read panel saves into; only dawn, mind, resolve and
-// spirit take bookmarks.
+// The bookmark string a chapter's read panel saves into; every chapter takes bookmarks.
 struct BookmarkTarget {
   std::string_view savesKey;
   int length = 0;

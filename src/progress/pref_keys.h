@@ -39,12 +39,19 @@ inline constexpr std::string_view kStrangerLock = "strangerlock";
 inline constexpr std::string_view kBeyondLock = "beyondlock";
 
 // Bookmark strings: one '0' or '1' per level.
+inline constexpr std::string_view kBeginSaves = "beginSaves";
+inline constexpr std::string_view kRiseSaves = "riseSaves";
 inline constexpr std::string_view kDawnSaves = "dawnSaves";
 inline constexpr std::string_view kMindSaves = "mindSaves";
 inline constexpr std::string_view kResolveSaves = "resolveSaves";
 inline constexpr std::string_view kSpiritSaves = "spiritSaves";
 inline constexpr std::string_view kBondsSaves = "bondsSaves";
 inline constexpr std::string_view kSignsSaves = "signsSaves";
+inline constexpr std::string_view kIqraSaves = "iqraSaves";
+inline constexpr std::string_view kMementoSaves = "mementoSaves";
+inline constexpr std::string_view kWorldSaves = "worldSaves";
+inline constexpr std::string_view kStrangerSaves = "strangerSaves";
+inline constexpr std::string_view kBeyondSaves = "beyondSaves";
 
 // Coins, hints, experience and level rewards.
 inline constexpr std::string_view kCoins = "coins";
@@ -85,6 +92,8 @@ inline constexpr std::string_view kDayRef = "DayRef";
 inline constexpr std::string_view kRewardNumber = "rewardNumber";
 inline constexpr std::string_view kTrials = "trials";
 inline constexpr std::string_view kTrial = "trial";
+// The local day "rewardNumber" counts for, as yyyymmdd; 0 when never written.
+inline constexpr std::string_view kRewardDay = "rewardDay";
 
 // Outside services.
 inline constexpr std::string_view kFacebookFollow = "facebookFollow";
@@ -132,6 +141,13 @@ inline constexpr std::array kCatalogue = {
     KeyInfo{kSpiritSaves, PrefKind::Text},
     KeyInfo{kBondsSaves, PrefKind::Text},
     KeyInfo{kSignsSaves, PrefKind::Text},
+    KeyInfo{kBeginSaves, PrefKind::Text},
+    KeyInfo{kRiseSaves, PrefKind::Text},
+    KeyInfo{kIqraSaves, PrefKind::Text},
+    KeyInfo{kMementoSaves, PrefKind::Text},
+    KeyInfo{kWorldSaves, PrefKind::Text},
+    KeyInfo{kStrangerSaves, PrefKind::Text},
+    KeyInfo{kBeyondSaves, PrefKind::Text},
     KeyInfo{kCoins, PrefKind::Int},
     KeyInfo{kHints, PrefKind::Int},
     KeyInfo{kKeyboardHints, PrefKind::Int},
@@ -164,6 +180,7 @@ inline constexpr std::array kCatalogue = {
     KeyInfo{kRewardNumber, PrefKind::Int},
     KeyInfo{kTrials, PrefKind::Int},
     KeyInfo{kTrial, PrefKind::Int},
+    KeyInfo{kRewardDay, PrefKind::Int},
     KeyInfo{kFacebookFollow, PrefKind::Text},
     KeyInfo{kInstaFollow, PrefKind::Text},
     KeyInfo{kRateApp, PrefKind::Text},

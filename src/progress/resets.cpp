@@ -82,6 +82,11 @@ void clearAllLevels(Prefs& prefs) {
                    keys::kSignsSaves}) {
     prefs.setText(key, allClear(50));
   }
+  // Every other chapter keeps bookmarks too; a brand-new game has none.
+  for (ChapterId id : {ChapterId::Begin, ChapterId::Rise, ChapterId::Iqra, ChapterId::Memento,
+                       ChapterId::World, ChapterId::Stranger, ChapterId::Beyond}) {
+    prefs.setText(chapter(id).savesKey, allClear(chapter(id).length));
+  }
 
   // beginlock and riselock are never stored as "locked": those chapters start open.
   for (auto key : {keys::kMindLock, keys::kResolveLock, keys::kSpiritLock, keys::kBondsLock,

@@ -182,6 +182,7 @@ void buildHub(ScreenObject& root) {
     Button& b = kit::button(root, name, {x, -372, 140, 46}, text, p, ButtonLook::Secondary, 15);
     kit::onPress(b, [rt, target] { rt->loadScreen(target); });
   }
+  addCollectionEntries(root, p);
 }
 
 }  // namespace lq::screens

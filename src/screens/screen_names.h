@@ -15,9 +15,17 @@ inline constexpr std::string_view kJourney = menus::flow::kJourneySection;
 inline constexpr std::string_view kPuzzle = "puzzle";
 inline constexpr std::string_view kReading = "reading";
 inline constexpr std::string_view kHandBoard = "handBoard";
+// The collections: the archive shelf, a chapter's archive reader, the bookmark list and
+// the remembrance counter.
+inline constexpr std::string_view kCollections = "collections";
+inline constexpr std::string_view kArchive = "archive";
+inline constexpr std::string_view kBookmarks = "bookmarks";
+inline constexpr std::string_view kRemembrance = "remembrance";
 
 // A chapter's own screen: "beginChapter", "mindChapter" ...
 std::string chapterScreen(std::string_view chapterKey);
+// A chapter's archive reader: "mindArchive" ...
+std::string archiveScreen(std::string_view chapterKey);
 // The button of level `level` (1-based) on a chapter screen: "Level_1" ...
 std::string levelButton(int level);
 
@@ -34,5 +42,17 @@ inline constexpr std::string_view kClose = "CloseButton";
 inline constexpr std::string_view kDarkToggle = "DarkToggle";
 // The hint count of the hub and the puzzle screen.
 inline constexpr std::string_view kHintCount = "HintCount";
+// Objects of the collections' screens.
+inline constexpr std::string_view kBookmarkList = "BookmarkList";
+inline constexpr std::string_view kShelf = "Shelf";
+inline constexpr std::string_view kReader = "Reader";
+inline constexpr std::string_view kCopyButton = "CopyButton";
+inline constexpr std::string_view kCounterScreen = "Remembrance";
+inline constexpr std::string_view kCountButton = "CountButton";
+// The hub's way into the collections, and the cards of the collections screen.
+inline constexpr std::string_view kCollectionsEntry = "CollectionsEntry";
+inline constexpr std::string_view kArchiveEntry = "ArchiveEntry";
+inline constexpr std::string_view kBookmarksEntry = "BookmarksEntry";
+inline constexpr std::string_view kRemembranceEntry = "RemembranceEntry";
 
 }  // namespace lq::screens::names

@@ -4,6 +4,8 @@
 
 #include "content/chapter.h"
 #include "platform/object.h"
+#include "platform/screens.h"
+#include "screens/theme.h"
 
 // The builders of the game's screens (registered by gameScreens).
 namespace lq::screens {
@@ -22,5 +24,11 @@ void buildGamePuzzleScreen(ScreenObject& root);
 void buildReadingScreen(ScreenObject& root);
 // A short verse on a board laid out by hand.
 void buildHandBoardScreen(ScreenObject& root);
+void buildBookmarksScreen(ScreenObject& root, const content::Content& content);
+// The collections' screens (archive, bookmarks, remembrance counter).
+void addCollectionScreens(ScreenList& list, const content::Content& content);
+// The hub's way into the collections, and the screen that lists them.
+void addCollectionEntries(ScreenObject& root, const Palette& p);
+void buildCollectionsScreen(ScreenObject& root);
 
 }  // namespace lq::screens

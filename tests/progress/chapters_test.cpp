@@ -17,11 +17,8 @@ TEST(ChapterTableTest, KeysFollowTheChapterKey) {
     SCOPED_TRACE(std::string(c.key));
     EXPECT_EQ(c.levelKey, std::string(c.key) + "level");
     EXPECT_EQ(c.lockKey, std::string(c.key) + "lock");
-    if (!c.savesKey.empty()) {
-      EXPECT_EQ(c.savesKey, std::string(c.key) + "Saves");
-    }
+    EXPECT_EQ(c.savesKey, std::string(c.key) + "Saves");
     for (auto key : {c.levelKey, c.lockKey, c.savesKey}) {
-      if (key.empty()) continue;
       const auto* info = keys::findKey(key);
       ASSERT_NE(info, nullptr) << key << " is missing from the catalogue";
       EXPECT_EQ(info->kind, PrefKind::Text);
@@ -32,19 +29,17 @@ TEST(ChapterTableTest, KeysFollowTheChapterKey) {
   EXPECT_EQ(findChapter("Mind"), nullptr) << "chapter keys are case-sensitive";
 }
 
-TEST(ChapterTableTest, LengthsAndBookmarkChapters) {
+TEST(ChapterTableTest, Lengths) {
   struct Expect {
     ChapterId id;
     int length;
-    bool saves;
   };
-  for (auto e : {Expect{ChapterId::Begin, 6, false}, Expect{ChapterId::Rise, 12, false},
-                 Expect{ChapterId::Dawn, 18, true}, Expect{ChapterId::Mind, 50, true},
-                 Expect{ChapterId::Signs, 50, true}, Expect{ChapterId::Iqra, 100, false},
-                 Expect{ChapterId::Memento, 50, false}, Expect{ChapterId::World, 100, false},
-                 Expect{ChapterId::Beyond, 50, false}}) {
+  for (auto e :
+       {Expect{ChapterId::Begin, 6}, Expect{ChapterId::Rise, 12}, Expect{ChapterId::Dawn, 18},
+        Expect{ChapterId::Mind, 50}, Expect{ChapterId::Signs, 50}, Expect{ChapterId::Iqra, 100},
+        Expect{ChapterId::Memento, 50}, Expect{ChapterId::World, 100},
+        Expect{ChapterId::Beyond, 50}}) {
     EXPECT_EQ(chapter(e.id).length, e.length) << chapter(e.id).key;
-    EXPECT_EQ(!chapter(e.id).savesKey.empty(), e.saves) << chapter(e.id).key;
   }
   int journey = 0;
   for (const Chapter& c : kChapters) {

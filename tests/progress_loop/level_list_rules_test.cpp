@@ -81,14 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"noButtonToPress", 2, 50, "1111", 3, {1, std::nullopt}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(LevelListRules, BookmarksOnlyForDawnMindResolveSpirit) {
+TEST(LevelListRules, EveryChapterTakesBookmarks) {
   const auto dawn = bookmarkTarget("dawn");
   ASSERT_TRUE(dawn);
   EXPECT_EQ(dawn->savesKey, "dawnSaves");
   EXPECT_EQ(dawn->length, 18);
-  ASSERT_TRUE(bookmarkTarget("spirit"));
-  EXPECT_EQ(bookmarkTarget("spirit")->savesKey, "spiritSaves");
-  for (const char* theme : {"bonds", "signs", "begin", "iqra", "nowhere"}) {
+  ASSERT_TRUE(bookmarkTarget("iqra"));
+  EXPECT_EQ(bookmarkTarget("iqra")->savesKey, "iqraSaves");
+  EXPECT_EQ(bookmarkTarget("iqra")->length, 100);
+  ASSERT_TRUE(bookmarkTarget("begin"));
+  EXPECT_EQ(bookmarkTarget("begin")->length, 6);
+  for (const char* theme : {"nowhere", "Mind", ""}) {
     EXPECT_FALSE(bookmarkTarget(theme)) << theme;
   }
 }

@@ -183,11 +183,19 @@ TEST_F(LevelListTest, SaveBookmarksTheShownQuoteAndShowsTheNoticeForASecond) {
   EXPECT_EQ(parent.childCount(), 0u);
 }
 
-TEST_F(LevelListTest, ChaptersWithoutBookmarksWriteNothing) {
+TEST_F(LevelListTest, ChaptersBeyondTheFirstFourTakeBookmarksToo) {
   openWith({.theme = "bonds"}, keys::kBondsLevel, "1" + std::string(49, '0'));
   ASSERT_TRUE(game->tap(levelButtonName(0)));
   ASSERT_TRUE(game->tap("Save"));
-  EXPECT_FALSE(store.has(keys::kBondsSaves));
+  EXPECT_EQ(store.getText(keys::kBondsSaves), "1" + std::string(49, '0'));
+  EXPECT_EQ(game->get("NoticeParent").childCount(), 1u);
+}
+
+TEST_F(LevelListTest, ANameThatIsNoChapterWritesNoBookmark) {
+  openWith({.theme = "nowhere"}, keys::kBondsLevel, "1" + std::string(49, '0'));
+  game->log().expectErrors(1);  // the list says its theme is no chapter
+  helper->saveQuoteMethod();
+  EXPECT_FALSE(store.has("nowhereSaves"));
   EXPECT_EQ(game->get("NoticeParent").childCount(), 0u);
 }
 

@@ -1,0 +1,43 @@
+#include "collections/fav_read.h"
+#include "screens/collection_quotes.h"
+#include "screens/kit.h"
+#include "screens/screen_names.h"
+#include "screens/screens_builders.h"
+
+namespace lq::screens {
+
+using kit::ButtonLook;
+
+void buildBookmarksScreen(ScreenObject& root, const content::Content& content) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  kit::topBar(root, p, "Bookmarks", std::string(names::kCollections));
+  kit::label(root, "Line", {0, 340, 420, 28}, "The quotes you kept, one at a time", 17, p.inkSoft);
+
+  ScreenObject& listObject = root.addChild(std::string(names::kBookmarkList));
+  auto& list = listObject.addComponent<collections::favRead>();
+  list.chapters = collectionQuotes(content);
+
+  ScreenObject& card = kit::panel(root, "BookmarkCard", {0, 20, 430, 560}, p);
+  list.titleN = &kit::label(card, "Position", {0, 244, 200, 30}, "", 18, p.accent, true);
+  list.chapterLine = &kit::label(card, "ChapterLine", {0, 212, 380, 26}, "", 15, p.inkSoft);
+  list.quoteText = &kit::label(card, "QuoteText", {0, 50, 380, 290}, "", 22, p.ink, true);
+  list.authorText = &kit::label(card, "AuthorText", {0, -128, 380, 30}, "", 17, p.inkSoft);
+  list.prevRead =
+      &kit::button(card, "PrevRead", {-160, -220, 64, 52}, "<", p, ButtonLook::Secondary, 24);
+  list.nextRead =
+      &kit::button(card, "NextRead", {160, -220, 64, 52}, ">", p, ButtonLook::Secondary, 24);
+  list.deleteBut = &kit::button(card, "RemoveBookmark", {0, -220, 170, 52}, "Remove", p,
+                                ButtonLook::Primary, 18);
+
+  ScreenObject& notice = root.addChild("RemovedNotice");
+  notice.rect = {0, -340, 280, 48};
+  notice.addComponent<Image>(std::string(sprite::kPill), p.ink);
+  kit::label(notice, "RemovedText", {0, 0, 260, 40}, "Removed from your bookmarks", 17, p.surface,
+             true);
+  notice.setShown(false);
+  list.removedNotice = &notice;
+  list.parent = &root;
+}
+
+}  // namespace lq::screens

@@ -1,0 +1,55 @@
+#include <vector>
+
+#include "platform/runtime.h"
+#include "screens/kit.h"
+#include "screens/screen_names.h"
+#include "screens/screens_builders.h"
+
+namespace lq::screens {
+
+namespace {
+
+struct Entry {
+  std::string_view name;
+  const char* title;
+  const char* line;
+  std::string_view screen;
+};
+
+// Only screens that are registered get a card.
+std::vector<Entry> entries() {
+  return {{names::kBookmarksEntry, "Bookmarks", "The quotes you kept", names::kBookmarks}};
+}
+
+}  // namespace
+
+void addCollectionScreens(ScreenList& list, const content::Content& content) {
+  const content::Content* c = &content;
+  list.add(std::string(names::kCollections), buildCollectionsScreen);
+  list.add(std::string(names::kBookmarks),
+           [c](ScreenObject& root) { buildBookmarksScreen(root, *c); });
+}
+
+void addCollectionEntries(ScreenObject& root, const Palette& p) {
+  Button& b = kit::button(root, std::string(names::kCollectionsEntry), {0, -372, 140, 46},
+                          "Collections", p, kit::ButtonLook::Secondary, 15);
+  Runtime* rt = &root.runtime();
+  kit::onPress(b, [rt] { rt->loadScreen(names::kCollections); });
+}
+
+void buildCollectionsScreen(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  kit::topBar(root, p, "Collections", std::string(names::kHub));
+  kit::label(root, "Line", {0, 330, 420, 30}, "Reread, keep and remember", 17, p.inkSoft);
+  Runtime* rt = &root.runtime();
+  float y = 220;
+  for (const Entry& e : entries()) {
+    Button& b = kit::card(root, std::string(e.name), {0, y, 400, 110}, e.title, e.line, p, 28);
+    const std::string target(e.screen);
+    kit::onPress(b, [rt, target] { rt->loadScreen(target); });
+    y -= 140;
+  }
+}
+
+}  // namespace lq::screens

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "backends/sqlite/sqlite_prefs.h"
+#include "collections/fav_read.h"
+#include "content/content_folder.h"
+#include "platform/widgets.h"
+#include "progress/pref_keys.h"
+#include "screens/game_screens.h"
+#include "screens/screen_names.h"
+#include "store/temp_dir.h"
+#include "support/headless_fixture.h"
+
+namespace lq::screens {
+namespace {
+
+const content::Content& shipped() {
+  static const content::Content c = [] {
+    auto loaded = content::loadContentFolder("assets/content");
+    EXPECT_TRUE(loaded.problems.empty());
+    return loaded.content.value_or(content::Content{});
+  }();
+  return c;
+}
+
+const content::Level& level(std::string_view theme, int index) {
+  return shipped().find(theme)->levels.at(static_cast<std::size_t>(index));
+}
+
+// The shipped screens over a store the test chooses.
+class CollectionsScreensTest : public lq::testing::HeadlessTest {
+ protected:
+  void start(Prefs& store, std::string_view screen) {
+    game = std::make_unique<headless::HeadlessGame>(gameScreens(shipped()), &store, &theme);
+    ASSERT_TRUE(game->start(screen));
+    game->step();
+  }
+  void go(std::string_view screen) {
+    rt().loadScreen(screen);
+    game->step(2);
+    ASSERT_EQ(rt().currentScreen(), screen);
+  }
+  bool tapNamed(std::string_view name) {
+    ScreenObject* o = game->find(name);
+    if (!o) ADD_FAILURE() << "no " << name << " on " << rt().currentScreen();
+    return o && game->tap(*o);
+  }
+  void waitForScreen(std::string_view name) {
+    for (int i = 0; i < 300 && rt().currentScreen() != name; ++i) game->step();
+    ASSERT_EQ(rt().currentScreen(), name);
+  }
+  // Opens a done level's read panel on its chapter screen and presses its bookmark button.
+  void bookmark(std::string_view theme, int index) {
+    go(names::chapterScreen(theme));
+    ASSERT_TRUE(tapNamed(names::levelButton(index + 1)));
+    ASSERT_TRUE(tapNamed("Save"));
+  }
+  std::string text(std::string_view name) { return game->find<TextLabel>(name)->text; }
+
+  Theme theme;
+};
+
+TEST_F(CollectionsScreensTest, BookmarksFromTwoChaptersAreListedAndARemovalSurvivesARestart) {
+  lq::testing::TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  headless::RecordingLog storeLog;
+  {
+    sqlite::SqlitePrefs store(file, storeLog);
+    store.setText(keys::kMindLevel, "111" + std::string(47, '0'));
+    store.setText(keys::kDawnLevel, "11" + std::string(16, '0'));
+    start(store, names::kHub);
+    bookmark("mind", 2);
+    bookmark("dawn", 1);
+    go(names::kHub);
+    ASSERT_TRUE(tapNamed(names::kCollectionsEntry));
+    waitForScreen(names::kCollections);
+    ASSERT_TRUE(tapNamed(names::kBookmarksEntry));
+    waitForScreen(names::kBookmarks);
+    EXPECT_EQ(text("Position"), "1 /2");
+    EXPECT_NE(text("QuoteText").find("''"), std::string::npos);
+    auto* list = game->find<collections::favRead>(names::kBookmarkList);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->countFav, 2);
+    EXPECT_EQ(list->favListQuote[0], level("dawn", 1).quote) << "dawn comes before mind";
+    EXPECT_EQ(list->favListQuote[1], level("mind", 2).quote);
+    ASSERT_TRUE(tapNamed("RemoveBookmark"));
+    EXPECT_EQ(list->countFav, 1);
+    game->step();  // the frame's writes are committed at its end
+    game.reset();
+  }
+  sqlite::SqlitePrefs reopened(file, storeLog);
+  EXPECT_EQ(reopened.getText(keys::kDawnSaves), std::string(18, '0'));
+  start(reopened, names::kBookmarks);
+  auto* list = game->find<collections::favRead>(names::kBookmarkList);
+  ASSERT_EQ(list->countFav, 1);
+  EXPECT_EQ(list->favListQuote[0], level("mind", 2).quote);
+  EXPECT_EQ(text("Position"), "1 /1");
+  game.reset();
+  EXPECT_TRUE(storeLog.errors().empty());
+}
+
+}  // namespace
+}  // namespace lq::screens
