@@ -28,7 +28,7 @@ void HardwareKeys::goBack() {
     ScreenObject* o = root->find(name);
     if (!o || !o->shownInHierarchy()) continue;
     if (auto* b = o->getComponent<Button>()) {
-      b->press();
+      b->activate();  // heard as the player's own press
       return;
     }
   }

@@ -5,8 +5,14 @@
 namespace lq {
 
 void Button::press() {
-  if (!alive() || !interactable() || !owner().shownInHierarchy()) return;
+  if (!canActivate()) return;
   onClick.emit();
+}
+
+void Button::activate() {
+  if (!canActivate()) return;
+  onActivated.emit();
+  press();
 }
 
 }  // namespace lq

@@ -14,9 +14,12 @@ class Button : public Selectable {
   Button(const Button&) = default;
   std::unique_ptr<Component> clone() const override { return std::make_unique<Button>(*this); }
 
-  // The same as a tap: nothing happens while not interactable or not shown.
+  // Runs the click actions: nothing happens while not interactable or not shown.
   void press();
-  void onTap(const PointerEvent&) override { press(); }
+  // What a player's tap does: onActivated, then press(). For presses a player makes
+  // another way (the hardware back key).
+  void activate();
+  void onTap(const PointerEvent&) override { activate(); }
 };
 
 }  // namespace lq

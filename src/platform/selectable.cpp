@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/object.h"
+
 namespace lq {
+
+bool Selectable::canActivate() const {
+  return alive() && interactable_ && owner().shownInHierarchy();
+}
 
 void Selectable::setInteractable(bool on) {
   interactable_ = on;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/component.h"
 #include "platform/input.h"
+#include "platform/signal.h"
 #include "platform/types.h"
 
 namespace lq {
@@ -25,6 +26,9 @@ enum class SelectState { Normal, Highlighted, Pressed, Selected, Disabled };
 class Selectable : public Component, public PointerHandler {
  public:
   ColorBlock colors;
+  // A player's tap has activated the widget; it runs before the widget's own actions.
+  // Programmatic presses do not run it, so feedback (a click sound) follows the player.
+  Signal<> onActivated;
 
   bool interactable() const { return interactable_; }
   void setInteractable(bool on);
@@ -42,7 +46,12 @@ class Selectable : public Component, public PointerHandler {
  protected:
   Selectable() = default;
   Selectable(const Selectable& o)
-      : Component(o), colors(o.colors), interactable_(o.interactable_) {}
+      : Component(o),
+        colors(o.colors),
+        onActivated(o.onActivated),
+        interactable_(o.interactable_) {}
+  // Whether a tap now would do anything: interactable, alive and shown.
+  bool canActivate() const;
   virtual bool isSelectedNow() const { return false; }
 
  private:

@@ -21,7 +21,8 @@ void Toggle::showCheckmark() {
 }
 
 void Toggle::onTap(const PointerEvent&) {
-  if (!interactable() || !owner().shownInHierarchy()) return;
+  if (!canActivate()) return;
+  onActivated.emit();
   setIsOn(!on_);
 }
 

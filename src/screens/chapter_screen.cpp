@@ -60,6 +60,7 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
       &kit::button(card, "Save", {-56, -180, 128, 52}, "Bookmark", p, ButtonLook::Primary, 17);
   Button& close = kit::button(card, std::string(names::kClose), {72, -180, 104, 52}, "Close", p,
                               ButtonLook::Secondary, 17);
+  kit::sound(close, kit::ButtonSound::Back);
   ScreenObject* panelObject = &panel;
   kit::onPress(close, [panelObject] { panelObject->setShown(false); });
 
@@ -138,6 +139,7 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
     o.rect = {x, y, g.size, g.size};
     auto& picture = o.addComponent<Image>(std::string(sprite::kLevelClosed));
     auto& b = o.addComponent<Button>();
+    kit::sound(b, kit::ButtonSound::Level);
     o.addComponent<Animator>();
     auto& style = o.addComponent<LevelNumberStyle>();
     style.picture = &picture;

@@ -31,6 +31,7 @@ void styleGameKeys(ScreenObject& root, const Palette& p) {
   if (!del) return;
   del->rect = {196, -386, 76, 60};
   kit::colourButton(*del->getComponent<Button>(), p, kit::ButtonLook::Secondary);
+  kit::sound(*del->getComponent<Button>(), kit::ButtonSound::Normal);
   if (auto* img = del->getComponent<Image>()) {
     img->sprite = std::string(sprite::kKey);
     img->color = kWhite;

@@ -78,6 +78,7 @@ void buildHub(ScreenObject& root) {
   // read when they are created.
   root.addChild("Statistics").addComponent<progress::completedQuotes>();
   kit::soundButtons(root, p);
+  kit::vibrationButton(root, {96, 386, 44, 44}, p);
 
   kit::label(root, "Title", {0, 336, 420, 56}, "Lumenquill", 40, p.ink, true);
   kit::label(root, "Subtitle", {0, 296, 420, 28}, "Restore the words, one letter at a time", 17,

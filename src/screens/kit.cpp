@@ -5,6 +5,7 @@
 #include "screens/screen_names.h"
 #include "settings/audio_objects.h"
 #include "settings/fx.h"
+#include "settings/vibrate_test.h"
 
 namespace lq::screens::kit {
 
@@ -65,7 +66,21 @@ Button& button(ScreenObject& parent, std::string name, Rect rect, std::string te
   label(o, name + "Label", {0, 0, rect.width - 8, rect.height}, std::move(text), textSize, p.ink,
         true);
   colourButton(b, p, look);
+  o.addComponent<settings::ButtonCue>(ButtonSound::Normal);
   return b;
+}
+
+void sound(Selectable& widget, ButtonSound kind) {
+  ScreenObject& o = widget.owner();
+  if (auto* cue = o.getComponent<settings::ButtonCue>()) {
+    cue->sound = kind;
+  } else {
+    o.addComponent<settings::ButtonCue>(kind);
+  }
+}
+
+void silence(Selectable& widget) {
+  if (auto* cue = widget.owner().getComponent<settings::ButtonCue>()) cue->setEnabled(false);
 }
 
 Button& card(ScreenObject& parent, const std::string& name, Rect rect, std::string title,
@@ -99,6 +114,7 @@ void topBar(ScreenObject& root, const Palette& p, std::string title, std::string
   if (!backTo.empty()) {
     Button& back = button(root, std::string(names::kBack), {-186, 386, 88, 44}, "Back", p,
                           ButtonLook::Secondary, 18);
+    sound(back, ButtonSound::Back);
     Runtime* rt = &root.runtime();
     onPress(back, [rt, backTo] { rt->loadScreen(backTo); });
   }
@@ -121,8 +137,24 @@ void styleSoundButton(ScreenObject& button, const Palette& p) {
 void soundButtons(ScreenObject& root, const Palette& p) {
   settings::addMusicPlayer(root, "music");
   settings::addEffectsPlayer(root);
-  styleSoundButton(settings::addMusicButton(root, {148, 386, 44, 44}).owner(), p);
+  settings::musicButton& music = settings::addMusicButton(root, {148, 386, 44, 44});
+  styleSoundButton(music.owner(), p);
+  sound(*music.soundButton, ButtonSound::Normal);
+  // The effects switch is heard by itself when it turns effects on.
   styleSoundButton(settings::addEffectsButton(root, {200, 386, 44, 44}).owner(), p);
+}
+
+Button& vibrationButton(ScreenObject& parent, Rect rect, const Palette& p) {
+  settings::addClickPlayer(parent);
+  ScreenObject& o = parent.addChild("VibrateButton");
+  o.rect = rect;
+  o.addComponent<Image>(std::string(sprite::kVibrate), p.surfaceRaised);
+  auto& b = o.addComponent<Button>();
+  b.colors.pressed = {0.85f, 0.85f, 0.85f, 1};
+  b.colors.fadeDuration = 0.08f;
+  o.addComponent<settings::vibrateTest>().button = &b;
+  sound(b, ButtonSound::Click);
+  return b;
 }
 
 }  // namespace lq::screens::kit

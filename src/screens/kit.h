@@ -7,6 +7,7 @@
 #include "platform/object.h"
 #include "platform/text_label.h"
 #include "screens/theme.h"
+#include "settings/button_cue.h"
 
 // Small authoring helpers, so every screen builds its parts one way.
 namespace lq::screens::kit {
@@ -21,9 +22,16 @@ TextLabel& label(ScreenObject& parent, std::string name, Rect rect, std::string 
                  Color color, bool bold = false);
 ScreenObject& panel(ScreenObject& parent, std::string name, Rect rect, const Palette& p,
                     std::string_view sprite = sprite::kPanel);
-// A button with a picture and a centred label child named `<name>Label`.
+using settings::ButtonSound;
+
+// A button with a picture and a centred label child named `<name>Label`. It makes the
+// ordinary button sound when tapped; give a back or level button its own with sound().
 Button& button(ScreenObject& parent, std::string name, Rect rect, std::string text,
                const Palette& p, ButtonLook look = ButtonLook::Primary, float textSize = 20);
+// Sets the sound a tap on this button or toggle makes (the widget's object gets one).
+void sound(Selectable& widget, ButtonSound kind);
+// Takes the sound away: for controls whose action plays its own cue (hints, clear).
+void silence(Selectable& widget);
 // A wide card that is one button: a title on the left, a line under it and an arrow on
 // the right. Extra labels go under `card.owner()`.
 Button& card(ScreenObject& parent, const std::string& name, Rect rect, std::string title,
@@ -41,6 +49,9 @@ void topBar(ScreenObject& root, const Palette& p, std::string title, std::string
 void styleSoundButton(ScreenObject& button, const Palette& p);
 // The music and effects switches at the top right of a screen.
 void soundButtons(ScreenObject& root, const Palette& p);
+// The round button that tries the device's vibration, with the click that sounds whatever
+// the effects setting says.
+Button& vibrationButton(ScreenObject& parent, Rect rect, const Palette& p);
 
 // Binds a press to an action (authored wiring).
 void onPress(Button& b, std::function<void()> action);

@@ -118,6 +118,7 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   quoteText->bold = true;
   Button& back = kit::button(card, std::string(names::kReturn), {0, -178, 240, 58}, "Continue", p,
                              ButtonLook::Primary, 20);
+  kit::sound(back, kit::ButtonSound::Back);
   auto& finish = back.owner().addComponent<progress::finishLevel>();
   Runtime* rt = &root.runtime();
   progress::finishLevel* f = &finish;
@@ -149,6 +150,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   // The top bar: back to the chapter, the hints and coins, the sound switch.
   Button& back = kit::button(root, std::string(names::kBack), {-190, 392, 84, 42}, "Back", p,
                              ButtonLook::Secondary, 17);
+  kit::sound(back, kit::ButtonSound::Back);
   Runtime* rt = &root.runtime();
   kit::onPress(back, [rt] { rt->loadScreen(chapterOfLevel(*rt)); });
   hintCount(root, {24, 392, 72, 34}, p);
@@ -168,6 +170,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   restyleButton(root, pn::kSize30, {-100, 340, 44, 40}, "A", p, ButtonLook::Secondary, 25);
   for (const char* n : {pn::kSize16, pn::kSize22, pn::kSize30}) {
     root.find<Image>(n)->sprite = std::string(sprite::kOutline);
+    kit::sound(*root.find<Button>(n), kit::ButtonSound::Normal);
   }
   auto& fonts = root.addChild("FontButtons").addComponent<settings::showFontButton>();
   fonts.smallButton = root.find<Button>(pn::kSize16);
@@ -184,6 +187,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   kit::label(clue, "ClueLabel", {0, 0, 80, 36}, "Clues", 16, p.ink, true);
   clue.getComponent<Toggle>()->checkmark = &clueOn;
   clueOn.setShown(false);
+  kit::sound(*clue.getComponent<Toggle>(), kit::ButtonSound::Normal);
 
   ScreenObject& dark = root.addChild(std::string(names::kDarkToggle));
   dark.rect = {80, 340, 84, 40};
@@ -195,6 +199,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   darkOn.setShown(false);
   kit::label(dark, "DarkLabel", {0, 0, 80, 36}, "Night", 16, p.ink, true);
   darkToggle.checkmark = &darkOn;
+  kit::sound(darkToggle, kit::ButtonSound::Normal);
   auto& bg = dark.addComponent<settings::BGtoggle>();
   bg.Originalpanel = root.find(pn::kBackground);
   bg.LightBg = std::string(sprite::kBackdrop);

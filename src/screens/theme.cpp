@@ -199,6 +199,24 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     } else {
       roundRect(out, {cx + s * 0.04f, cy - s * 0.03f, s * 0.22f, s * 0.06f}, 1, ink);
     }
+  } else if (p.sprite == kVibrate) {
+    // A round button with a small phone between two pairs of shake marks.
+    ring(out, r, s / 2, 0, 1, t);
+    const Color ink = palette(isDark()).ink;
+    const float cx = r.left + r.width / 2;
+    const float cy = r.top + r.height / 2;
+    const PixelRect phone{cx - s * 0.12f, cy - s * 0.22f, s * 0.24f, s * 0.44f};
+    roundRect(out, phone, s * 0.05f, ink);
+    roundRect(out,
+              {phone.left + s * 0.04f, phone.top + s * 0.05f, phone.width - s * 0.08f,
+               phone.height - s * 0.14f},
+              s * 0.02f, t);
+    for (const float side : {-1.0f, 1.0f}) {
+      for (const float step : {0.2f, 0.28f}) {
+        const float h = step < 0.25f ? s * 0.22f : s * 0.14f;
+        roundRect(out, {cx + side * s * step - s * 0.02f, cy - h / 2, s * 0.04f, h}, 1, ink);
+      }
+    }
   } else if (p.sprite == kOutline) {
     // A rounded outline: the tint's edge around the page colour.
     const float rad = s * 0.3f;

@@ -55,6 +55,7 @@ inline constexpr std::string_view kStar = "star";
 inline constexpr std::string_view kOutline = "outline";
 inline constexpr std::string_view kFxOn = "fxOn";
 inline constexpr std::string_view kFxOff = "fxOff";
+inline constexpr std::string_view kVibrate = "vibrate";
 }  // namespace sprite
 
 // The game's look: calm paper colours by day, deep ink by night, soft round shapes.

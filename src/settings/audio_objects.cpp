@@ -20,6 +20,14 @@ fxScript& addEffectsPlayer(ScreenObject& parent) {
   return o.addComponent<fxScript>();
 }
 
+fxSound& addClickPlayer(ScreenObject& parent) {
+  ScreenObject& o = parent.addChild(kClickPlayerName);
+  auto& source = o.addComponent<AudioSource>();
+  auto& click = o.addComponent<fxSound>();
+  click.fxSounds = &source;
+  return click;
+}
+
 musicButton& addMusicButton(ScreenObject& parent, Rect rect) {
   ScreenObject& o = parent.addChild(kMusicButtonName);
   o.rect = rect;

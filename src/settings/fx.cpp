@@ -73,6 +73,8 @@ void fxButton::PauseFxMusic() {
   if (fxScript* kept = fxScript::fxInstance(runtime())) {
     kept->fxToggleSound();
   } else {
+    // No player yet: the setting still flips, as the music button's does, so the button
+    // never looks dead and the next player starts in the chosen state.
     flipMuteSetting(platform().prefs, keys::kFxMuted);
   }
   updateIcon();

@@ -57,7 +57,8 @@ void musicButton::PauseMusic() {
   if (musicScript* kept = musicScript::musicInstance(runtime())) {
     kept->toggleSound();
   } else {
-    // No player yet: the setting still flips, so the button never looks dead.
+    // No player yet: the setting still flips, as the effects button's does, so the button
+    // never looks dead and the next player starts in the chosen state.
     flipMuteSetting(platform().prefs, keys::kMuted);
   }
   updateIcon();

@@ -90,6 +90,27 @@ TEST_F(InputTest, ToggleFlipsAndSetWithoutNotifyIsSilent) {
   EXPECT_EQ(seen, (std::vector<bool>{true, true}));
 }
 
+// Feedback listens to onActivated: it must follow the player's taps only, come before the
+// widget's own actions, and never fire for a press made by code or a tap that does nothing.
+TEST_F(InputTest, OnlyAPlayersTapActivatesAndBeforeTheActions) {
+  std::vector<std::string> seen;
+  button->onActivated.add([&] { seen.push_back("activated"); });
+  button->onClick.add([&] { seen.push_back("click"); });
+  auto* t = root().find<Toggle>("toggle");
+  t->onActivated.add([&] { seen.push_back("toggle activated"); });
+  t->onValueChanged.add([&](bool) { seen.push_back("toggle changed"); });
+
+  game->tap("button");
+  button->press();
+  t->setIsOn(true);
+  game->tap("toggle");
+  button->setInteractable(false);
+  game->tapAt({0, 0});
+  button->activate();
+  EXPECT_EQ(seen, (std::vector<std::string>{"activated", "click", "click", "toggle changed",
+                                            "toggle activated", "toggle changed"}));
+}
+
 TEST_F(InputTest, ADragFromAButtonGoesToTheDragAreaAndDoesNotClick) {
   auto* area = root().find<DragArea>("swipe");
   int inner = 0;
