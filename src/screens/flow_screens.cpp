@@ -62,7 +62,9 @@ void buildIntro(ScreenObject& root) {
   ScreenObject& skip = root.addChild("SkipIntro");
   skip.rect = {0, 0, kCanvasWidth, kCanvasHeight};
   skip.addComponent<Image>(std::string(sprite::kBackdrop), Color{0, 0, 0, 0});
-  kit::onPress(skip.addComponent<Button>(), [l] {
+  Button& skipButton = skip.addComponent<Button>();
+  kit::sound(skipButton, kit::ButtonSound::Normal);
+  kit::onPress(skipButton, [l] {
     l->stopAllSequences();
     l->transitionTime = 0;
     l->sceneMemory();

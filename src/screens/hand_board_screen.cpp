@@ -39,6 +39,7 @@ void buildHandBoardScreen(ScreenObject& root) {
   kit::label(doneCard, "HandDoneQuote", {0, 10, 360, 40}, "Pray without ceasing.", 20, p.ink);
   Button& back = kit::button(doneCard, std::string(names::kReturn), {0, -70, 220, 54}, "Continue",
                              p, ButtonLook::Primary, 20);
+  kit::sound(back, kit::ButtonSound::Back);
   Runtime* rt = &root.runtime();
   kit::onPress(back, [rt] { rt->loadScreen(names::kHub); });
   done.bringToFront();

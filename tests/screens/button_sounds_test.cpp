@@ -49,9 +49,11 @@ TEST_F(ButtonSoundsTest, EachKindOfButtonPlaysItsCueOnTheEffectsPlayer) {
       {std::string(names::kPuzzle), pn::kBackspace, {"ButtonPressed"}},
       // Clear has a cue of its own and no click on top of it.
       {std::string(names::kPuzzle), pn::kReset, {"clear"}},
+      {std::string(names::kHandBoard), std::string(names::kBack), {"returnButton"}},
   };
   for (const Case& c : cases) {
     store.deleteAll();
+    store.setInt(keys::kGameStage, 1);  // the hub's normal view, with every path
     start(c.screen);
     EXPECT_EQ(cuesOfTap(c.button), c.clips) << c.screen << " " << c.button;
     for (const auto& e : game->audio().events()) {
@@ -76,6 +78,7 @@ TEST_F(ButtonSoundsTest, TheReadPanelClosesWithTheBackCueAndItsArrowsClickOnce) 
 
 TEST_F(ButtonSoundsTest, WithEffectsOffButtonsAreSilentButTheVibrationTestStillClicks) {
   store.setInt(keys::kFxMuted, 1);
+  store.setInt(keys::kGameStage, 1);
   start(names::kHub);
   EXPECT_TRUE(cuesOfTap("Journey").empty());
   game.reset();
