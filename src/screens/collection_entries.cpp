@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "progress/chapters.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
@@ -18,7 +19,8 @@ struct Entry {
 
 // Only screens that are registered get a card.
 std::vector<Entry> entries() {
-  return {{names::kBookmarksEntry, "Bookmarks", "The quotes you kept", names::kBookmarks}};
+  return {{names::kArchiveEntry, "Archive", "Reread the chapters you finished", names::kArchive},
+          {names::kBookmarksEntry, "Bookmarks", "The quotes you kept", names::kBookmarks}};
 }
 
 }  // namespace
@@ -26,6 +28,13 @@ std::vector<Entry> entries() {
 void addCollectionScreens(ScreenList& list, const content::Content& content) {
   const content::Content* c = &content;
   list.add(std::string(names::kCollections), buildCollectionsScreen);
+  list.add(std::string(names::kArchive), buildArchiveShelf);
+  // Every chapter has a reader, so a finished chapter whose file is missing still opens one.
+  for (const Chapter& chapter : kChapters) {
+    const std::string theme(chapter.key);
+    list.add(names::archiveScreen(theme),
+             [c, theme](ScreenObject& root) { buildArchiveReader(root, theme, c->find(theme)); });
+  }
   list.add(std::string(names::kBookmarks),
            [c](ScreenObject& root) { buildBookmarksScreen(root, *c); });
 }

@@ -24,6 +24,10 @@ void buildGamePuzzleScreen(ScreenObject& root);
 void buildReadingScreen(ScreenObject& root);
 // A short verse on a board laid out by hand.
 void buildHandBoardScreen(ScreenObject& root);
+void buildArchiveShelf(ScreenObject& root);
+// A chapter's reader; `chapter` is null when the chapter's content is missing.
+void buildArchiveReader(ScreenObject& root, std::string_view theme,
+                        const content::Chapter* chapter);
 void buildBookmarksScreen(ScreenObject& root, const content::Content& content);
 // The collections' screens (archive, bookmarks, remembrance counter).
 void addCollectionScreens(ScreenList& list, const content::Content& content);

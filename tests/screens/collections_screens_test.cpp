@@ -4,6 +4,7 @@
 
 #include "backends/sqlite/sqlite_prefs.h"
 #include "collections/fav_read.h"
+#include "collections/journey_archive.h"
 #include "content/content_folder.h"
 #include "platform/widgets.h"
 #include "progress/pref_keys.h"
@@ -59,6 +60,7 @@ class CollectionsScreensTest : public lq::testing::HeadlessTest {
   std::string text(std::string_view name) { return game->find<TextLabel>(name)->text; }
 
   Theme theme;
+  MemoryPrefs store;  // outlives the game, whose last components still write to it
 };
 
 TEST_F(CollectionsScreensTest, BookmarksFromTwoChaptersAreListedAndARemovalSurvivesARestart) {
@@ -98,6 +100,79 @@ TEST_F(CollectionsScreensTest, BookmarksFromTwoChaptersAreListedAndARemovalSurvi
   EXPECT_EQ(text("Position"), "1 /1");
   game.reset();
   EXPECT_TRUE(storeLog.errors().empty());
+}
+
+// The root's notices of one kind that are showing now.
+std::size_t showing(ScreenObject& root, std::string_view name) {
+  std::size_t n = 0;
+  for (ScreenObject* o : root.children()) {
+    if (o->name() == name && o->shownSelf() && !o->destroyed()) ++n;
+  }
+  return n;
+}
+
+TEST_F(CollectionsScreensTest, AFinishedChapterIsReadFromTheHubAndItsQuoteCopied) {
+  store.setText(keys::kMindLevel, std::string(50, '1'));
+  start(store, names::kHub);
+  ASSERT_TRUE(tapNamed(names::kCollectionsEntry));
+  waitForScreen(names::kCollections);
+  ASSERT_TRUE(tapNamed(names::kArchiveEntry));
+  waitForScreen(names::kArchive);
+  EXPECT_FALSE(game->find<Button>("ResolveBook")->interactable());
+  ASSERT_TRUE(tapNamed("MindBook"));
+  waitForScreen(names::archiveScreen("mind"));
+  EXPECT_EQ(text("Position"), "1/50");
+  ASSERT_TRUE(tapNamed("NextQuote"));
+  EXPECT_EQ(text("QuoteText"), level("mind", 1).quote);
+
+  ASSERT_TRUE(tapNamed(names::kCopyButton));
+  const std::string expected = level("mind", 1).quote + " - " + level("mind", 1).author;
+  EXPECT_EQ(game->outside().clipboard.text(), expected);
+  EXPECT_TRUE(game->log().contains("Copy done " + expected));
+  game->stepSeconds(1.5f);
+  ASSERT_TRUE(tapNamed(names::kCopyButton));
+  EXPECT_EQ(showing(root(), "CopiedNotice"), 2u) << "each press has its own notice";
+  game->stepSeconds(1.6f);
+  EXPECT_EQ(showing(root(), "CopiedNotice"), 1u) << "the first goes 3 s after its press";
+  game->stepSeconds(1.5f);
+  EXPECT_EQ(showing(root(), "CopiedNotice"), 0u);
+}
+
+TEST_F(CollectionsScreensTest, AClipboardThatRefusesGetsItsOwnNotice) {
+  start(store, names::archiveScreen("mind"));
+  auto& clipboard = game->outside().clipboard;
+  clipboard.refuse = true;
+  ASSERT_TRUE(tapNamed(names::kCopyButton));
+  EXPECT_EQ(showing(root(), "RefusedNotice"), 1u);
+  EXPECT_EQ(showing(root(), "CopiedNotice"), 0u);
+  EXPECT_FALSE(game->log().contains("Copy done"));
+
+  // A browser answers later; a refusal that comes frames after the press still shows.
+  clipboard.deferAnswers = true;
+  ASSERT_TRUE(tapNamed(names::kCopyButton));
+  game->step(5);
+  EXPECT_EQ(showing(root(), "RefusedNotice"), 1u);
+  clipboard.answerPending();
+  EXPECT_EQ(showing(root(), "RefusedNotice"), 2u);
+
+  // An answer that comes once the reader is gone changes nothing.
+  clipboard.refuse = false;
+  ASSERT_TRUE(tapNamed(names::kCopyButton));
+  go(names::kArchive);
+  clipboard.answerPending();
+  game->step();
+  EXPECT_EQ(rt().currentScreen(), names::kArchive);
+  EXPECT_FALSE(game->log().contains("Copy done"));
+}
+
+TEST_F(CollectionsScreensTest, AReaderWithoutItsChapterFileSaysSo) {
+  store.setText(keys::kSignsLevel, std::string(50, '1'));
+  start(store, names::kArchive);
+  ASSERT_TRUE(tapNamed("SignsBook"));
+  waitForScreen(names::archiveScreen("signs"));
+  EXPECT_EQ(text("Position"), "0/0");
+  EXPECT_EQ(text("QuoteText"), collections::journeyArchive::kNoQuotes);
+  EXPECT_FALSE(game->find<Button>(names::kCopyButton)->interactable());
 }
 
 }  // namespace

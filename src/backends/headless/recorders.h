@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -99,6 +100,9 @@ class RecordingHaptics : public Haptics {
   int count = 0;
 };
 
+// A clipboard that takes every text, or refuses (a headless system, a denied browser
+// permission); with `deferAnswers` it answers only when the test calls answerPending(),
+// as a browser does some frames later.
 class RecordingClipboard : public Clipboard {
  public:
   void setText(std::string_view t) override {
@@ -106,10 +110,29 @@ class RecordingClipboard : public Clipboard {
     ++writes;
   }
   std::string text() const override { return text_; }
+  void copy(std::string_view t, CopyDone done) override {
+    if (!refuse) setText(t);
+    const CopyResult r = refuse ? CopyResult::Refused : CopyResult::Copied;
+    if (deferAnswers) {
+      pending_.push_back([done, r] {
+        if (done) done(r);
+      });
+    } else if (done) {
+      done(r);
+    }
+  }
+  void answerPending() {
+    auto answers = std::move(pending_);
+    pending_.clear();
+    for (auto& a : answers) a();
+  }
   int writes = 0;
+  bool refuse = false;
+  bool deferAnswers = false;
 
  private:
   std::string text_;
+  std::vector<std::function<void()>> pending_;
 };
 
 class RecordingLinks : public Links {

@@ -33,6 +33,11 @@ void SdlClipboard::setText(std::string_view text) {
   local_ = std::move(clean);
 }
 
+void SdlClipboard::copy(std::string_view text, CopyDone done) {
+  setText(text);
+  if (done) done(useLocal_ ? CopyResult::Refused : CopyResult::Copied);
+}
+
 std::string SdlClipboard::text() const {
   if (useLocal_) return local_;
   const std::unique_ptr<char, decltype(&SDL_free)> got(SDL_GetClipboardText(), &SDL_free);

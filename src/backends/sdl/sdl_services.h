@@ -19,6 +19,8 @@ class SdlClipboard : public Clipboard {
   explicit SdlClipboard(Log& log) : log_(log) {}
   void setText(std::string_view text) override;
   std::string text() const override;
+  // Refused when the system has no clipboard (the text is still kept in the game).
+  void copy(std::string_view text, CopyDone done) override;
 
  private:
   Log& log_;

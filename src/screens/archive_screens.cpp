@@ -1,0 +1,114 @@
+#include <array>
+
+#include "collections/archive_books.h"
+#include "collections/copy_text.h"
+#include "collections/journey_archive.h"
+#include "platform/runtime.h"
+#include "progress/chapters.h"
+#include "screens/collection_quotes.h"
+#include "screens/kit.h"
+#include "screens/screen_names.h"
+#include "screens/screens_builders.h"
+
+namespace lq::screens {
+
+using kit::ButtonLook;
+
+namespace {
+
+ScreenObject& notice(ScreenObject& root, const Palette& p, const char* name, const char* text) {
+  ScreenObject& o = root.addChild(name);
+  o.rect = {0, -340, 320, 48};
+  o.addComponent<Image>(std::string(sprite::kPill), p.ink);
+  kit::label(o, std::string(name) + "Text", {0, 0, 300, 40}, text, 17, p.surface, true);
+  o.setShown(false);
+  return o;
+}
+
+}  // namespace
+
+void buildArchiveShelf(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  kit::topBar(root, p, "Archive", std::string(names::kCollections));
+  kit::label(root, "Line", {0, 340, 420, 28}, "Finish a chapter to reread its quotes", 17,
+             p.inkSoft);
+
+  auto& shelf = root.addChild(std::string(names::kShelf)).addComponent<collections::archiveBooks>();
+  Runtime* rt = &root.runtime();
+  constexpr std::array<std::pair<ChapterPath, const char*>, 3> kPaths = {
+      {{ChapterPath::Dawn, "The Dawn Path"},
+       {ChapterPath::Journey, "The Journey"},
+       {ChapterPath::Deen, "The Deen Path"}}};
+  float y = 290;
+  for (const auto& [path, heading] : kPaths) {
+    kit::label(root, std::string(heading) + "Heading", {0, y, 420, 30}, heading, 18, p.ink, true);
+    y -= 46;
+    int column = 0;
+    for (const Chapter& c : kChapters) {
+      if (c.path != path) continue;
+      const float x = -140.0f + 140.0f * static_cast<float>(column);
+      const std::string name = chapterTitle(c.key) + "Book";
+      Button& b = kit::button(root, name, {x, y, 130, 62}, chapterTitle(c.key), p,
+                              ButtonLook::Secondary, 17);
+      b.owner().find(name + "Label")->rect = {0, 9, 122, 28};
+      TextLabel& count =
+          kit::label(b.owner(), name + "Count", {0, -14, 122, 20}, "", 13, p.inkSoft);
+      const std::string target = names::archiveScreen(c.key);
+      kit::onPress(b, [rt, target] { rt->loadScreen(target); });
+      shelf.books.push_back({std::string(c.key), &b, &count});
+      if (++column == 3) {
+        column = 0;
+        y -= 72;
+      }
+    }
+    if (column != 0) y -= 72;
+    y -= 8;
+  }
+}
+
+void buildArchiveReader(ScreenObject& root, std::string_view theme,
+                        const content::Chapter* chapter) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  kit::topBar(root, p, chapterTitle(theme), std::string(names::kArchive));
+  kit::label(root, "Line", {0, 340, 420, 28}, "Every quote of the chapter, as you restored it", 17,
+             p.inkSoft);
+
+  auto& reader =
+      root.addChild(std::string(names::kReader)).addComponent<collections::journeyArchive>();
+  if (chapter) {
+    for (const content::Level& l : chapter->levels) {
+      reader.quotes.push_back(l.quote);
+      reader.authors.push_back(l.author);
+    }
+  }
+  reader.totalQuoteNumber = static_cast<std::int32_t>(reader.quotes.size());
+
+  ScreenObject& card = kit::panel(root, "ReaderCard", {0, 30, 430, 520}, p);
+  reader.num = &kit::label(card, "Position", {0, 226, 200, 30}, "", 18, p.accent, true);
+  reader.textQuote = &kit::label(card, "QuoteText", {0, 50, 380, 300}, "", 23, p.ink);
+  reader.authorName = &kit::label(card, "AuthorText", {0, -134, 380, 30}, "", 17, p.inkSoft, true);
+  reader.jumpBack =
+      &kit::button(card, "JumpBack", {-165, -210, 70, 52}, "-10", p, ButtonLook::Secondary, 18);
+  reader.previousButton =
+      &kit::button(card, "PreviousQuote", {-85, -210, 70, 52}, "<", p, ButtonLook::Secondary, 24);
+  reader.nextButton =
+      &kit::button(card, "NextQuote", {85, -210, 70, 52}, ">", p, ButtonLook::Secondary, 24);
+  reader.jumpForward =
+      &kit::button(card, "JumpForward", {165, -210, 70, 52}, "+10", p, ButtonLook::Secondary, 18);
+
+  auto& copy = root.addChild("Copy").addComponent<collections::copyText>();
+  copy.Quote = reader.textQuote;
+  copy.author = reader.authorName;
+  copy.notice = &notice(root, p, "CopiedNotice", "Copied to the clipboard");
+  copy.refusedNotice = &notice(root, p, "RefusedNotice", "The clipboard did not take the quote");
+  copy.parent = &root;
+  Button& copyButton = kit::button(card, std::string(names::kCopyButton), {0, -210, 80, 52}, "Copy",
+                                   p, ButtonLook::Primary, 17);
+  reader.copyButton = &copyButton;
+  collections::copyText* c = &copy;
+  kit::onPress(copyButton, [c] { c->copyToBoard(); });
+}
+
+}  // namespace lq::screens
