@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/utf8.h"
 #include "progress/pref_keys.h"
+#include "puzzle/board_fit.h"
 #include "puzzle/field_name.h"
 #include "puzzle/key_restrictions.h"
 #include "puzzle/letter_size.h"
@@ -41,6 +42,7 @@ void instantiateInputField::applyLetterSize(int stored) {
                          std::to_string(letterSizeFor(stored).sizeOfChar));
   }
   const LetterSize s = letterSizeFor(stored);
+  chosenSize_ = s;
   sizeOfChar = s.sizeOfChar;
   xChange = s.xChange;
   widthOfInputField = s.widthOfInputField;
@@ -104,6 +106,15 @@ void instantiateInputField::layout() {
     platform().log.error("the board has no field template to copy");
     return;
   }
+  const RowMetrics metrics{canvas ? canvas->rect.width : kCanvasWidth,
+                           canvas ? canvas->rect.height : kCanvasHeight, xChange, sizeOfChar};
+  // A quote too long for the chosen size in the screen's room may be laid out at a
+  // smaller one; the chosen size stays stored.
+  const LetterSize fitted =
+      fitLetterSize(Redactedtext, chosenSize_, metrics, inputField->rect.height, room).size;
+  sizeOfChar = fitted.sizeOfChar;
+  xChange = fitted.xChange;
+  widthOfInputField = fitted.widthOfInputField;
   inputField->rect.width = static_cast<float>(widthOfInputField);
   fields.clear();
   fieldsUnder.clear();
@@ -111,9 +122,8 @@ void instantiateInputField::layout() {
   fieldsUnder.reserve(static_cast<std::size_t>(std::max(redactednum, 0)));
   if (source) source->color = sourceColor;
 
-  const RowMetrics metrics{canvas ? canvas->rect.width : kCanvasWidth,
-                           canvas ? canvas->rect.height : kCanvasHeight, xChange, sizeOfChar};
-  const BoardLayout placed = layoutBoard(Redactedtext, metrics);
+  const BoardLayout placed =
+      layoutBoard(Redactedtext, {metrics.canvasWidth, metrics.canvasHeight, xChange, sizeOfChar});
   for (const PlacedItem& item : placed.items) {
     keyboardStop* made = nullptr;
     switch (item.kind) {

@@ -8,9 +8,11 @@
 #include "platform/object.h"
 #include "platform/text_label.h"
 #include "platform/types.h"
+#include "puzzle/board_fit.h"
 #include "puzzle/board_layout.h"
 #include "puzzle/keyboard_handler.h"
 #include "puzzle/keyboard_stop.h"
+#include "puzzle/letter_size.h"
 #include "puzzle/letters.h"
 #include "puzzle/level_record.h"
 #include "settings/component_ref.h"
@@ -50,6 +52,8 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   TextLabel* quoteFinishText = nullptr;
   ScreenObject* completedPanel = nullptr;
   bool completedToggle = false;
+  // Where the screen shows the rows (none: the chosen letter size is always laid out).
+  BoardRoom room;
 
   // The board's state.
   std::string quote;  // upper-cased, UTF-8
@@ -116,6 +120,7 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   void solve();
 
   ComponentRef<settings::fxButton> fx_;
+  LetterSize chosenSize_;  // the stored size's triple; the members hold what is laid out
 };
 
 }  // namespace lq::puzzle

@@ -136,13 +136,17 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   puzzle::addHintControls(root, 0.12f);
 
   root.find<Image>(pn::kBackground)->color = lightPalette().background;
-  // The board starts under the settings row and ends above the author line.
-  root.find(pn::kCanvas)->rect = {0, 40, 460, 500};
+  // The board starts under the settings row and ends above the author line. Rows stand a
+  // tenth of the canvas height apart with clue letters half a row lower: 540 leaves a
+  // 30-pixel letter's clue clear of its field and of the next row's fields.
+  root.find(pn::kCanvas)->rect = {0, 40, 460, 540};
   root.find(pn::kTemplate)->rect.y = 296;
+  root.find(pn::kTemplate)->rect.height = 28;
   auto& fit = root.find(pn::kQuote)->addComponent<FitBoard>();
   fit.rows = root.find(pn::kQuote);
-  fit.area = {0, 95, 460, 440};  // between the settings row and the author line
+  fit.area = {0, 94, 460, 450};  // between the settings row and the author line
   auto* board = root.find<puzzle::instantiateInputField>(pn::kBoard);
+  board->room = {fit.area.width, fit.area.height};
   styleBoard(*board);
   auto* keyboard = root.find<puzzle::keyboardHandler>(pn::kKeyboard);
   styleGameKeys(root, p);

@@ -58,6 +58,14 @@ Color darker(Color c, float k) {
   return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
+// A board field's picture keeps a clear margin of a tenth of its width on either side:
+// fields are a little wider than the letter pitch at the larger sizes, and side by side
+// they would otherwise run into one strip.
+PixelRect fieldPicture(const PixelRect& r) {
+  const float margin = r.width * 0.1f;
+  return {r.left + margin, r.top, r.width - 2 * margin, r.height};
+}
+
 void roundRect(DrawList& out, const PixelRect& r, float radius, Color c) {
   out.items.push_back(RoundedRectDraw{r, radius, c});
 }
@@ -124,13 +132,16 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     return;
   }
   if (p.sprite == kField || p.sprite == kFieldSelect) {
-    roundRect(out, r, s * 0.22f, t);
+    const PixelRect f = fieldPicture(r);
+    const float fs = shortSide(f);
+    roundRect(out, f, fs * 0.22f, t);
     // A thin underline marks where the letter goes.
-    const PixelRect line{r.left + r.width * 0.2f, r.top + r.height - std::max(2.0f, s * 0.08f),
-                         r.width * 0.6f, std::max(1.5f, s * 0.05f)};
+    const PixelRect line{f.left + f.width * 0.2f, f.top + f.height - std::max(2.0f, fs * 0.08f),
+                         f.width * 0.6f, std::max(1.5f, fs * 0.05f)};
     roundRect(out, line, 1, darker(t, 0.78f));
   } else if (p.sprite == kFieldLocked) {
-    roundRect(out, r, s * 0.22f, Color{t.r, t.g, t.b, t.a * 0.35f});
+    const PixelRect f = fieldPicture(r);
+    roundRect(out, f, shortSide(f) * 0.22f, Color{t.r, t.g, t.b, t.a * 0.35f});
   } else if (p.sprite == kKey) {
     softShadow(out, r, s * 0.2f, t.a);
     roundRect(out, r, s * 0.2f, t);
