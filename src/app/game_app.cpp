@@ -234,12 +234,32 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
     return true;
   };
   bool written = true;
+  // Asked taps land one every kTapFrames frames; the picture's frames count after the last.
+  constexpr long kTapFrames = 20;
+  std::size_t tapped = 0;
+  long lastTap = 0;
   for (long frame = 1; !quitRequested(); ++frame) {
     rt.step(static_cast<float>(DesktopLoop::kFrameSeconds));
     chores.afterFrame();
     if (dump) dump->afterFrame();
+    if (!bot && tapped < o.taps.size()) {
+      if (frame - lastTap < kTapFrames) continue;
+      const std::string& name = o.taps[tapped];
+      ScreenObject* target = rt.screenRoot() ? rt.screenRoot()->find(name) : nullptr;
+      if (!target || !target->shownInHierarchy()) {
+        log.error(
+            fmt::format("--tap: there is no shown \"{}\" on \"{}\"", name, rt.currentScreen()));
+        return kExitFailed;
+      }
+      const Vec2 at = target->placement().centre;
+      rt.pointerDown(at);
+      rt.pointerUp(at);
+      ++tapped;
+      lastTap = frame;
+      continue;
+    }
     if (!bot) {
-      if (frame >= o.frames) {
+      if (frame - lastTap >= o.frames) {
         written = shoot();
         break;
       }

@@ -31,7 +31,9 @@ std::string usage() {
          "  --screenshot-at MOMENT with --autoplay and --screenshot: the picture shows the\n"
          "                         puzzle as it opens (puzzle), after the first letter\n"
          "                         (typing) or the completed panel (completed, the default),\n"
-         "                         --frames N frames later\n";
+         "                         --frames N frames later\n"
+         "  --tap NAME             with --screenshot: tap the shown object NAME first (may be\n"
+         "                         given again; taps land 20 frames apart, in order)\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -78,6 +80,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
           o.autoplay = t;
         }
       }
+    } else if (a == "--tap") {
+      if (auto v = value(i, a)) o.taps.push_back(*v);
     } else if (a == "--screenshot-at") {
       if (auto v = value(i, a)) {
         if (*v == "completed") {
@@ -100,6 +104,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   }
   if (r.error.empty() && o.screenshotAt && !(o.screenshot && o.autoplay)) {
     r.error = "--screenshot-at only goes with --autoplay and --screenshot";
+  }
+  if (r.error.empty() && !o.taps.empty() && (!o.screenshot || o.autoplay)) {
+    r.error = "--tap only goes with --screenshot, without --autoplay";
   }
   if (r.error.empty() && o.screenshot && o.frames == 0) o.frames = 30;
   return r;

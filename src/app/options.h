@@ -24,6 +24,9 @@ struct Options {
   int frames = 0;  // with --screenshot: frames to run before the picture
   std::optional<AutoplayTarget> autoplay;
   std::optional<ShotMoment> screenshotAt;  // --screenshot-at; Completed when not given
+  // --tap NAME, repeatable: objects a screenshot run taps in order, a few frames apart,
+  // before its --frames are counted.
+  std::vector<std::string> taps;
 };
 
 struct ParseResult {

@@ -38,6 +38,9 @@ ScreenList gameScreens(const content::Content& content) {
   list.add(std::string(names::kReading), buildReadingScreen);
   list.add(std::string(names::kHandBoard), buildHandBoardScreen);
   addCollectionScreens(list, content);
+  const content::Content* all = &content;
+  list.add(std::string(names::kWordMode),
+           [all](ScreenObject& root) { buildWordModeScreen(root, *all); });
   return withHintStock(std::move(list));
 }
 

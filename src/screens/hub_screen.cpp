@@ -179,6 +179,7 @@ void buildHub(ScreenObject& root) {
   Runtime* rt = &root.runtime();
   for (const auto& [name, x, text, target] :
        {std::tuple{"ReadingButton", -148.0f, "A page to read", names::kReading},
+        std::tuple{"WordModeButton", 0.0f, "Word by word", names::kWordMode},
         std::tuple{"HandBoardButton", 148.0f, "By hand", names::kHandBoard}}) {
     Button& b = kit::button(root, name, {x, -372, 140, 46}, text, p, ButtonLook::Secondary, 15);
     kit::onPress(b, [rt, target] { rt->loadScreen(target); });

@@ -21,6 +21,12 @@ inline constexpr std::string_view kCollections = "collections";
 inline constexpr std::string_view kArchive = "archive";
 inline constexpr std::string_view kBookmarks = "bookmarks";
 inline constexpr std::string_view kRemembrance = "remembrance";
+inline constexpr std::string_view kWordMode = "wordByWord";
+// Objects on the word-by-word screen.
+inline constexpr std::string_view kWordQuote = "SmallQuote";
+inline constexpr std::string_view kWordLarge = "LargeWord";
+inline constexpr std::string_view kWordDone = "WordDone";
+inline constexpr std::string_view kWordAnother = "AnotherQuote";
 
 // A chapter's own screen: "beginChapter", "mindChapter" ...
 std::string chapterScreen(std::string_view chapterKey);

@@ -34,5 +34,7 @@ void addCollectionScreens(ScreenList& list, const content::Content& content);
 // The hub's way into the collections, and the screen that lists them.
 void addCollectionEntries(ScreenObject& root, const Palette& p);
 void buildCollectionsScreen(ScreenObject& root);
+// The word-by-word mode: the built-in quote first, then any quote of `content`.
+void buildWordModeScreen(ScreenObject& root, const content::Content& content);
 
 }  // namespace lq::screens

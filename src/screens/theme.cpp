@@ -139,6 +139,13 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const PixelRect line{f.left + f.width * 0.2f, f.top + f.height - std::max(2.0f, fs * 0.08f),
                          f.width * 0.6f, std::max(1.5f, fs * 0.05f)};
     roundRect(out, line, 1, darker(t, 0.78f));
+  } else if (p.sprite == kFieldMarked) {
+    Color c = palette(isDark()).fieldSelect;
+    c.a *= t.a;
+    roundRect(out, r, s * 0.22f, c);
+    const PixelRect line{r.left + r.width * 0.2f, r.top + r.height - std::max(2.0f, s * 0.08f),
+                         r.width * 0.6f, std::max(1.5f, s * 0.05f)};
+    roundRect(out, line, 1, darker(c, 0.78f));
   } else if (p.sprite == kFieldLocked) {
     const PixelRect f = fieldPicture(r);
     roundRect(out, f, shortSide(f) * 0.22f, Color{t.r, t.g, t.b, t.a * 0.35f});

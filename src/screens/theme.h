@@ -33,6 +33,8 @@ namespace sprite {
 inline constexpr std::string_view kField = "field";
 inline constexpr std::string_view kFieldSelect = "fieldSelect";
 inline constexpr std::string_view kFieldLocked = "fieldLocked";
+// A field of the letter in focus, in the mode's own highlight colour (the tint only fades it).
+inline constexpr std::string_view kFieldMarked = "fieldMarked";
 inline constexpr std::string_view kKey = "key";
 inline constexpr std::string_view kButton = "button";
 inline constexpr std::string_view kPill = "pill";

@@ -22,6 +22,9 @@ TEST(OptionsTest, ReadsEveryOption) {
       parseOptions({"--autoplay", "mind:1", "--screenshot", "a.png", "--screenshot-at", "typing"});
   ASSERT_EQ(at.error, "");
   EXPECT_EQ(at.options.screenshotAt, ShotMoment::Typing);
+  const auto taps = parseOptions({"--screenshot", "a.png", "--tap", "A", "--tap", "B"});
+  ASSERT_EQ(taps.error, "");
+  EXPECT_EQ(taps.options.taps, (std::vector<std::string>{"A", "B"}));
 }
 
 TEST(OptionsTest, BadCommandLinesNameTheProblem) {
@@ -40,6 +43,10 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
        "--screenshot-at only goes with --autoplay and --screenshot"},
       {{"--autoplay", "mind:1", "--screenshot", "a", "--screenshot-at", "later"},
        "--screenshot-at wants puzzle, typing or completed, not \"later\""},
+      {{"--tap", "A"}, "--tap only goes with --screenshot, without --autoplay"},
+      {{"--screenshot", "a", "--autoplay", "mind:1", "--tap", "A"},
+       "--tap only goes with --screenshot, without --autoplay"},
+      {{"--screenshot", "a", "--tap"}, "--tap needs a value"},
   };
   for (const auto& [args, error] : cases) EXPECT_EQ(parseOptions(args).error, error);
 }

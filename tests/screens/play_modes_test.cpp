@@ -3,6 +3,7 @@
 #include "platform/widgets.h"
 #include "puzzle/field_name.h"
 #include "puzzle/hand_tools.h"
+#include "puzzle/word_mode.h"
 #include "screens/game_screens_fixture.h"
 #include "screens/screen_names.h"
 
@@ -28,6 +29,38 @@ TEST_F(PlayModesTest, TheHandBoardIsPlayedFromTheHubAndLeadsBack) {
   }
   game->step();
   ASSERT_TRUE(game->get("HandDone").shownInHierarchy());
+  ASSERT_TRUE(tapNamed(names::kReturn));
+  waitForScreen(names::kHub);
+}
+
+TEST_F(PlayModesTest, WordByWordFromTheHubThenAnotherQuoteOfTheChapters) {
+  start(names::kHub);
+  ASSERT_TRUE(tapNamed("WordModeButton"));
+  waitForScreen(names::kWordMode);
+  auto* board = game->find<puzzle::instantiateInputLevel2>("WordBoard");
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->quote, "IN HIM, HOPE IS NEVER DEAD. IN HIM, LOVE IS NEVER LOST.");
+  EXPECT_FALSE(game->get(names::kWordDone).shownInHierarchy());
+  for (int hints = 0; hints < 100 && !board->finished(); ++hints) ASSERT_TRUE(tapNamed("WordHint"));
+  ASSERT_TRUE(board->finished());
+  game->step();
+  ASSERT_TRUE(game->get(names::kWordDone).shownInHierarchy());
+
+  ASSERT_TRUE(tapNamed(names::kWordAnother));
+  game->step(2);
+  board = game->find<puzzle::instantiateInputLevel2>("WordBoard");
+  ASSERT_NE(board, nullptr);
+  EXPECT_NE(board->quote, "IN HIM, HOPE IS NEVER DEAD. IN HIM, LOVE IS NEVER LOST.");
+  EXPECT_FALSE(game->find<TextLabel>("WordSource")->text.empty());
+  // Typed by the hardware keyboard, a letter at a time, into the field with focus.
+  for (int typed = 0; typed < 400 && !board->finished(); ++typed) {
+    TextField* f = rt().focus().selected();
+    ASSERT_NE(f, nullptr);
+    game->key({KeyEvent::Key::Letter, puzzle::correctCharacter(f->owner().name())});
+    game->step();
+  }
+  ASSERT_TRUE(board->finished());
+  game->step();
   ASSERT_TRUE(tapNamed(names::kReturn));
   waitForScreen(names::kHub);
 }
