@@ -37,6 +37,7 @@ ScreenList gameScreens(const content::Content& content) {
   list.add(std::string(names::kPuzzle), buildGamePuzzleScreen);
   list.add(std::string(names::kReading), buildReadingScreen);
   list.add(std::string(names::kHandBoard), buildHandBoardScreen);
+  list.add(std::string(names::kModes), buildModesScreen);
   addCollectionScreens(list, content);
   const content::Content* all = &content;
   list.add(std::string(names::kWordMode),

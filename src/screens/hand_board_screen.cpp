@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "platform/runtime.h"
 #include "puzzle/hand_board.h"
 #include "screens/game_keys.h"
@@ -12,7 +14,7 @@ using kit::ButtonLook;
 void buildHandBoardScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, "By hand", std::string(names::kHub));
+  kit::topBar(root, p, "By hand", std::string(names::kModes));
   kit::label(root, "HandLine", {0, 330, 420, 30}, "Tap a space, then its letter", 17, p.inkSoft);
 
   puzzle::keyboardHandler& keyboard = addGameKeyboard(root, p);
@@ -41,8 +43,26 @@ void buildHandBoardScreen(ScreenObject& root) {
                              p, ButtonLook::Primary, 20);
   kit::sound(back, kit::ButtonSound::Back);
   Runtime* rt = &root.runtime();
-  kit::onPress(back, [rt] { rt->loadScreen(names::kHub); });
+  kit::onPress(back, [rt] { rt->loadScreen(names::kModes); });
   done.bringToFront();
+}
+
+void buildModesScreen(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  kit::topBar(root, p, "More to play", std::string(names::kHub));
+  kit::label(root, "Line", {0, 330, 420, 30}, "Other ways to meet a quote", 17, p.inkSoft);
+  Runtime* rt = &root.runtime();
+  float y = 220;
+  for (const auto& [name, title, line, target] :
+       {std::tuple{"WordModeButton", "Word by word", "One word at a time, no coins",
+                   names::kWordMode},
+        std::tuple{"HandBoardButton", "By hand", "A verse on a hand-laid board",
+                   names::kHandBoard}}) {
+    Button& b = kit::card(root, name, {0, y, 400, 110}, title, line, p, 28);
+    kit::onPress(b, [rt, target] { rt->loadScreen(target); });
+    y -= 140;
+  }
 }
 
 }  // namespace lq::screens

@@ -3,13 +3,13 @@
 #include <array>
 #include <tuple>
 
-#include "platform/runtime.h"
-#include "progress/experience_display.h"
-#include "progress/rewards.h"
 #include "menus/sanctum_management.h"
 #include "menus/scene_loaders.h"
+#include "platform/runtime.h"
 #include "progress/chapters.h"
+#include "progress/experience_display.h"
 #include "progress/pref_keys.h"
+#include "progress/rewards.h"
 #include "screens/chapter_info.h"
 #include "screens/hint_stock.h"
 #include "screens/kit.h"
@@ -36,7 +36,8 @@ struct HubEntry {
 };
 
 constexpr std::array<HubEntry, 3> kPathEntries = {{
-    {"DawnPath", "The Dawn Path", "Begin, Rise and Dawn", ChapterPath::Dawn, names::kDawnPath, 0, 0},
+    {"DawnPath", "The Dawn Path", "Begin, Rise and Dawn", ChapterPath::Dawn, names::kDawnPath, 0,
+     0},
     {"Journey", "The Journey", "Mind, Resolve, Spirit, Bonds, Signs", ChapterPath::Journey,
      names::kJourney, 1, kFirstDeenPage - 1},
     {"DeenPath", "The Deen Path", "Iqra, Memento, World, Stranger, Beyond", ChapterPath::Deen,
@@ -50,8 +51,8 @@ void pathCard(ScreenObject& parent, const Palette& p, const HubEntry& e, float y
   for (const Chapter& c : kChapters) {
     if (c.path == e.path) count.chapterKeys.emplace_back(c.key);
   }
-  count.label = &kit::label(b.owner(), std::string(e.name) + "Count", {100, -26, 150, 22}, "",
-                            14, p.accent, true);
+  count.label = &kit::label(b.owner(), std::string(e.name) + "Count", {100, -26, 150, 22}, "", 14,
+                            p.accent, true);
   count.label->halign = HAlign::Right;
   menus::dynamicSceneLoader* s = &sections;
   const std::string screen(e.screen);
@@ -122,8 +123,8 @@ void buildHub(ScreenObject& root) {
     auto& locked = b.owner().addComponent<RewardLock>();
     locked.label = b.owner().find<TextLabel>(name + "Label");
     locked.lock = &lock;
-    kit::label(rewardsRow, name + "Caption", {x, 20, 80, 20}, "Lvl " + std::to_string(levels[i].second),
-               13, p.inkSoft);
+    kit::label(rewardsRow, name + "Caption", {x, 20, 80, 20},
+               "Lvl " + std::to_string(levels[i].second), 13, p.inkSoft);
     buttons[i] = &b;
   }
   rewards.oneBut = buttons[0], rewards.fiveBut = buttons[1], rewards.tenBut = buttons[2];
@@ -179,8 +180,7 @@ void buildHub(ScreenObject& root) {
   Runtime* rt = &root.runtime();
   for (const auto& [name, x, text, target] :
        {std::tuple{"ReadingButton", -148.0f, "A page to read", names::kReading},
-        std::tuple{"WordModeButton", 0.0f, "Word by word", names::kWordMode},
-        std::tuple{"HandBoardButton", 148.0f, "By hand", names::kHandBoard}}) {
+        std::tuple{"ModesButton", 148.0f, "More to play", names::kModes}}) {
     Button& b = kit::button(root, name, {x, -372, 140, 46}, text, p, ButtonLook::Secondary, 15);
     kit::onPress(b, [rt, target] { rt->loadScreen(target); });
   }

@@ -22,6 +22,8 @@ inline constexpr std::string_view kArchive = "archive";
 inline constexpr std::string_view kBookmarks = "bookmarks";
 inline constexpr std::string_view kRemembrance = "remembrance";
 inline constexpr std::string_view kWordMode = "wordByWord";
+// Lists the other ways to play: word by word and the hand-laid board.
+inline constexpr std::string_view kModes = "modes";
 // Objects on the word-by-word screen.
 inline constexpr std::string_view kWordQuote = "SmallQuote";
 inline constexpr std::string_view kWordLarge = "LargeWord";

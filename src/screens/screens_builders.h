@@ -36,5 +36,6 @@ void addCollectionEntries(ScreenObject& root, const Palette& p);
 void buildCollectionsScreen(ScreenObject& root);
 // The word-by-word mode: the built-in quote first, then any quote of `content`.
 void buildWordModeScreen(ScreenObject& root, const content::Content& content);
+void buildModesScreen(ScreenObject& root);
 
 }  // namespace lq::screens

@@ -41,7 +41,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   const Palette& p = kit::paletteFor(root);
   Runtime* rt = &root.runtime();
   kit::backdrop(root, p);
-  kit::topBar(root, p, "Word by word", std::string(names::kHub));
+  kit::topBar(root, p, "Word by word", std::string(names::kModes));
 
   // The small quote on a card; the words still to solve are left out.
   kit::panel(root, "QuoteCard", {0, 200, 450, 330}, p, sprite::kCard);
@@ -106,7 +106,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   });
   Button& back = kit::button(done, std::string(names::kReturn), {0, -96, 260, 50}, "Back", p,
                              ButtonLook::Secondary, 18);
-  kit::onPress(back, [rt] { rt->loadScreen(names::kHub); });
+  kit::onPress(back, [rt] { rt->loadScreen(names::kModes); });
   ScreenObject* doneObject = &done;
   puzzle::instantiateInputLevel2* boardRef = &board;
   board.onFinished.add(board.lifetime(), [doneObject, boardRef] {

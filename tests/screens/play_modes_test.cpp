@@ -16,6 +16,8 @@ using PlayModesTest = GameScreensTest;
 
 TEST_F(PlayModesTest, TheHandBoardIsPlayedFromTheHubAndLeadsBack) {
   start(names::kHub);
+  ASSERT_TRUE(tapNamed("ModesButton"));
+  waitForScreen(names::kModes);
   ASSERT_TRUE(tapNamed("HandBoardButton"));
   waitForScreen(names::kHandBoard);
   auto* check = game->find("HandRows")->getComponent<puzzle::comparison>();
@@ -30,11 +32,13 @@ TEST_F(PlayModesTest, TheHandBoardIsPlayedFromTheHubAndLeadsBack) {
   game->step();
   ASSERT_TRUE(game->get("HandDone").shownInHierarchy());
   ASSERT_TRUE(tapNamed(names::kReturn));
-  waitForScreen(names::kHub);
+  waitForScreen(names::kModes);
 }
 
 TEST_F(PlayModesTest, WordByWordFromTheHubThenAnotherQuoteOfTheChapters) {
   start(names::kHub);
+  ASSERT_TRUE(tapNamed("ModesButton"));
+  waitForScreen(names::kModes);
   ASSERT_TRUE(tapNamed("WordModeButton"));
   waitForScreen(names::kWordMode);
   auto* board = game->find<puzzle::instantiateInputLevel2>("WordBoard");
@@ -62,7 +66,7 @@ TEST_F(PlayModesTest, WordByWordFromTheHubThenAnotherQuoteOfTheChapters) {
   ASSERT_TRUE(board->finished());
   game->step();
   ASSERT_TRUE(tapNamed(names::kReturn));
-  waitForScreen(names::kHub);
+  waitForScreen(names::kModes);
 }
 
 }  // namespace
