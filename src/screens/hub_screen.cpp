@@ -112,9 +112,10 @@ void buildHub(ScreenObject& root) {
       {{"One", 1}, {"Five", 5}, {"Ten", 10}, {"Fifteen", 15}, {"Twenty", 20}}};
   std::array<Button*, 5> buttons{};
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    const float x = -168.0f + 84.0f * static_cast<float>(i);
+    // Wide enough for "Collected" on one line.
+    const float x = -180.0f + 90.0f * static_cast<float>(i);
     const std::string name = std::string("Reward") + levels[i].first;
-    Button& b = kit::button(rewardsRow, name, {x, 52, 76, 40}, "", p, ButtonLook::Primary, 14);
+    Button& b = kit::button(rewardsRow, name, {x, 52, 86, 40}, "", p, ButtonLook::Primary, 14);
     b.owner().getComponent<Image>()->sprite = std::string(sprite::kPill);
     // Until its level is reached a reward shows only a small lock.
     ScreenObject& lock = b.owner().addChild(name + "Lock");
@@ -138,14 +139,15 @@ void buildHub(ScreenObject& root) {
 
   // The coin balance and the hint stock side by side.
   ScreenObject& coins = root.addChild("CoinsRow");
-  coins.rect = {0, -312, 280, 40};
+  coins.rect = {0, -312, 300, 40};
   ScreenObject& icon = coins.addChild("CoinIcon");
-  icon.rect = {-90, 0, 26, 26};
+  icon.rect = {-110, 0, 26, 26};
   icon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;
   auto& balance = coins.addComponent<CoinBalanceLabel>();
-  balance.label = &kit::label(coins, "CoinsText", {-24, 0, 100, 30}, "0", 20, p.ink, true);
+  // Room for seven digits.
+  balance.label = &kit::label(coins, "CoinsText", {-32, 0, 120, 30}, "0", 20, p.ink, true);
   balance.label->halign = HAlign::Left;
-  hintCount(coins, {80, 0, 90, 34}, p);
+  hintCount(coins, {90, 0, 90, 34}, p);
 
   // The ways out: the first-time view until the player has taken its dawn button, then
   // the normal view with every path.

@@ -157,11 +157,11 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   kit::sound(back, kit::ButtonSound::Back);
   Runtime* rt = &root.runtime();
   kit::onPress(back, [rt] { rt->loadScreen(chapterOfLevel(*rt)); });
-  hintCount(root, {24, 392, 72, 34}, p);
+  hintCount(root, {-44, 392, 72, 34}, p);
   ScreenObject& coinIcon = root.addChild("CoinIcon");
-  coinIcon.rect = {82, 392, 24, 24};
+  coinIcon.rect = {50, 392, 24, 24};
   coinIcon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;
-  place(root, pn::kCoins, {132, 392, 70, 36});
+  place(root, pn::kCoins, {122, 392, 110, 36});  // room for seven digits
   root.find<TextLabel>(pn::kCoins)->color = p.ink;
   root.find<TextLabel>(pn::kCoins)->bold = true;
   root.find<TextLabel>(pn::kCoins)->halign = HAlign::Left;

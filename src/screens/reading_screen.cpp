@@ -13,18 +13,15 @@ using kit::ButtonLook;
 
 namespace {
 
-// Psalm 23 (King James Version), whole.
+// Psalm 131 (King James Version), whole: short enough for the page's content height at
+// each of its three text sizes.
 constexpr const char* kPsalm =
-    "<b>Psalm 23</b>\n\n"
-    "The LORD is my shepherd; I shall not want.\n\n"
-    "He maketh me to lie down in green pastures: he leadeth me beside the still waters.\n\n"
-    "He restoreth my soul: he leadeth me in the paths of righteousness for his name's sake.\n\n"
-    "Yea, though I walk through the valley of the shadow of death, I will fear no evil: for "
-    "thou art with me; thy rod and thy staff they comfort me.\n\n"
-    "Thou preparest a table before me in the presence of mine enemies: thou anointest my head "
-    "with oil; my cup runneth over.\n\n"
-    "Surely goodness and mercy shall follow me all the days of my life: and I will dwell in the "
-    "house of the LORD for ever.";
+    "<b>Psalm 131</b>\n\n"
+    "Lord, my heart is not haughty, nor mine eyes lofty: neither do I exercise myself in great "
+    "matters, or in things too high for me.\n\n"
+    "Surely I have behaved and quieted myself, as a child that is weaned of his mother: my soul "
+    "is even as a weaned child.\n\n"
+    "Let Israel hope in the LORD from henceforth and for ever.";
 
 // Drags move the page's content up and down within its own height.
 class ScrollContent : public ComponentOf<ScrollContent> {

@@ -17,7 +17,7 @@ TextRenderer::TtfSession::~TtfSession() {
   if (ready) TTF_Quit();
 }
 
-class TextRenderer::Measure : public TextMeasure {
+class TextRenderer::Measure : public text::TextMeasure {
  public:
   Measure(TextRenderer& owner, int pixelSize) : owner_(owner), pixelSize_(pixelSize) {}
 
@@ -110,7 +110,7 @@ void TextRenderer::draw(const TextDraw& text, const PixelRect& rect, int pixelSi
   const SDL_Color color = toSdlColor(text.color);
   if (color.a == 0) return;
   const Measure measure(*this, pixelSize);
-  for (const auto& run : layoutText(text, rect, measure)) {
+  for (const auto& run : lq::text::layoutText(text, rect, measure)) {
     const TextTexture* t = texture(run.text, pixelSize, run.weight);
     if (!t) continue;
     SDL_SetTextureColorMod(t->texture.get(), color.r, color.g, color.b);

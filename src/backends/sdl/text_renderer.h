@@ -9,10 +9,12 @@
 #include "backends/sdl/lru_cache.h"
 #include "backends/sdl/once_log.h"
 #include "backends/sdl/sdl_handles.h"
-#include "backends/sdl/text_layout.h"
+#include "backends/text/text_layout.h"
 #include "platform/draw_list.h"
 
 namespace lq::sdl {
+
+using text::FontWeight;
 
 struct TextKey {
   std::string text;

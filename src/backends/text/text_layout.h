@@ -5,7 +5,7 @@
 
 #include "platform/draw_list.h"
 
-namespace lq::sdl {
+namespace lq::text {
 
 enum class FontWeight { Normal, Bold };
 
@@ -36,4 +36,4 @@ struct PlacedRun {
 std::vector<PlacedRun> layoutText(const TextDraw& text, const PixelRect& rect,
                                   const TextMeasure& measure);
 
-}  // namespace lq::sdl
+}  // namespace lq::text

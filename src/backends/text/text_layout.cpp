@@ -1,10 +1,10 @@
-#include "backends/sdl/text_layout.h"
+#include "backends/text/text_layout.h"
 
 #include <algorithm>
 
 #include "platform/utf8.h"
 
-namespace lq::sdl {
+namespace lq::text {
 namespace {
 
 struct Piece {
@@ -158,4 +158,4 @@ std::vector<PlacedRun> layoutText(const TextDraw& text, const PixelRect& rect,
   return runs;
 }
 
-}  // namespace lq::sdl
+}  // namespace lq::text

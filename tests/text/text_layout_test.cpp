@@ -1,10 +1,10 @@
-#include "backends/sdl/text_layout.h"
+#include "backends/text/text_layout.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/utf8.h"
 
-namespace lq::sdl {
+namespace lq::text {
 namespace {
 
 // Every character 10 px wide (bold 12), lines 20 px apart.
@@ -133,4 +133,4 @@ TEST(TextLayout, MalformedUtf8ShowsAsReplacement) {
 }
 
 }  // namespace
-}  // namespace lq::sdl
+}  // namespace lq::text

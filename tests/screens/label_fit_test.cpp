@@ -1,0 +1,180 @@
+// Every text the game's screens draw fits the rectangle it is drawn in, laid out with the
+// window's fonts: no word broken between letters, no line wider, no block taller. Checked
+// in both palettes, at the three letter sizes, from a fresh save and from a well-played one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "backends/text/text_fit.h"
+#include "platform/utf8.h"
+#include "platform/widgets.h"
+#include "puzzle/hint_controls.h"
+#include "puzzle/level_record.h"
+#include "screens/game_screens_fixture.h"
+#include "screens/screen_names.h"
+
+namespace lq::screens {
+namespace {
+
+namespace pn = puzzle::names;
+
+struct Save {
+  const char* name;
+  bool played;
+};
+
+struct Look {
+  Save save;
+  int dark;
+  int sizeOfChar;
+};
+
+std::string lookName(const ::testing::TestParamInfo<Look>& info) {
+  return std::string(info.param.save.name) + (info.param.dark ? "Dark" : "Light") +
+         std::to_string(info.param.sizeOfChar);
+}
+
+class LabelFit : public GameScreensTest, public ::testing::WithParamInterface<Look> {
+ protected:
+  void SetUp() override {
+    const Look& look = GetParam();
+    store.setInt("darkMode", look.dark);
+    store.setInt("sizeOfChar", look.sizeOfChar);
+    if (look.save.played) {
+      // Far enough for every reward to show "Collect" or "Collected", with a large balance
+      // and every chapter but the last of the journey done.
+      for (const char* done : {"begin", "rise", "dawn", "resolve", "spirit", "bonds", "signs"}) {
+        store.setText(std::string(done) + "level", std::string(50, '1'));
+      }
+      store.setText("mindlevel", std::string(49, '1') + "0");
+      store.setText("levelOneReward", "collected");
+      store.setText("levelFiveReward", "collected");
+      store.setInt("coins", 1234567);
+    }
+  }
+
+  // Every text block of the last frame, at one and at two output pixels per canvas pixel.
+  void expectEveryTextFits(const std::string& where) {
+    ++checkedFrames_;
+    for (const DrawItem& item : game->drawList().items) {
+      const auto* t = std::get_if<TextDraw>(&item);
+      // Board letters are cells of the letter-size table, one character each, not labels.
+      if (!t || t->plain().empty() || (!t->wrap && utf8::length(t->plain()) == 1)) continue;
+      for (float scale : {1.0f, 2.0f}) {
+        const text::TextFit fit = text::fitText(*t, scale);
+        EXPECT_TRUE(fit.fitsIn(t->rect))
+            << where << ": \"" << t->plain() << "\" at " << t->size << " needs " << fit.width
+            << " x " << fit.height << (fit.brokenWord ? ", a word broken," : "") << " in "
+            << t->rect.width << " x " << t->rect.height << " (scale " << scale << ")";
+      }
+    }
+  }
+
+  void openLevel(const content::Chapter& chapter, std::size_t i) {
+    const content::Level& l = chapter.levels[i];
+    auto& record = rt().shared<puzzle::staticData>();
+    record = {};
+    record.theme = chapter.theme;
+    record.quote = l.quote;
+    record.author = l.author;
+    record.level = static_cast<std::int32_t>(i + 1);
+    record.redactNum = l.redactNum;
+    record.Intro = l.intro;
+    record.coinReward = record.reward = l.rewards;
+    rt().loadScreen(names::kPuzzle);
+    game->stepSeconds(0.5f);
+  }
+
+  int checkedFrames_ = 0;
+};
+
+TEST_P(LabelFit, OnEveryScreen) {
+  for (const auto& name : gameScreens(shipped()).names()) {
+    start(name);
+    game->stepSeconds(2);  // counters and meters have risen, the level line is shown
+    expectEveryTextFits(name);
+    game.reset();
+  }
+  EXPECT_GT(checkedFrames_, 5);
+}
+
+TEST_P(LabelFit, OnTheChaptersPanels) {
+  for (const content::Chapter& chapter : shipped().chapters) {
+    const std::string screen = names::chapterScreen(chapter.theme);
+    start(screen);
+    game->step();
+    auto sprite = [&](std::size_t level) {
+      return game->find<Image>(names::levelButton(static_cast<int>(level)))->sprite;
+    };
+    // The read panel over every completed quote, then the transition to the next level.
+    if (sprite(1) == sprite::kLevelDone) {
+      // A completed chapter shows its completed face over the level list.
+      ScreenObject* reread = game->find("ReadChapter");
+      const bool complete = reread && reread->shownInHierarchy();
+      if (complete) expectEveryTextFits(screen + " completed");
+      ASSERT_TRUE(game->tap(complete ? *reread : game->get(names::levelButton(1))));
+      ASSERT_TRUE(game->find(names::kReadPanel)->shownInHierarchy());
+      for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+        game->step();
+        expectEveryTextFits(screen + " read panel " + std::to_string(i + 1));
+        if (!game->tap("NextRead")) break;
+      }
+      ASSERT_TRUE(game->tap(names::kClose));
+    }
+    for (std::size_t i = 1; i <= chapter.levels.size(); ++i) {
+      if (sprite(i) != sprite::kLevelNext) continue;
+      ASSERT_TRUE(game->tap(names::levelButton(static_cast<int>(i))));
+      game->step(2);
+      expectEveryTextFits(screen + " transition to level " + std::to_string(i));
+      break;
+    }
+    game.reset();
+  }
+}
+
+TEST_P(LabelFit, OnThePuzzleOfEveryLevelAndItsCompletedPanel) {
+  start(names::kHub);
+  for (const content::Chapter& chapter : shipped().chapters) {
+    for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+      const std::string where = chapter.theme + " " + std::to_string(i + 1);
+      openLevel(chapter, i);
+      ASSERT_EQ(rt().currentScreen(), names::kPuzzle);
+      expectEveryTextFits(where);
+      for (const char* notice :
+           {puzzle::names::kNotEnoughCoins, puzzle::names::kRevealHintAdvice}) {
+        game->get(notice).setShown(true);
+        game->step();
+        expectEveryTextFits(where + " " + notice);
+        game->get(notice).setShown(false);
+      }
+      solveByKeys();
+      ASSERT_TRUE(game->find(pn::kCompletedPanel)->shownInHierarchy());
+      expectEveryTextFits(where + " completed");
+    }
+  }
+}
+
+TEST_P(LabelFit, OnTheReadingPageAtEachTextSize) {
+  start(names::kReading);
+  for (const char* size : {"SmallText", "MediumText", "LargeText"}) {
+    ASSERT_TRUE(game->tap(size));
+    game->step(2);
+    expectEveryTextFits(std::string("reading, ") + size);
+  }
+}
+
+constexpr Save kFresh{"fresh", false};
+constexpr Save kPlayed{"played", true};
+
+INSTANTIATE_TEST_SUITE_P(Looks, LabelFit,
+                         ::testing::Values(Look{kFresh, 0, 16}, Look{kFresh, 0, 22},
+                                           Look{kFresh, 0, 30}, Look{kFresh, 1, 16},
+                                           Look{kFresh, 1, 22}, Look{kFresh, 1, 30},
+                                           Look{kPlayed, 0, 16}, Look{kPlayed, 0, 22},
+                                           Look{kPlayed, 0, 30}, Look{kPlayed, 1, 16},
+                                           Look{kPlayed, 1, 22}, Look{kPlayed, 1, 30}),
+                         lookName);
+
+}  // namespace
+}  // namespace lq::screens

@@ -1,0 +1,63 @@
+// The headless font measure against the window's real font renderer.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "backends/sdl/font_locator.h"
+#include "backends/text/font_metrics.h"
+#include "backends/text/text_fit.h"
+
+namespace lq::text {
+namespace {
+
+class RealFonts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    fonts_ = sdl::locateFonts();
+    ASSERT_TRUE(fonts_) << "the game's fonts are not installed";
+  }
+  void TearDown() override { TTF_Quit(); }
+  TTF_Font* open(int size, FontWeight w) const {
+    return TTF_OpenFont((w == FontWeight::Bold ? fonts_->bold : fonts_->regular).c_str(), size);
+  }
+  std::optional<sdl::FontFiles> fonts_;
+};
+
+TEST_F(RealFonts, TheHeadlessMeasureMatchesTheRenderedWidthsWithinTheHintingAllowance) {
+  const char* texts[] = {"Collected",
+                         "Collect",
+                         "Lumenquill",
+                         "Restore the words, one letter at a time",
+                         "Every ten quotes raise your level",
+                         "AVATAR Tower WAVE",
+                         "Proverbs 8:33",
+                         "0 of 50 quotes",
+                         "HEAR INSTRUCTION, AND BE WISE, AND REFUSE IT NOT.",
+                         "mmmmmmmmmm iiiiiiiiii WWWWW",
+                         "“Quoted” — dash…",
+                         "Ünïcödé façade"};
+  for (FontWeight w : {FontWeight::Normal, FontWeight::Bold}) {
+    for (int size = 8; size <= 48; ++size) {
+      TTF_Font* font = open(size, w);
+      ASSERT_NE(font, nullptr) << TTF_GetError();
+      const FontMetricsMeasure measure(static_cast<float>(size));
+      EXPECT_EQ(measure.lineHeight(), static_cast<float>(TTF_FontLineSkip(font))) << size;
+      for (const char* t : texts) {
+        int real = 0;
+        int h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(font, t, &real, &h), 0);
+        const float ours = measure.width(t, w);
+        const auto at = ::testing::Message()
+                        << "\"" << t << "\" at " << size << (w == FontWeight::Bold ? " bold" : "");
+        EXPECT_LE(static_cast<float>(real), ours * (1 + hintingAllowance(size))) << at;
+        EXPECT_GE(static_cast<float>(real), ours * 0.98f) << at;
+      }
+      TTF_CloseFont(font);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lq::text
