@@ -7,7 +7,8 @@
 namespace lq::content {
 
 namespace {
-constexpr std::array<std::string_view, 4> kShipped = {"begin", "rise", "dawn", "mind"};
+constexpr std::array<std::string_view, 8> kShipped = {"begin",   "rise",   "dawn",  "mind",
+                                                      "resolve", "spirit", "bonds", "signs"};
 }  // namespace
 
 std::optional<int> chapterLength(std::string_view key) {

@@ -27,7 +27,7 @@ ScreenList gameScreens(const content::Content& content) {
     buildPathScreen(root, names::kDawnPath, "The Dawn Path", "Beginnings and hope");
   });
   list.add(std::string(names::kJourney), [](ScreenObject& root) {
-    buildPathScreen(root, names::kJourney, "The Journey", "Thought and knowledge");
+    buildPathScreen(root, names::kJourney, "The Journey", "Growing in mind, heart and spirit");
   });
   for (const content::Chapter& chapter : content.chapters) {
     const content::Chapter* c = &chapter;

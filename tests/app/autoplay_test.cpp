@@ -4,6 +4,7 @@
 
 #include "app/game_fixture.h"
 #include "platform/widgets.h"
+#include "progress/chapters.h"
 #include "progress/pref_keys.h"
 
 namespace lq::app {
@@ -48,6 +49,54 @@ TEST_P(AutoplaySolves, TheLevelFromItsListAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(FirstLevels, AutoplaySolves,
                          ::testing::Values(Level{"mind", 1, keys::kMindLevel},
                                            Level{"begin", 1, keys::kBeginLevel}));
+
+// Every chapter the game ships, at both ends: the first level of a fresh chapter and the
+// last one once all before it are done (the hardest board and the last button of the grid).
+struct ChapterEnd {
+  std::string_view chapter;
+  bool last;
+};
+
+std::vector<ChapterEnd> everyChapterEnd() {
+  std::vector<ChapterEnd> out;
+  for (const content::Chapter& c : testing::shipped().chapters) {
+    out.push_back({c.theme, false});
+    out.push_back({c.theme, true});
+  }
+  return out;
+}
+
+class EveryChapter : public AutoplayTest, public ::testing::WithParamInterface<ChapterEnd> {};
+
+TEST_P(EveryChapter, SolvesItsFirstAndLastLevel) {
+  const auto& [key, last] = GetParam();
+  const lq::Chapter* chapter = findChapter(key);
+  ASSERT_NE(chapter, nullptr);
+  const content::Chapter* levels = testing::shipped().find(key);
+  ASSERT_NE(levels, nullptr);
+  ASSERT_EQ(static_cast<int>(levels->levels.size()), chapter->length);
+  const int level = last ? chapter->length : 1;
+  // Open the chapter, as a player who reached it would have it.
+  store.setText(chapter->lockKey, "unlocked");
+  if (last)
+    store.setText(chapter->levelKey, std::string(static_cast<std::size_t>(level - 1), '1') + "0");
+  start(names::kHub);
+  Autoplay bot(rt(), {std::string(key), level});
+  ASSERT_TRUE(runBot(bot));
+  ASSERT_EQ(bot.status(), AutoplayStatus::Done) << bot.failure();
+  // A first solve writes the solve's default string, which can run past a short chapter.
+  EXPECT_EQ(store.getText(chapter->levelKey).substr(0, static_cast<std::size_t>(chapter->length)),
+            std::string(static_cast<std::size_t>(level), '1') +
+                std::string(static_cast<std::size_t>(chapter->length - level), '0'));
+  EXPECT_EQ(store.getInt(keys::kCoins),
+            levels->levels[static_cast<std::size_t>(level - 1)].rewards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryChapter, ::testing::ValuesIn(everyChapterEnd()),
+                         [](const ::testing::TestParamInfo<ChapterEnd>& info) {
+                           return std::string(info.param.chapter) +
+                                  (info.param.last ? "Last" : "First");
+                         });
 
 TEST_F(AutoplayTest, PlaysTheNextLevelAfterEarlierOnes) {
   store.setText(keys::kMindLevel, "11" + std::string(48, '0'));
