@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "content/chapter_fixtures.h"
+#include "content/chapter_table.h"
 
 namespace lq::content {
 namespace {
@@ -49,9 +52,16 @@ TEST(ContentCheck, ListsEachProblemAndFails) {
   const std::string d = dir.path().string();
   EXPECT_NE(r.out.find(d + "/begin.json: is not JSON"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(d + "/rise.json, level 2, intro: is empty\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(d + "/dawn.json: is missing\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(d + "/mind.json: is missing\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("content check: " + d + ": 4 problems\n"), std::string::npos) << r.out;
+  // Every other chapter the game ships is missing.
+  for (std::string_view key : shippedChapters()) {
+    if (key == "begin" || key == "rise") continue;
+    EXPECT_NE(r.out.find(d + "/" + std::string(key) + ".json: is missing\n"), std::string::npos)
+        << r.out;
+  }
+  EXPECT_NE(
+      r.out.find(fmt::format("content check: {}: {} problems\n", d, shippedChapters().size())),
+      std::string::npos)
+      << r.out;
 }
 
 struct UsageCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -27,6 +28,15 @@ std::string listed(const std::vector<Problem>& problems) {
   return out;
 }
 
+// Levels of every shipped chapter, by the chapter table.
+std::size_t shippedLevels() {
+  std::size_t n = 0;
+  for (std::string_view key : shippedChapters()) {
+    n += static_cast<std::size_t>(chapterLength(key).value_or(0));
+  }
+  return n;
+}
+
 // A folder holding a sound copy of each shipped chapter, to be damaged by one test.
 class ContentFolder : public ::testing::Test {
  protected:
@@ -49,13 +59,14 @@ TEST_F(ContentFolder, SoundFolderGivesEveryChapterInOrder) {
   writeFile(dir_.path() / "README.md", "not a chapter");
   const ContentLoad r = loadContentFolder(dir_.path());
   ASSERT_TRUE(r.ok()) << listed(r.problems);
-  ASSERT_EQ(r.content->chapters.size(), 4u);
-  EXPECT_EQ(r.content->chapters[0].theme, "begin");
-  EXPECT_EQ(r.content->chapters[3].theme, "mind");
-  EXPECT_EQ(r.content->levelCount(), 86u);
+  ASSERT_EQ(r.content->chapters.size(), shippedChapters().size());
+  for (std::size_t i = 0; i < shippedChapters().size(); ++i) {
+    EXPECT_EQ(r.content->chapters[i].theme, shippedChapters()[i]);
+  }
+  EXPECT_EQ(r.content->levelCount(), shippedLevels());
   ASSERT_NE(r.content->find("rise"), nullptr);
   EXPECT_EQ(r.content->find("rise")->levels.size(), 12u);
-  EXPECT_EQ(r.content->find("resolve"), nullptr);
+  EXPECT_EQ(r.content->find("nowhere"), nullptr);
 }
 
 TEST_F(ContentFolder, MissingChapterFileIsAProblem) {
@@ -80,13 +91,17 @@ TEST_F(ContentFolder, ProblemsOfSeveralFilesAreAllListed) {
 }
 
 TEST_F(ContentFolder, FurtherChapterFilesAreLoadedAndStrayOnesRefused) {
-  json resolve = validChapter("resolve");
-  for (auto& l : resolve["levels"]) l["quotes"] = l["quotes"].get<std::string>() + " Again.";
-  writeFile(dir_.path() / "resolve.json", resolve.dump());
-  ContentLoad r = loadContentFolder(dir_.path());
+  // Asked for two chapters, the loader takes the folder's other chapter files after them,
+  // in name order.
+  constexpr std::array<std::string_view, 2> required = {"rise", "begin"};
+  ContentLoad r = loadContentFolder(dir_.path(), required);
   ASSERT_TRUE(r.ok()) << listed(r.problems);
-  ASSERT_EQ(r.content->chapters.size(), 5u);
-  EXPECT_EQ(r.content->chapters[4].theme, "resolve");
+  ASSERT_EQ(r.content->chapters.size(), shippedChapters().size());
+  EXPECT_EQ(r.content->chapters[0].theme, "rise");
+  EXPECT_EQ(r.content->chapters[1].theme, "begin");
+  for (std::size_t i = 3; i < r.content->chapters.size(); ++i) {
+    EXPECT_LT(r.content->chapters[i - 1].theme, r.content->chapters[i].theme);
+  }
 
   writeFile(dir_.path() / "notes.json", "{}");
   r = loadContentFolder(dir_.path());
@@ -121,15 +136,15 @@ TEST(ContentTexts, SameChecksWithoutAFileSystem) {
   }
   ContentLoad r = loadContentTexts(files, shippedChapters());
   ASSERT_TRUE(r.ok()) << listed(r.problems);
-  EXPECT_EQ(r.content->levelCount(), 86u);
+  EXPECT_EQ(r.content->levelCount(), shippedLevels());
 
   files.erase(files.begin() + 1);
-  texts[3] = "{\"format\": 1";
-  files.back().text = texts[3];
+  texts.back() = "{\"format\": 1";
+  files.back().text = texts.back();
   r = loadContentTexts(files, shippedChapters());
   ASSERT_EQ(r.problems.size(), 2u) << listed(r.problems);
   EXPECT_EQ(describe(r.problems[0]), "rise.json: is missing");
-  EXPECT_EQ(r.problems[1].file, "mind.json");
+  EXPECT_EQ(r.problems[1].file, files.back().name);
   EXPECT_NE(r.problems[1].reason.find("is not JSON"), std::string::npos);
 }
 
@@ -162,8 +177,8 @@ TEST(StartupMessage, NamesFileLevelAndProblem) {
 TEST(ShippedContent, PassesEveryCheck) {
   const ContentLoad r = loadContentFolder(kShipped);
   ASSERT_TRUE(r.ok()) << listed(r.problems);
-  ASSERT_EQ(r.content->chapters.size(), 4u);
-  EXPECT_EQ(r.content->levelCount(), 86u);
+  ASSERT_EQ(r.content->chapters.size(), shippedChapters().size());
+  EXPECT_EQ(r.content->levelCount(), shippedLevels());
   for (const Chapter& c : r.content->chapters) {
     EXPECT_EQ(static_cast<int>(c.levels.size()), chapterLength(c.theme).value_or(-1)) << c.theme;
   }

@@ -32,8 +32,8 @@ const content::Level& level(std::string_view theme, int index) {
 // The shipped screens over a store the test chooses.
 class CollectionsScreensTest : public lq::testing::HeadlessTest {
  protected:
-  void start(Prefs& store, std::string_view screen) {
-    game = std::make_unique<headless::HeadlessGame>(gameScreens(shipped()), &store, &theme);
+  void start(Prefs& store, std::string_view screen, const content::Content& content = shipped()) {
+    game = std::make_unique<headless::HeadlessGame>(gameScreens(content), &store, &theme);
     ASSERT_TRUE(game->start(screen));
     game->step();
   }
@@ -166,8 +166,11 @@ TEST_F(CollectionsScreensTest, AClipboardThatRefusesGetsItsOwnNotice) {
 }
 
 TEST_F(CollectionsScreensTest, AReaderWithoutItsChapterFileSaysSo) {
+  // The shipped content without its signs chapter.
+  content::Content partial = shipped();
+  std::erase_if(partial.chapters, [](const content::Chapter& c) { return c.theme == "signs"; });
   store.setText(keys::kSignsLevel, std::string(50, '1'));
-  start(store, names::kArchive);
+  start(store, names::kArchive, partial);
   ASSERT_TRUE(tapNamed("SignsBook"));
   waitForScreen(names::archiveScreen("signs"));
   EXPECT_EQ(text("Position"), "0/0");
