@@ -11,37 +11,50 @@ namespace lq::tool {
 std::span<const Command> commandTable() {
   static const std::vector<Command> kTable = {
       {"prefs", "list", "prefs list",
-       "every key, its kind and its value, one per line, sorted by key (texts quoted)", prefsList},
-      {"prefs", "get", "prefs get KEY", "the key's value as it is (exit 3 when missing)", prefsGet},
+       "prints every key, its kind and its value, one per line, sorted by key (texts quoted); "
+       "changes nothing",
+       prefsList},
+      {"prefs", "get", "prefs get KEY",
+       "prints the key's value as it is (exit 3 when missing); changes nothing", prefsGet},
       {"prefs", "set", "prefs set KEY VALUE --int|--float|--text",
-       "stores one value of the given kind", prefsSet},
+       "stores one value of the given kind under KEY and changes nothing else", prefsSet},
       {"prefs", "delete-all", "prefs delete-all", "removes every key (the first-launch state)",
        prefsDeleteAll},
       {"prefs", "export", "prefs export FILE",
-       "writes every key with its kind as JSON (FILE - for standard output)", prefsExport},
+       "writes every key with its kind as JSON to FILE, replacing it whole (- for standard "
+       "output); the store is unchanged",
+       prefsExport},
       {"prefs", "import", "prefs import FILE [--merge]",
        "replaces the store with a JSON export (--merge keeps keys the file does not name); "
        "a bad file changes nothing",
        prefsImport},
       {"reset", "full", "reset full",
-       "the full reset: coins 200, trials 1000, settings back, every chapter cleared and locked",
-       resetFull},
+       "coins 200, trials 1000, settings, screen flow and counters back to their start, the "
+       "level reset, reward, follow and rating markers emptied; keeps hint stocks and the "
+       "levels of begin and rise",
+       storeCommand(fullReset()), fullReset()},
       {"reset", "levels", "reset levels",
-       "clears every chapter, its bookmarks and locks, player level and xp", resetLevels},
-      {"reset", "chapter", "reset chapter CHAPTER", "the same as reset CHAPTER", resetChapter},
+       "clears the levels of every chapter but begin and rise and the bookmarks of every "
+       "chapter, locks every chapter but begin and rise, sets playerlevel, xp, darkMode and "
+       "ShowFieldsUnder to 0",
+       storeCommand(levelReset()), levelReset()},
+      {"reset", "chapter", "reset chapter CHAPTER", "the same as reset CHAPTER",
+       storeCommand(chapterReset()), chapterReset()},
       {"reset", "*", "reset CHAPTER",
-       "clears one chapter's levels and bookmarks: dawn, mind, resolve, spirit, bonds or signs",
-       resetChapter},
-      {"dev", "add10dawn", "dev add10dawn", "marks dawn levels 1 to 11 completed",
-       devShortcut(&resets::add10DawnLevel)},
-      {"dev", "add10mind", "dev add10mind", "marks mind levels 1 to 11 completed",
-       devShortcut(&resets::add10MindLevel)},
-      {"dev", "add25mind", "dev add25mind", "marks mind levels 1 to 26 completed",
-       devShortcut(&resets::add25MindLevel)},
-      {"dev", "add50mind", "dev add50mind", "marks all 50 mind levels completed",
-       devShortcut(&resets::add50MindLevel)},
+       "clears one chapter's levels and bookmarks (its lock stays): dawn, mind, resolve, "
+       "spirit, bonds or signs",
+       storeCommand(chapterReset()), chapterReset()},
+      {"dev", "add10dawn", "dev add10dawn", "stores dawnlevel with levels 1 to 11 completed",
+       storeCommand(devShortcut(&resets::add10DawnLevel)), devShortcut(&resets::add10DawnLevel)},
+      {"dev", "add10mind", "dev add10mind", "stores mindlevel with levels 1 to 11 completed",
+       storeCommand(devShortcut(&resets::add10MindLevel)), devShortcut(&resets::add10MindLevel)},
+      {"dev", "add25mind", "dev add25mind", "stores mindlevel with levels 1 to 26 completed",
+       storeCommand(devShortcut(&resets::add25MindLevel)), devShortcut(&resets::add25MindLevel)},
+      {"dev", "add50mind", "dev add50mind", "stores mindlevel with all 50 levels completed",
+       storeCommand(devShortcut(&resets::add50MindLevel)), devShortcut(&resets::add50MindLevel)},
       {"content", "check", "content check [DIR]",
-       "checks every chapter file of DIR (default: the shipped content) and names each problem",
+       "checks every chapter file of DIR (default: the shipped content) and prints each "
+       "problem; writes nothing",
        [](ToolContext& ctx, const CommandArgs& args) {
          CommandArgs words{"check"};
          words.insert(words.end(), args.begin(), args.end());
@@ -51,7 +64,7 @@ std::span<const Command> commandTable() {
       {"content", "verify", "content verify [DIR]",
        "compares every quote of DIR (default: the shipped content) with the verse its source "
        "names, in the packaged King James Version or World English Bible, and names each "
-       "level that differs",
+       "level that differs; writes nothing",
        [](ToolContext& ctx, const CommandArgs& args) {
          CommandArgs words{"verify"};
          words.insert(words.end(), args.begin(), args.end());

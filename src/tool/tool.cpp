@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tool/command_table.h"
+#include "tool/reset_commands.h"
 #include "tool/tool_context.h"
 
 namespace lq::tool {
@@ -74,9 +75,27 @@ void printHelp(std::ostream& out, std::string_view group) {
          "  --data-dir DIR  the folder holding prefs.db (default: $XDG_DATA_HOME/lumenquill,\n"
          "                  else ~/.local/share/lumenquill)\n"
          "  --verbose       also print the store's information lines\n"
-         "  --help          this text; after a command, that command's usage\n\n"
+         "  --help          this text; after a command, that command's usage and, for the\n"
+         "                  resets and shortcuts, every value it writes\n\n"
+         "Every command that reads or changes the store opens DIR/prefs.db, creating it\n"
+         "(and DIR) when missing.\n\n"
          "Exit codes: 0 done, 1 failed (the reason is printed), 2 wrong command line,\n"
          "3 key not found (prefs get).\n";
+}
+
+// The usage and summary; for a command of fixed writes, each write as the arguments given
+// ask for it, or a note that they name none.
+void printCommandHelp(std::ostream& out, const Command& c, const CommandArgs& args) {
+  out << "Usage: lumenquill-tool [--data-dir DIR] " << c.usage << "\n  " << c.summary << "\n";
+  if (!c.writes) return;
+  std::string whyNot;
+  const StoreEffect effect = c.writes(args, whyNot);
+  if (!effect) {
+    out << "Name what it works on to see what it writes (" << whyNot << ").\n";
+    return;
+  }
+  out << "It writes, each key with the value it leaves:\n";
+  for (const std::string& line : describeWrites(effect)) out << "  " << line << "\n";
 }
 
 const Command* findCommand(std::string_view group, std::string_view name) {
@@ -145,13 +164,12 @@ int runTool(const std::vector<std::string>& args, ToolIo io) {
     return usageError(fmt::format("unknown command \"{} {}\"; {} takes: {}", group, cl.words[1],
                                   group, subcommandsOf(group)));
   }
-  if (cl.help) {
-    io.out << "Usage: lumenquill-tool [--data-dir DIR] " << command->usage << "\n  "
-           << command->summary << "\n";
-    return finish(io.out, io.err, ExitCode::Ok);
-  }
   // A wildcard entry receives the word it matched as its first argument.
   CommandArgs rest(cl.words.begin() + (command->name == "*" ? 1 : 2), cl.words.end());
+  if (cl.help) {
+    printCommandHelp(io.out, *command, rest);
+    return finish(io.out, io.err, ExitCode::Ok);
+  }
   ToolContext ctx(io.out, io.err, sqlite::StoreLocation{cl.dataDir, io.env}, cl.verbose);
   ExitCode code = command->run(ctx, rest);
   return finish(io.out, io.err, code);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "store/recording_log.h"
 #include "store/store_test_util.h"
 #include "store/temp_dir.h"
+#include "tool/value_text.h"
 
 namespace lq::tool {
 namespace {
@@ -298,6 +300,42 @@ TEST_F(ToolTest, ChapterResetsAndShortcuts) {
   EXPECT_EQ(storedValue("mindlock"), PrefValue(std::string("locked")));
 }
 
+// The help of every reset and shortcut lists exactly what the command leaves in a new
+// store: no key more, none less, each with its value.
+TEST_F(ToolTest, TheHelpOfEveryFixedWriteSaysExactlyWhatItWrites) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"reset", "full"},    {"reset", "levels"},  {"reset", "dawn"},
+      {"reset", "mind"},    {"reset", "resolve"}, {"reset", "spirit"},
+      {"reset", "bonds"},   {"reset", "signs"},   {"reset", "chapter", "mind"},
+      {"dev", "add10dawn"}, {"dev", "add10mind"}, {"dev", "add25mind"},
+      {"dev", "add50mind"}};
+  for (const auto& command : commands) {
+    std::string name;
+    for (const auto& w : command) name += (name.empty() ? "" : " ") + w;
+    auto withHelp = command;
+    withHelp.push_back("--help");
+    const ToolRun help = run(withHelp);
+    ASSERT_EQ(help.code, 0) << name << ": " << help.err;
+    std::vector<std::string> said;
+    std::istringstream lines(help.out.substr(help.out.find("It writes")));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) said.push_back(line.substr(2));
+    std::sort(said.begin(), said.end());
+
+    std::filesystem::remove(file());
+    ASSERT_EQ(run(command).code, 0) << name;
+    std::vector<std::string> written;
+    for (const auto& e : stored()) {
+      written.push_back(e.key + " = " + listedText(e.value) + " (" +
+                        std::string(kindName(kindOf(e.value))) + ")");
+    }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(said, written) << name;
+    EXPECT_FALSE(said.empty()) << name;
+  }
+}
+
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;
@@ -322,6 +360,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"HelpListsExitCodes", {"--help"}, 0, "3 key not found"},
         UsageCase{"GroupHelp", {"reset", "--help"}, 0, "reset CHAPTER"},
         UsageCase{"CommandHelp", {"prefs", "import", "--help"}, 0, "prefs import FILE"},
+        UsageCase{
+            "ResetHelpListsItsWrites", {"reset", "levels", "--help"}, 0, "darkMode = 0 (int)"},
+        UsageCase{"ChapterHelpWithoutAChapter",
+                  {"reset", "CHAPTER", "--help"},
+                  0,
+                  "Name what it works on"},
         UsageCase{"NoCommand", {}, 2, "no command given"},
         UsageCase{"UnknownGroup", {"prefz"}, 2, "unknown command \"prefz\""},
         UsageCase{"GroupAlone", {"prefs"}, 2, "list, get, set, delete-all, export, import"},
