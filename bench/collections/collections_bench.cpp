@@ -1,10 +1,12 @@
 // The collections' costs next to the frame budget (16.7 ms): opening the bookmark list with
-// every level of every chapter bookmarked, against opening the hub in the same run.
+// every level of every chapter bookmarked, against opening the hub in the same run; a press
+// of the remembrance counter's button with its frame, against an idle frame of that screen.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "backends/headless/headless_game.h"
+#include "platform/button.h"
 #include "progress/chapters.h"
 #include "screens/game_screens.h"
 #include "screens/screen_names.h"
@@ -74,6 +76,33 @@ void BM_OpenBookmarkListAll636(benchmark::State& state) {
   openScreen(state, names::kBookmarks, true);
 }
 BENCHMARK(BM_OpenBookmarkListAll636)->Unit(benchmark::kMicrosecond);
+
+// The counter in reward mode, so presses walk the milestones and pay gifts now and then.
+void counterFrames(benchmark::State& state, bool pressing) {
+  Game g;
+  g.game->start(names::kRemembrance);
+  g.game->step();
+  auto* button = g.game->find<lq::Button>(names::kCountButton);
+  if (!button) {
+    state.SkipWithError("no count button");
+    return;
+  }
+  for (auto _ : state) {
+    if (pressing) button->press();
+    g.game->step();
+  }
+}
+
+void BM_CounterIdleFrame(benchmark::State& state) {
+  counterFrames(state, false);
+}
+BENCHMARK(BM_CounterIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// One press: the count, ring, set and gift steps, the frame's updates and its draw list.
+void BM_CounterPressFrame(benchmark::State& state) {
+  counterFrames(state, true);
+}
+BENCHMARK(BM_CounterPressFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -19,8 +19,10 @@ struct Entry {
 
 // Only screens that are registered get a card.
 std::vector<Entry> entries() {
-  return {{names::kArchiveEntry, "Archive", "Reread the chapters you finished", names::kArchive},
-          {names::kBookmarksEntry, "Bookmarks", "The quotes you kept", names::kBookmarks}};
+  return {
+      {names::kArchiveEntry, "Archive", "Reread the chapters you finished", names::kArchive},
+      {names::kBookmarksEntry, "Bookmarks", "The quotes you kept", names::kBookmarks},
+      {names::kRemembranceEntry, "Remembrance", "A daily count, with gifts", names::kRemembrance}};
 }
 
 }  // namespace
@@ -35,6 +37,7 @@ void addCollectionScreens(ScreenList& list, const content::Content& content) {
     list.add(names::archiveScreen(theme),
              [c, theme](ScreenObject& root) { buildArchiveReader(root, theme, c->find(theme)); });
   }
+  list.add(std::string(names::kRemembrance), buildRemembranceScreen);
   list.add(std::string(names::kBookmarks),
            [c](ScreenObject& root) { buildBookmarksScreen(root, *c); });
 }

@@ -28,6 +28,7 @@ void buildArchiveShelf(ScreenObject& root);
 // A chapter's reader; `chapter` is null when the chapter's content is missing.
 void buildArchiveReader(ScreenObject& root, std::string_view theme,
                         const content::Chapter* chapter);
+void buildRemembranceScreen(ScreenObject& root);
 void buildBookmarksScreen(ScreenObject& root, const content::Content& content);
 // The collections' screens (archive, bookmarks, remembrance counter).
 void addCollectionScreens(ScreenList& list, const content::Content& content);
