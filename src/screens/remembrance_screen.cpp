@@ -43,17 +43,21 @@ void buildRemembranceScreen(ScreenObject& root) {
   // The stocks.
   ScreenObject& stocks = root.addChild("Stocks");
   stocks.rect = {0, 326, 420, 40};
-  picture(stocks, "CoinIcon", {-150, 0, 26, 26}, sprite::kCoin, p.accent);
-  counter.cashDisplay = &kit::label(stocks, "CashDisplay", {-90, 0, 90, 30}, "0", 20, p.ink, true);
+  picture(stocks, "CoinIcon", {-180, 0, 26, 26}, sprite::kCoin, p.accent);
+  // Room for a stock of ten digits on one line.
+  counter.cashDisplay = &kit::label(stocks, "CashDisplay", {-97, 0, 130, 30}, "0", 20, p.ink, true);
   counter.cashDisplay->halign = HAlign::Left;
-  counter.cashText = &kit::label(stocks, "CashText", {-10, 0, 60, 30}, "", 18, p.accent, true);
-  kit::label(stocks, "TrialsCaption", {92, 0, 90, 30}, "Trials", 16, p.inkSoft).halign =
+  counter.cashDisplay->wrap = false;
+  counter.cashText = &kit::label(stocks, "CashText", {2, 0, 60, 30}, "", 18, p.accent, true);
+  counter.cashText->wrap = false;
+  kit::label(stocks, "TrialsCaption", {56, 0, 60, 30}, "Trials", 16, p.inkSoft).halign =
       HAlign::Right;
   counter.trialsDisplay =
-      &kit::label(stocks, "TrialsDisplay", {172, 0, 64, 30}, "0", 20, p.ink, true);
+      &kit::label(stocks, "TrialsDisplay", {148, 0, 116, 30}, "0", 18, p.ink, true);
   counter.trialsDisplay->halign = HAlign::Left;
+  counter.trialsDisplay->wrap = false;
   ScreenObject& trialsMark = stocks.addChild("TrialsGiven");
-  trialsMark.rect = {196, 16, 12, 12};
+  trialsMark.rect = {84, 14, 10, 10};
   trialsMark.addComponent<Image>(std::string(sprite::kCircle), p.accent).raycastTarget = false;
   trialsMark.setShown(false);
   counter.trialsLittlePre = &trialsMark;
