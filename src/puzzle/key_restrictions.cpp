@@ -13,13 +13,13 @@ bool KeyStates::disableKey(char32_t ch) {
   bool& on = enabled_[ch - U'A'];
   if (!on) return false;
   on = false;
-  --activeBoard_;
+  --activeBoard;
   return true;
 }
 
 void KeyStates::enableAllkey() {
   enabled_.fill(true);
-  activeBoard_ = kLetterKeys;
+  activeBoard = kLetterKeys;
 }
 
 bool KeyStates::isEnabled(char32_t ch) const {

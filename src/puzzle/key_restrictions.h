@@ -24,7 +24,7 @@ inline constexpr int kLetterKeys = 26;
 class KeyStates : public KeyPanel {
  public:
   bool disableKey(char32_t ch) override;
-  int getNumberOfActiveKeys() const override { return activeBoard_; }
+  int getNumberOfActiveKeys() const override { return activeBoard; }
   void enableAllkey();
   bool isEnabled(char32_t ch) const;
   // The disabled letters in alphabetical order ("ABCHIS").
@@ -32,7 +32,7 @@ class KeyStates : public KeyPanel {
 
  private:
   std::array<bool, kLetterKeys> enabled_ = filled();
-  int activeBoard_ = kLetterKeys;
+  int activeBoard = kLetterKeys;  // enabled letter keys
   static std::array<bool, kLetterKeys> filled();
 };
 

@@ -91,9 +91,9 @@ void keyboardHandler::Delete() {
 
 void keyboardHandler::selectPrevField() {
   TextField* field = selected.get();
-  if (!field || !field->editable() || !board) return;
+  if (!field || !field->editable() || !instantiateInputField) return;
   if (const auto position = positionNumber(field->owner().name())) {
-    board->selectPrevField(*position);
+    instantiateInputField->selectPrevField(*position);
   }
 }
 

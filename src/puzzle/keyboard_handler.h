@@ -32,7 +32,9 @@ class keyboardHandler : public ComponentOf<keyboardHandler>, public KeyPanel {
          *S = nullptr, *T = nullptr, *U = nullptr, *V = nullptr, *W = nullptr, *X = nullptr,
          *Y = nullptr, *Z = nullptr;
   Button* Backspace = nullptr;
-  instantiateInputField* board = nullptr;
+  // The puzzle board, for Backspace. The member carries the board's class name, so the
+  // type is named with its namespace inside this class.
+  puzzle::instantiateInputField* instantiateInputField = nullptr;
 
   // The letter keys in alphabetical order, filled at creation.
   std::vector<Button*> hold;
@@ -56,6 +58,9 @@ class keyboardHandler : public ComponentOf<keyboardHandler>, public KeyPanel {
 
  private:
   void applyColors();
+  // The keys' enabled states with `activeBoard`, the number of enabled letter keys: kept
+  // in one KeyStates, which the plain model of the board shares, so that both count keys
+  // by the same rules; getNumberOfActiveKeys() reads it.
   KeyStates keys_;
 };
 

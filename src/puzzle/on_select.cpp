@@ -33,7 +33,8 @@ void onSelect::focusGained() {
                               ? b->darkInputFieldOnSelectSpriteColor
                               : b->inputFieldOnSelectSpriteColor;
   if (b->keyboard) b->keyboard->selected.reset(owner().getComponent<TextField>());
-  for (keyboardStop* f : b->liveFields()) {
+  fields = b->liveFields();
+  for (keyboardStop* f : fields) {
     auto* img = f->owner().getComponent<Image>();
     if (!img) continue;
     if (letterKey(f->owner().name()) == key) {
@@ -50,7 +51,8 @@ void onSelect::focusGained() {
 void onSelect::focusLost() {
   instantiateInputField* b = findBoard();
   if (!b) return;
-  for (keyboardStop* f : b->liveFields()) {
+  fields = b->liveFields();
+  for (keyboardStop* f : fields) {
     auto* img = f->owner().getComponent<Image>();
     if (!img || !f->editable() || img->sprite == defaultimage) continue;
     img->sprite = defaultimage;

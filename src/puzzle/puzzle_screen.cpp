@@ -91,7 +91,7 @@ void buildPuzzleScreen(ScreenObject& root, const PuzzleScreenLook& look) {
 
   ScreenObject& boardObject = root.addChild(names::kBoard);
   auto& board = boardObject.addComponent<instantiateInputField>();
-  keyboard.board = &board;
+  keyboard.instantiateInputField = &board;
   board.keyboard = &keyboard;
   board.shiftby = look.shiftby;
   board.OriginalPlane = &background;
