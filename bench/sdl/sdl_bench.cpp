@@ -94,7 +94,7 @@ void BM_DrawWindow(benchmark::State& state) {
   SDL_GetRendererInfo(window->renderer(), &info);
   state.SetLabel(info.name ? info.name : "?");
 }
-BENCHMARK(BM_DrawWindow)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawWindow)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_DrawColdTextCache(benchmark::State& state) {
   QuietLog log;

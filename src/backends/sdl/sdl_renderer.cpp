@@ -19,7 +19,10 @@ PixelRect grown(const PixelRect& r) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::optional<FontFiles> fonts,
                          TextCacheLimits limits)
-    : renderer_(renderer), log_(log), text_(renderer, std::move(fonts), log_, limits) {}
+    : renderer_(renderer),
+      log_(log),
+      text_(renderer, std::move(fonts), log_, limits),
+      shapes_(renderer, log_) {}
 
 PixelSize SdlRenderer::outputSize() const {
   int w = 0;
@@ -38,10 +41,59 @@ PixelRect SdlRenderer::toOutput(const PixelRect& canvas) const {
 }
 
 void SdlRenderer::draw(const DrawList& list) {
-  view_ = fitCanvas(outputSize());
+  const PixelSize size = outputSize();
+  view_ = fitCanvas(size);
   drawn_ = true;
+  if (!useLayer_ || !layerFor(size)) {
+    drawFrame(list);
+    return;
+  }
+  // The frame is drawn into the kept layer only when it looks different from the one the
+  // layer holds; either way the layer is what the output shows.
+  if (!layerValid_ || !(list.items == layerItems_) || !(list.clearColor == layerClear_)) {
+    SDL_SetRenderTarget(renderer_, layer_.get());
+    drawFrame(list);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layerItems_ = list.items;
+    layerClear_ = list.clearColor;
+    layerValid_ = true;
+    ++layerDraws_;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (SDL_RenderCopy(renderer_, layer_.get(), nullptr, nullptr) != 0) {
+    log_.error(fmt::format("cannot show the frame: {}", SDL_GetError()));
+    useLayer_ = false;
+    layerValid_ = false;
+    drawFrame(list);
+  }
+}
+
+bool SdlRenderer::layerFor(PixelSize size) {
+  if (size.width <= 0 || size.height <= 0) return false;
+  if (layer_ && layerSize_.width == size.width && layerSize_.height == size.height) return true;
+  layer_.reset();
+  layerValid_ = false;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+    useLayer_ = false;
+    return false;
+  }
+  layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 size.width, size.height));
+  if (!layer_) {
+    log_.error(fmt::format("cannot keep the frame in a texture: {}", SDL_GetError()));
+    useLayer_ = false;
+    return false;
+  }
+  SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
+  layerSize_ = size;
+  return true;
+}
+
+void SdlRenderer::drawFrame(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   const SDL_Color clear = toSdlColor(list.clearColor);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
   if (view_.scale <= 0) return;  // minimised: nothing to see
@@ -86,9 +138,16 @@ void SdlRenderer::beginShape(const PixelRect& bounds, SDL_Color color) {
   pendingBlended_.push_back(bounds);
 }
 
+// Shapes from the cache keep drawing order with the mesh by flushing it first.
+bool SdlRenderer::cachedRoundedRect(const PixelRect& r, float radius, SDL_Color color) {
+  if (!mesh_.empty()) flushShapes();
+  return shapes_.roundedRect(r, radius, color);
+}
+
 void SdlRenderer::drawItem(const RoundedRectDraw& item) {
   const PixelRect r = toOutput(item.rect);
   const SDL_Color color = toSdlColor(item.color);
+  if (cachedRoundedRect(r, item.radius * view_.scale, color)) return;
   beginShape(grown(r), color);
   addRoundedRect(mesh_, r, item.radius * view_.scale, color);
 }
@@ -97,6 +156,10 @@ void SdlRenderer::drawItem(const RingDraw& item) {
   const Vec2 centre = view_.toOutput({item.centreX, item.centreY});
   const float outer = item.outerRadius * view_.scale;
   const SDL_Color color = toSdlColor(item.color);
+  if (!(item.fill < 1)) {
+    if (!mesh_.empty()) flushShapes();
+    if (shapes_.ring(centre, outer, item.innerRadius * view_.scale, color)) return;
+  }
   beginShape(grown({centre.x - outer, centre.y - outer, 2 * outer, 2 * outer}), color);
   addRing(mesh_, centre, outer, item.innerRadius * view_.scale, item.fill, color);
 }
@@ -104,9 +167,11 @@ void SdlRenderer::drawItem(const RingDraw& item) {
 void SdlRenderer::drawItem(const SpriteDraw& item) {
   const PixelRect r = toOutput(item.rect);
   const SDL_Color tint = toSdlColor(item.tint);
+  const float radius = std::min(r.width, r.height) * kSpriteCornerShare;
+  if (!(item.fill < 1) && cachedRoundedRect(r, radius, tint)) return;  // NaN counts as whole
   beginShape(grown(r), tint);
-  if (!(item.fill < 1)) {  // NaN counts as whole
-    addRoundedRect(mesh_, r, std::min(r.width, r.height) * kSpriteCornerShare, tint);
+  if (!(item.fill < 1)) {
+    addRoundedRect(mesh_, r, radius, tint);
   } else {
     // A partly filled picture is a radial fill: show it as a pie in its rectangle.
     addRing(mesh_, {r.left + r.width / 2, r.top + r.height / 2}, std::min(r.width, r.height) / 2, 0,
@@ -116,7 +181,7 @@ void SdlRenderer::drawItem(const SpriteDraw& item) {
 
 void SdlRenderer::drawItem(const TextDraw& item) {
   // Text is textures, shapes are one batch: keep drawing order by flushing between them.
-  flushShapes();
+  if (!mesh_.empty()) flushShapes();
   const int pixelSize = static_cast<int>(std::lround(item.size * view_.scale));
   if (!(item.size > 0) || pixelSize < 1) return;
   text_.draw(item, toOutput(item.rect), pixelSize);

@@ -9,6 +9,7 @@
 #include "backends/sdl/geometry.h"
 #include "backends/sdl/once_log.h"
 #include "backends/sdl/pixel_image.h"
+#include "backends/sdl/shape_cache.h"
 #include "backends/sdl/text_renderer.h"
 #include "platform/draw_list.h"
 #include "platform/log.h"
@@ -20,7 +21,9 @@ namespace lq::sdl {
 // pixels, letterboxed in the frame's clear colour, and everything outside it is clipped.
 //
 // A frame: draw(list), then readPixels() if wanted, then present(). The back buffer is
-// undefined after present(), so a screenshot must be read before it.
+// undefined after present(), so a screenshot must be read before it. The frame is kept
+// in a texture of the output's size, and a frame that looks like the last one is shown
+// from it without drawing anything again.
 //
 // The renderer must outlive this object: cached text textures belong to it.
 class SdlRenderer {
@@ -37,9 +40,15 @@ class SdlRenderer {
   CanvasViewport viewport() const;
 
   const TextRenderer& text() const { return text_; }
+  const ShapeCache& shapes() const { return shapes_; }
+  // How many frames were drawn anew into the kept layer (the rest showed it as it was).
+  long layerDraws() const { return layerDraws_; }
 
  private:
+  void drawFrame(const DrawList& list);
+  bool layerFor(PixelSize size);
   void flushShapes();
+  bool cachedRoundedRect(const PixelRect& r, float radius, SDL_Color color);
   void beginShape(const PixelRect& bounds, SDL_Color color);
   void drawItem(const RoundedRectDraw& item);
   void drawItem(const RingDraw& item);
@@ -50,11 +59,20 @@ class SdlRenderer {
   SDL_Renderer* renderer_;
   OnceLog log_;
   TextRenderer text_;
+  ShapeCache shapes_;
   static constexpr std::size_t kMaxPendingShapes = 64;
   Mesh mesh_;
   std::vector<PixelRect> pendingBlended_;
   CanvasViewport view_;
   bool drawn_ = false;
+  // The last frame, kept in a texture: a frame that looks the same is shown from it.
+  TextureHandle layer_;
+  PixelSize layerSize_;
+  bool useLayer_ = true;
+  bool layerValid_ = false;
+  std::vector<DrawItem> layerItems_;
+  Color layerClear_;
+  long layerDraws_ = 0;
 };
 
 }  // namespace lq::sdl

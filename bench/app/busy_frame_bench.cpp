@@ -1,0 +1,136 @@
+// A whole frame of the busiest screen against the 16.7 ms frame budget: the puzzle screen
+// with the longest shipped quote at the largest letters, the clue row on, during the
+// check hint's highlight. One frame is the runtime step, the draw list, drawing it and
+// presenting it. Frame time does not advance, so the highlight lasts the whole run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "backends/headless/headless_game.h"
+#include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_window.h"
+#include "content/content_folder.h"
+#include "progress/pref_keys.h"
+#include "puzzle/board.h"
+#include "puzzle/hint_controls.h"
+#include "puzzle/keyboard_handler.h"
+#include "puzzle/level_record.h"
+#include "puzzle/puzzle_screen.h"
+#include "screens/game_screens.h"
+#include "screens/screen_names.h"
+#include "screens/theme.h"
+
+namespace {
+
+using namespace lq;
+
+class QuietLog : public Log {
+ public:
+  void info(std::string_view) override {}
+  void error(std::string_view) override {}
+};
+
+const content::Content& shipped() {
+  static const content::Content c = [] {
+    const auto dir = content::findContentDir();
+    auto loaded = content::loadContentFolder(dir ? *dir : "assets/content");
+    return loaded.content.value_or(content::Content{});
+  }();
+  return c;
+}
+
+struct BusiestScreen {
+  screens::Theme theme;
+  std::unique_ptr<headless::HeadlessGame> game =
+      std::make_unique<headless::HeadlessGame>(screens::gameScreens(shipped()), nullptr, &theme);
+
+  // False when the screen could not be brought to the highlight.
+  bool open() {
+    Prefs& prefs = game->prefs();
+    prefs.setInt(keys::kSizeOfChar, 30);
+    prefs.setInt(keys::kShowFieldsUnder, 1);
+    prefs.setInt(keys::kCoins, 1000);
+    if (!game->start(screens::names::kHub)) return false;
+    const content::Level* longest = nullptr;
+    for (const content::Chapter& c : shipped().chapters)
+      for (const content::Level& l : c.levels)
+        if (!longest || l.quote.size() > longest->quote.size()) longest = &l;
+    if (!longest) return false;
+    auto& record = game->runtime().shared<puzzle::staticData>();
+    record.theme = "mind";
+    record.level = 1;
+    record.quote = longest->quote;
+    record.author = longest->author;
+    record.redactNum = 8;
+    game->runtime().loadScreen(screens::names::kPuzzle);
+    game->stepSeconds(2);
+    auto* board = game->find<puzzle::instantiateInputField>(puzzle::names::kBoard);
+    auto* keys = game->find<puzzle::keyboardHandler>(puzzle::names::kKeyboard);
+    if (!board || !keys) return false;
+    // Some letters right and one wrong, so the check has both to show.
+    int typed = 0;
+    for (puzzle::keyboardStop* f : board->liveFields()) {
+      if (!f->editable() || !f->text().empty()) continue;
+      const char right = f->owner().name()[1];
+      const char letter = typed == 3 ? (right == 'Z' ? 'Y' : static_cast<char>(right + 1)) : right;
+      game->tap(f->owner());
+      if (ScreenObject* key = game->find(puzzle::names::keyName(letter))) game->tap(*key);
+      game->step();
+      if (++typed == 4) break;
+    }
+    game->stepSeconds(1);
+    if (!game->tap(puzzle::names::kRevealHint)) return false;
+    game->step();
+    game->frameTime = 0;
+    return true;
+  }
+};
+
+void busiestFrame(benchmark::State& state, SDL_Renderer* target, QuietLog& log) {
+  BusiestScreen s;
+  if (!s.open()) {
+    state.SkipWithError("the puzzle screen did not reach the highlight");
+    return;
+  }
+  sdl::SdlRenderer renderer(target, log);
+  renderer.draw(s.game->drawList());  // the caches filled, as by every frame before
+  renderer.present();
+  for (auto _ : state) {
+    s.game->step();
+    renderer.draw(s.game->drawList());
+    renderer.present();
+  }
+  state.counters["items"] = static_cast<double>(s.game->drawList().items.size());
+}
+
+void BM_BusiestFrameSoftware(benchmark::State& state) {
+  QuietLog log;
+  auto canvas = sdl::SoftwareCanvas::create({480, 854}, log);
+  if (!canvas) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  busiestFrame(state, canvas->renderer(), log);
+}
+BENCHMARK(BM_BusiestFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// The window's own renderer: OpenGL under Xvfb (Mesa) or on a desktop; needs a display.
+void BM_BusiestFrameWindow(benchmark::State& state) {
+  QuietLog log;
+  sdl::WindowOptions options;
+  options.title = "Lumenquill bench";
+  options.fit = sdl::DisplayFit::Exact;
+  auto window = sdl::SdlWindow::open(options, log);
+  if (!window) {
+    state.SkipWithError("no display");
+    return;
+  }
+  busiestFrame(state, window->renderer(), log);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(window->renderer(), &info);
+  state.SetLabel(info.name ? info.name : "?");
+}
+BENCHMARK(BM_BusiestFrameWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,212 @@
+#include "backends/sdl/shape_cache.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lq::sdl {
+namespace {
+
+constexpr float kSteps = 8;  // positions and sizes are kept to an eighth of a pixel
+
+float quantised(float v) {
+  return std::round(v * kSteps) / kSteps;
+}
+std::int32_t eighths(float v) {
+  return static_cast<std::int32_t>(std::lround(v * kSteps));
+}
+std::uint32_t packed(SDL_Color c) {
+  return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) |
+         std::uint32_t{c.a};
+}
+bool finite(float v) {
+  return std::isfinite(v);
+}
+
+// One axis of a rounded rectangle in whole output pixels. The texture holds the shape's
+// edge at `from` and `to` (texture pixels); `sliced` axes hold a short copy whose middle
+// pixel is stretched over everything between the two ends.
+struct Axis {
+  int origin;  // output pixel of the texture's first pixel
+  int size;    // texture pixels
+  float from, to;
+  bool sliced;
+  int end;     // sliced: the output pixel where the far end's texture part begins
+  int corner;  // sliced: texture pixels of each end before the middle pixel
+};
+
+Axis axisOf(float lo, float hi, int corner) {
+  Axis a{};
+  const float flo = std::floor(lo), fhi = std::floor(hi);
+  a.origin = static_cast<int>(flo) - 1;
+  const int span = static_cast<int>(fhi) + 2 - a.origin;  // through the far fringe
+  a.corner = corner;
+  a.sliced = span >= 2 * corner + 4;
+  a.from = lo - static_cast<float>(a.origin);
+  if (a.sliced) {
+    a.size = 2 * corner + 3;
+    a.to = static_cast<float>(2 * corner + 2) + (hi - fhi);
+    a.end = static_cast<int>(fhi) - corner;
+  } else {
+    a.size = span;
+    a.to = hi - static_cast<float>(a.origin);
+    a.end = 0;
+  }
+  return a;
+}
+
+// The pieces of one axis: texture start, texture length, output start, output length.
+struct Piece {
+  int src, srcLen, dst, dstLen;
+  bool middle;
+};
+int piecesOf(const Axis& a, Piece out[3]) {
+  if (!a.sliced) {
+    out[0] = {0, a.size, a.origin, a.size, false};
+    return 1;
+  }
+  const int k = a.corner;
+  out[0] = {0, k + 1, a.origin, k + 1, false};
+  out[1] = {k + 1, 1, a.origin + k + 1, a.end - (a.origin + k + 1), true};
+  out[2] = {k + 2, k + 1, a.end, k + 1, false};
+  return 3;
+}
+
+}  // namespace
+
+std::size_t ShapeCache::KeyHash::operator()(const Key& k) const {
+  std::size_t h = 1469598103934665603ull;
+  for (std::uint64_t v : {std::uint64_t(std::uint32_t(k.kind)), std::uint64_t(std::uint32_t(k.a)),
+                          std::uint64_t(std::uint32_t(k.b)), std::uint64_t(std::uint32_t(k.c)),
+                          std::uint64_t(std::uint32_t(k.d)), std::uint64_t(std::uint32_t(k.e)),
+                          std::uint64_t(std::uint32_t(k.f)), std::uint64_t(std::uint32_t(k.g)),
+                          std::uint64_t(k.color)}) {
+    h ^= v;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+ShapeCache::ShapeCache(SDL_Renderer* renderer, OnceLog& log, std::size_t budgetBytes)
+    : renderer_(renderer), log_(log), textures_(budgetBytes) {
+  SDL_RendererInfo info{};
+  usable_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+SDL_Texture* ShapeCache::make(const Key& key, int width, int height, const Mesh& mesh) {
+  TextureHandle tex(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      width, height));
+  if (!tex) {
+    log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
+    usable_ = false;
+    return nullptr;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  SDL_SetRenderTarget(renderer_, tex.get());
+  const SDL_Color c = mesh.vertices.empty() ? SDL_Color{0, 0, 0, 0} : mesh.vertices[0].color;
+  // The shape's own colour with no cover outside it, so its fringe blends as it would.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 0);
+  SDL_RenderClear(renderer_);
+  std::vector<int> all = mesh.opaque;
+  all.insert(all.end(), mesh.blended.begin(), mesh.blended.end());
+  if (!all.empty() && SDL_RenderGeometry(renderer_, nullptr, mesh.vertices.data(),
+                                         static_cast<int>(mesh.vertices.size()), all.data(),
+                                         static_cast<int>(all.size())) != 0)
+    log_.error(fmt::format("cannot draw shapes: {}", SDL_GetError()));
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeNearest);
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  return textures_.insert(key, std::move(tex), bytes).get();
+}
+
+bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color color) {
+  if (!finite(rect.left) || !finite(rect.top) || !finite(rect.width) || !finite(rect.height))
+    return true;
+  if (rect.width <= 0 || rect.height <= 0 || color.a == 0) return true;
+  if (!usable_) return false;
+  const float lo = quantised(rect.left), top = quantised(rect.top);
+  const float hi = quantised(rect.left + rect.width), bottom = quantised(rect.top + rect.height);
+  if (hi <= lo || bottom <= top) return true;
+  float r = finite(radius) ? std::clamp(radius, 0.0f, std::min(hi - lo, bottom - top) / 2) : 0;
+  r = quantised(r);
+  const int corner = static_cast<int>(std::ceil(r)) + 2;
+  const Axis x = axisOf(lo, hi, corner);
+  const Axis y = axisOf(top, bottom, corner);
+
+  const Key key{1,
+                x.sliced ? -1 : eighths(x.to - x.from),
+                eighths(x.from),
+                x.sliced ? eighths(x.to) : x.size,
+                y.sliced ? -1 : eighths(y.to - y.from),
+                eighths(y.from),
+                y.sliced ? eighths(y.to) : y.size,
+                eighths(r),
+                packed(color)};
+  SDL_Texture* tex = nullptr;
+  if (TextureHandle* found = textures_.find(key)) {
+    tex = found->get();
+  } else {
+    scratch_.clear();
+    addRoundedRect(scratch_, {x.from, y.from, x.to - x.from, y.to - y.from}, r, color);
+    tex = make(key, x.size, y.size, scratch_);
+    if (!tex) return false;
+  }
+
+  Piece xs[3], ys[3];
+  const int nx = piecesOf(x, xs), ny = piecesOf(y, ys);
+  for (int j = 0; j < ny; ++j) {
+    for (int i = 0; i < nx; ++i) {
+      if (xs[i].dstLen <= 0 || ys[j].dstLen <= 0) continue;
+      const SDL_Rect dst{xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen};
+      if (xs[i].middle && ys[j].middle) {
+        // Inside every edge: the plain colour.
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_, &dst);
+        continue;
+      }
+      const SDL_Rect src{xs[i].src, ys[j].src, xs[i].srcLen, ys[j].srcLen};
+      SDL_RenderCopy(renderer_, tex, &src, &dst);
+    }
+  }
+  return true;
+}
+
+bool ShapeCache::ring(Vec2 centre, float outerRadius, float innerRadius, SDL_Color color) {
+  if (!finite(centre.x) || !finite(centre.y) || !finite(outerRadius)) return true;
+  if (outerRadius <= 0 || color.a == 0) return true;
+  if (!usable_) return false;
+  if (!finite(innerRadius)) innerRadius = 0;
+  const float cx = quantised(centre.x), cy = quantised(centre.y);
+  const float outer = quantised(outerRadius), inner = quantised(std::max(innerRadius, 0.0f));
+  if (inner >= outer) return true;
+  const int n = static_cast<int>(std::ceil(outer)) + 2;
+  const float fx = cx - std::floor(cx), fy = cy - std::floor(cy);
+  const Key key{2, eighths(outer), eighths(inner), eighths(fx), eighths(fy), 0, 0,
+                0, packed(color)};
+  SDL_Texture* tex = nullptr;
+  if (TextureHandle* found = textures_.find(key)) {
+    tex = found->get();
+  } else {
+    scratch_.clear();
+    addRing(scratch_, {static_cast<float>(n) + fx, static_cast<float>(n) + fy}, outer, inner, 1,
+            color);
+    tex = make(key, 2 * n + 1, 2 * n + 1, scratch_);
+    if (!tex) return false;
+  }
+  const SDL_Rect dst{static_cast<int>(std::floor(cx)) - n, static_cast<int>(std::floor(cy)) - n,
+                     2 * n + 1, 2 * n + 1};
+  SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+  return true;
+}
+
+}  // namespace lq::sdl

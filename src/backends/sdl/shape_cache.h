@@ -1,0 +1,57 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "backends/sdl/geometry.h"
+#include "backends/sdl/lru_cache.h"
+#include "backends/sdl/once_log.h"
+#include "backends/sdl/sdl_handles.h"
+#include "platform/draw_list.h"
+#include "platform/types.h"
+
+namespace lq::sdl {
+
+// Shapes rasterised once into small textures and blitted from then on. Triangles cost
+// SDL's software renderer dearly (a blended one allocates a surface of its bounding box),
+// while a blit or a filled rectangle is cheap on every renderer.
+//
+// A rounded rectangle is drawn as nine pieces of one texture that holds a small copy of
+// it: four corners as they are, the four edges stretched from their middle row or
+// column (alike all along a straight edge), and a plain filled rectangle in the middle.
+// The copy is rasterised by the same mesh code at the same fraction of a pixel (to an
+// eighth), so the picture stays as the mesh would have drawn it. Closed rings are one
+// texture each.
+class ShapeCache {
+ public:
+  ShapeCache(SDL_Renderer* renderer, OnceLog& log, std::size_t budgetBytes = 4u << 20);
+
+  // In output pixels. False when no texture can be made here (the caller draws the
+  // shape as a mesh instead).
+  bool roundedRect(const PixelRect& rect, float radius, SDL_Color color);
+  bool ring(Vec2 centre, float outerRadius, float innerRadius, SDL_Color color);
+
+  std::size_t cachedTextures() const { return textures_.size(); }
+  std::size_t cachedBytes() const { return textures_.totalCost(); }
+
+  struct Key {
+    std::int32_t kind, a, b, c, d, e, f, g;
+    std::uint32_t color;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+
+ private:
+  SDL_Texture* make(const Key& key, int width, int height, const Mesh& mesh);
+
+  SDL_Renderer* renderer_;
+  OnceLog& log_;
+  bool usable_;
+  LruCache<Key, TextureHandle, KeyHash> textures_;
+  Mesh scratch_;
+};
+
+}  // namespace lq::sdl
