@@ -234,8 +234,10 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
     return true;
   };
   bool written = true;
-  // Asked taps land one every kTapFrames frames; the picture's frames count after the last.
+  // Asked taps land one every kTapFrames frames, each once its object is shown (a panel
+  // may take a while to open); the picture's frames count after the last.
   constexpr long kTapFrames = 20;
+  constexpr long kTapPatienceFrames = 600;
   std::size_t tapped = 0;
   long lastTap = 0;
   for (long frame = 1; !quitRequested(); ++frame) {
@@ -246,6 +248,9 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
       if (frame - lastTap < kTapFrames) continue;
       const std::string& name = o.taps[tapped];
       ScreenObject* target = rt.screenRoot() ? rt.screenRoot()->find(name) : nullptr;
+      if ((!target || !target->shownInHierarchy()) && frame - lastTap < kTapPatienceFrames) {
+        continue;
+      }
       if (!target || !target->shownInHierarchy()) {
         log.error(
             fmt::format("--tap: there is no shown \"{}\" on \"{}\"", name, rt.currentScreen()));

@@ -32,8 +32,9 @@ std::string usage() {
          "                         puzzle as it opens (puzzle), after the first letter\n"
          "                         (typing) or the completed panel (completed, the default),\n"
          "                         --frames N frames later\n"
-         "  --tap NAME             with --screenshot: tap the shown object NAME first (may be\n"
-         "                         given again; taps land 20 frames apart, in order)\n";
+         "  --tap NAME             with --screenshot: tap the object NAME first, once it is\n"
+         "                         shown (may be given again; taps land in order, 20 or more\n"
+         "                         frames apart)\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {

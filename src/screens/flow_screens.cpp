@@ -71,23 +71,4 @@ void buildIntro(ScreenObject& root) {
   });
 }
 
-void buildTutorialStandIn(ScreenObject& root) {
-  const Palette& p = kit::paletteFor(root);
-  kit::backdrop(root, p);
-  titleBlock(root, p, "Welcome");
-  auto& sections = root.addComponent<menus::dynamicSceneLoader>();
-  auto& loader = root.addComponent<menus::SceneLoader>();
-  loader.transitionTime = 0.3f;
-  menus::dynamicSceneLoader* s = &sections;
-  menus::SceneLoader* l = &loader;
-  root.addComponent<RunOnCreate>([s, l] {
-    // Like the end of the tutorial it stands for: after a full reset the saved section
-    // names the tutorial, and returning to it would come straight back here.
-    if (s->platform().prefs.getText(keys::kSavedScene) == menus::flow::kTutorial) {
-      s->changeToSanctum();
-    }
-    l->LoadScene(std::string(menus::flow::kIntro));
-  });
-}
-
 }  // namespace lq::screens

@@ -14,9 +14,9 @@ std::string_view startScreen() {
 ScreenList gameScreens(const content::Content& content) {
   ScreenList list;
   list.add(std::string(names::kOpening), buildOpening);
-  // The tutorial's place: until the tutorial screen exists, its stand-in goes on to the
-  // intro. Replacing this one registration switches the first launch over.
-  list.add(std::string(menus::flow::kTutorial), buildTutorialStandIn);
+  // The guided first puzzle: the first launch opens it, and so does the return after a
+  // full reset.
+  list.add(std::string(menus::flow::kTutorial), buildTutorialScreen);
   // The intro is loaded under both spellings, and the hub under its name and under the
   // section value the hub's section operation stores.
   list.add(std::string(menus::flow::kIntro), buildIntro);

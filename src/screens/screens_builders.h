@@ -10,11 +10,9 @@
 // The builders of the game's screens (registered by gameScreens).
 namespace lq::screens {
 
-// The flow: the opening screen (first-launch switch), the intro (return loader) and the
-// stand-in for the tutorial, which goes on to the intro.
+// The flow: the opening screen (first-launch switch) and the intro (return loader).
 void buildOpening(ScreenObject& root);
 void buildIntro(ScreenObject& root);
-void buildTutorialStandIn(ScreenObject& root);
 void buildHub(ScreenObject& root);
 // A path screen lists the chapters that belong to it.
 void buildPathScreen(ScreenObject& root, std::string_view pathScreen, std::string title,
@@ -38,5 +36,7 @@ void buildCollectionsScreen(ScreenObject& root);
 // The word-by-word mode: the built-in quote first, then any quote of `content`.
 void buildWordModeScreen(ScreenObject& root, const content::Content& content);
 void buildModesScreen(ScreenObject& root);
+// The guided first puzzle, "StartTutorial".
+void buildTutorialScreen(ScreenObject& root);
 
 }  // namespace lq::screens

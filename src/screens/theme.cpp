@@ -260,6 +260,7 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
 
 std::optional<Tween> Theme::tween(std::string_view trigger) const {
   if (trigger == "selected") return Tween{0.18f, 1, 1.12f, 1, 1, {}, {}, true, false};
+  if (trigger == "blink") return Tween{0.5f, 1, 1.25f, 1, 1, {}, {}, true, false};
   if (trigger == "imNext") return Tween{1.6f, 1, 1.08f, 1, 1, {}, {}, true, true};
   if (trigger == "pressed" || trigger == "press")
     return Tween{0.12f, 1, 0.9f, 1, 1, {}, {}, true, false};

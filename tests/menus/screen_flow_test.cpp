@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "menus/scene_loaders.h"
-#include "screens/screen_names.h"
 #include "screens/game_screens_fixture.h"
+#include "screens/screen_names.h"
 
 namespace lq::menus {
 namespace {
@@ -27,7 +27,10 @@ using Path = std::vector<std::string>;
 TEST_F(ScreenFlowTest, AFirstLaunchGoesThroughTheTutorialAndTheIntroToTheFirstTimeHub) {
   start(names::kOpening);
   EXPECT_EQ(store.getInt("firstLoad"), 1);  // at once, before the tutorial has loaded
-  EXPECT_EQ(screensUntilSettled(), (Path{"Opening", "StartTutorial", "LumenquillIntro", "Sanctum"}));
+  // The tutorial waits for the player; its skip goes on to the intro and the hub.
+  EXPECT_EQ(screensUntilSettled(), (Path{"Opening", "StartTutorial"}));
+  ASSERT_TRUE(tapNamed(names::kBack));
+  EXPECT_EQ(screensUntilSettled(), (Path{"StartTutorial", "LumenquillIntro", "Sanctum"}));
   EXPECT_TRUE(game->get("BeginingSelection").shownInHierarchy());
   EXPECT_FALSE(game->get("NormalSelection").shownInHierarchy());
   EXPECT_FALSE(game->get("RewardsRow").shownInHierarchy());
@@ -89,8 +92,9 @@ TEST_F(ScreenFlowTest, AfterTheFullResetTheTutorialComesOnceAndTheHubAfterIt) {
   store.setInt("firstLoad", 1);
   store.setText("savedScene", "StartTutorial");
   start(names::kOpening);
-  EXPECT_EQ(screensUntilSettled(), (Path{"Opening", "LumenquillIntro", "StartTutorial",
-                                         "LumenquillIntro", "sactum"}));
+  EXPECT_EQ(screensUntilSettled(), (Path{"Opening", "LumenquillIntro", "StartTutorial"}));
+  ASSERT_TRUE(tapNamed(names::kBack));
+  EXPECT_EQ(screensUntilSettled(), (Path{"StartTutorial", "LumenquillIntro", "sactum"}));
 }
 
 TEST_F(ScreenFlowTest, OddStoredValuesOpenAWorkingScreenWithOneErrorLine) {
@@ -136,16 +140,18 @@ TEST_F(ScreenFlowTest, TheIntroGoesOnAtATap) {
 class LoaderTest : public lq::testing::HeadlessTest {
  protected:
   void startWithLoader() {
-    startWith({{"here", [this](ScreenObject& r) { loader = &r.addComponent<dynamicSceneLoader>(); }},
-               {"StartTutorial", [](ScreenObject&) {}},
-               {"lumenquillintro", [](ScreenObject&) {}},
-               {"dawn", [](ScreenObject&) {}}});
+    startWith(
+        {{"here", [this](ScreenObject& r) { loader = &r.addComponent<dynamicSceneLoader>(); }},
+         {"StartTutorial", [](ScreenObject&) {}},
+         {"lumenquillintro", [](ScreenObject&) {}},
+         {"dawn", [](ScreenObject&) {}}});
   }
   dynamicSceneLoader* loader = nullptr;
 };
 
 TEST_F(LoaderTest, TheStartingLoaderWaitsThenOpensTheTutorialOrTheIntro) {
-  for (auto [saved, want] : {std::pair{"", "StartTutorial"}, {"StartTutorial", "StartTutorial"},
+  for (auto [saved, want] : {std::pair{"", "StartTutorial"},
+                             {"StartTutorial", "StartTutorial"},
                              {"dawn", "lumenquillintro"}}) {
     startWithLoader();
     game->prefs().setText("savedScene", saved);
