@@ -18,7 +18,11 @@ bool DesktopLoop::pollEvents(bool& changed) {
       continue;
     }
     const auto size = window_.windowSize();
-    const InputAction a = translateEvent(e, size.width, size.height);
+    int mx = 0;
+    int my = 0;
+    SDL_GetMouseState(&mx, &my);
+    const InputAction a = translateEvent(e, size.width, size.height,
+                                         {static_cast<float>(mx), static_cast<float>(my)});
     switch (a.kind) {
       case InputAction::Kind::Quit:
         return false;
@@ -35,6 +39,12 @@ bool DesktopLoop::pollEvents(bool& changed) {
         } else {
           rt_.pointerUp(c);
         }
+        changed = true;
+        break;
+      }
+      case InputAction::Kind::Wheel: {
+        const auto p = window_.toCanvas(a.windowPoint);
+        if (p.area == sdl::CanvasArea::Inside) rt_.wheel({pixelToCanvas(p.position), a.wheel});
         changed = true;
         break;
       }

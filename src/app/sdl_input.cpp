@@ -2,7 +2,7 @@
 
 namespace lq::app {
 
-InputAction translateEvent(const SDL_Event& e, int windowWidth, int windowHeight) {
+InputAction translateEvent(const SDL_Event& e, int windowWidth, int windowHeight, Vec2 mousePoint) {
   InputAction a;
   switch (e.type) {
     case SDL_QUIT:
@@ -20,6 +20,20 @@ InputAction translateEvent(const SDL_Event& e, int windowWidth, int windowHeight
       a.kind = InputAction::Kind::PointerMove;
       a.windowPoint = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
       break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      // "Natural" scrolling reports flipped turns; the page should follow the fingers.
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      a.kind = InputAction::Kind::Wheel;
+      a.windowPoint = mousePoint;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+      a.wheel = {flip * e.wheel.preciseX, flip * e.wheel.preciseY};  // touchpads turn by parts
+#else
+      a.wheel = {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)};
+#endif
+      if (a.wheel.x == 0 && a.wheel.y == 0) a.kind = InputAction::Kind::None;
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:

@@ -11,13 +11,22 @@ struct PointerEvent {
   Vec2 delta;  // since the previous pointer event
 };
 
-// Widgets that take taps and drags. The runtime finds the topmost object under the
+// A turn of the mouse wheel (or a two-finger swipe on a touchpad) over `position`, in
+// canvas units like PointerEvent. `delta` counts wheel notches: y > 0 turned away from the
+// player (towards the top of a page), x > 0 to the right.
+struct WheelEvent {
+  Vec2 position;
+  Vec2 delta;
+};
+
+// Widgets that take taps, drags and wheel turns. The runtime finds the topmost object under the
 // pointer that blocks it, then the nearest handler on it or above it.
 class PointerHandler {
  public:
   virtual ~PointerHandler() = default;
   virtual bool wantsClick() const { return false; }
   virtual bool wantsDrag() const { return false; }
+  virtual bool wantsWheel() const { return false; }
   virtual void onPointerDown(const PointerEvent&) {}
   // `inside`: the pointer was released over the same handler.
   virtual void onPointerUp(const PointerEvent&, bool /*inside*/) {}
@@ -25,6 +34,7 @@ class PointerHandler {
   virtual void onBeginDrag(const PointerEvent&) {}
   virtual void onDrag(const PointerEvent&) {}
   virtual void onEndDrag(const PointerEvent&) {}
+  virtual void onWheel(const WheelEvent&) {}
 };
 
 // Pictures and fields stop the pointer from reaching what lies under them.

@@ -6,12 +6,15 @@
 
 namespace lq {
 
-PointerRouter::Target PointerRouter::findHandler(ScreenObject* hit, bool drag) {
+PointerRouter::Target PointerRouter::findHandler(ScreenObject* hit, Want want) {
   for (ScreenObject* o = hit; o; o = o->parent()) {
     for (const auto& c : o->components()) {
       auto* h = dynamic_cast<PointerHandler*>(c.get());
       if (!h || !c->enabled()) continue;
-      if (drag ? h->wantsDrag() : h->wantsClick()) return {h, c->lifetime().watch()};
+      const bool wanted = want == Want::Click  ? h->wantsClick()
+                          : want == Want::Drag ? h->wantsDrag()
+                                               : h->wantsWheel();
+      if (wanted) return {h, c->lifetime().watch()};
     }
   }
   return {};
@@ -22,8 +25,8 @@ void PointerRouter::down(Runtime& rt, Vec2 pos) {
   pressed_ = true;
   dragging_ = false;
   pressPos_ = lastPos_ = pos;
-  click_ = findHandler(hit, false);
-  drag_ = findHandler(hit, true);
+  click_ = findHandler(hit, Want::Click);
+  drag_ = findHandler(hit, Want::Drag);
   // A tap on nothing that takes taps lets go of the focused field, as on any screen.
   if (!click_.get()) rt.focus().clear();
   if (auto* h = click_.get()) h->onPointerDown({pos, pressPos_, {}});
@@ -55,11 +58,15 @@ void PointerRouter::up(Runtime& rt, Vec2 pos) {
   }
   auto* h = click_.get();
   if (!h) return;
-  const bool inside = findHandler(rt.hitTest(pos), false).get() == h;
+  const bool inside = findHandler(rt.hitTest(pos), Want::Click).get() == h;
   h->onPointerUp(e, inside);
   // The up handler may have destroyed the widget.
   if (inside && click_.get()) h->onTap(e);
   click_ = {};
+}
+
+void PointerRouter::wheel(Runtime& rt, const WheelEvent& e) {
+  if (auto* h = findHandler(rt.hitTest(e.position), Want::Wheel).get()) h->onWheel(e);
 }
 
 }  // namespace lq

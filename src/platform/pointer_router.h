@@ -19,6 +19,8 @@ class PointerRouter {
   void down(Runtime& rt, Vec2 pos);
   void move(Runtime& rt, Vec2 pos);
   void up(Runtime& rt, Vec2 pos);
+  // A wheel turn goes to the nearest handler that wants one over the object under it.
+  void wheel(Runtime& rt, const WheelEvent& e);
   bool pressed() const { return pressed_; }
 
  private:
@@ -27,7 +29,8 @@ class PointerRouter {
     std::weak_ptr<const void> life;
     PointerHandler* get() const { return life.expired() ? nullptr : handler; }
   };
-  static Target findHandler(ScreenObject* hit, bool drag);
+  enum class Want { Click, Drag, Wheel };
+  static Target findHandler(ScreenObject* hit, Want want);
 
   bool pressed_ = false;
   bool dragging_ = false;

@@ -151,16 +151,19 @@ void Runtime::applyDestroys() {
 }
 
 void Runtime::pointerDown(Vec2 p) {
-  input_.push_back({PendingInput::Kind::Down, p, {}});
+  input_.push_back({PendingInput::Kind::Down, p, {}, {}});
 }
 void Runtime::pointerMove(Vec2 p) {
-  input_.push_back({PendingInput::Kind::Move, p, {}});
+  input_.push_back({PendingInput::Kind::Move, p, {}, {}});
 }
 void Runtime::pointerUp(Vec2 p) {
-  input_.push_back({PendingInput::Kind::Up, p, {}});
+  input_.push_back({PendingInput::Kind::Up, p, {}, {}});
+}
+void Runtime::wheel(const WheelEvent& e) {
+  input_.push_back({PendingInput::Kind::Wheel, e.position, {}, e.delta});
 }
 void Runtime::key(const KeyEvent& e) {
-  input_.push_back({PendingInput::Kind::Key, {}, e});
+  input_.push_back({PendingInput::Kind::Key, {}, e, {}});
 }
 
 void Runtime::deliverInput() {
@@ -176,6 +179,9 @@ void Runtime::deliverInput() {
         break;
       case PendingInput::Kind::Up:
         pointer_.up(*this, e.pos);
+        break;
+      case PendingInput::Kind::Wheel:
+        pointer_.wheel(*this, {e.pos, e.wheel});
         break;
       case PendingInput::Kind::Key:
         onKey_.emit(e.key);

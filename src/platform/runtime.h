@@ -61,6 +61,7 @@ class Runtime {
   void pointerDown(Vec2 canvasPos);
   void pointerMove(Vec2 canvasPos);
   void pointerUp(Vec2 canvasPos);
+  void wheel(const WheelEvent& e);
   void key(const KeyEvent& e);
   Signal<const KeyEvent&>& onKey() { return onKey_; }
   // The object a tap at this position reaches (topmost that blocks the pointer).
@@ -98,9 +99,10 @@ class Runtime {
 
  private:
   struct PendingInput {
-    enum class Kind { Down, Move, Up, Key } kind;
+    enum class Kind { Down, Move, Up, Wheel, Key } kind;
     Vec2 pos;
     KeyEvent key;
+    Vec2 wheel;
   };
   bool claimSingle(std::type_index t, Component& c);
   Component* single(std::type_index t) const;

@@ -1,7 +1,5 @@
-#include <algorithm>
-
-#include "platform/drag_area.h"
 #include "platform/runtime.h"
+#include "platform/scroll_view.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
@@ -13,6 +11,10 @@ using kit::ButtonLook;
 
 namespace {
 
+// The page shows between the title band and the size buttons' band.
+constexpr float kPageTop = 343;
+constexpr float kPageBottom = -343;
+
 // Psalm 131 (King James Version), whole: short enough for the page's content height at
 // each of its three text sizes.
 constexpr const char* kPsalm =
@@ -23,42 +25,18 @@ constexpr const char* kPsalm =
     "is even as a weaned child.\n\n"
     "Let Israel hope in the LORD from henceforth and for ever.";
 
-// Drags move the page's content up and down within its own height.
-class ScrollContent : public ComponentOf<ScrollContent> {
- public:
-  ScreenObject* content = nullptr;
-  float viewTop = 330;     // where the content's top edge rests
-  float viewHeight = 620;  // how much of it shows at once
-  void onCreate() override {
-    if (auto* area = owner().getComponent<DragArea>()) {
-      area->onMove.add(lifetime(), [this](const PointerEvent& e) { scroll(e.delta.y); });
-    }
-  }
-  void update(float) override { scroll(0); }  // keeps it in range after a size change
-
- private:
-  void scroll(float dy) {
-    if (!content) return;
-    Rect& r = content->rect;
-    const float top = r.y + r.height / 2 + dy;
-    const float maxTop = viewTop + std::max(0.0f, r.height - viewHeight);
-    const float clamped = std::clamp(top, viewTop, maxTop);
-    r.y = clamped - r.height / 2;
-  }
-};
-
 }  // namespace
 
 void buildReadingScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
 
+  // The window between the bands: drags, touches and the wheel move the page in it.
   ScreenObject& page = root.addChild("Page");
-  page.rect = {0, 0, kCanvasWidth, kCanvasHeight};
-  page.addComponent<DragArea>();
-  auto& scroller = page.addComponent<ScrollContent>();
+  page.rect = {0, (kPageTop + kPageBottom) / 2, kCanvasWidth, kPageTop - kPageBottom};
+  auto& scroller = page.addComponent<ScrollView>();
   ScreenObject& content = page.addChild("Content");
-  content.rect = {0, 330 - 700.0f / 2, 420, 700};
+  content.rect = {0, page.rect.height / 2 - 700.0f / 2, 420, 700};
   auto& text = kit::label(content, "PageText", {0, 0, 420, 700}, kPsalm, 24, p.ink);
   text.valign = VAlign::Top;
   text.halign = HAlign::Left;

@@ -55,6 +55,30 @@ TEST(SdlInputTest, TouchScalesToTheWindowAndSynthesisedMouseIsIgnored) {
   EXPECT_EQ(translateEvent(m, 400, 800).kind, InputAction::Kind::None);
 }
 
+TEST(SdlInputTest, TheWheelTurnsWhereTheMouseIsAndNaturalScrollingIsFlippedBack) {
+  struct Case {
+    Uint32 direction;
+    float preciseY;
+    InputAction::Kind kind;
+    float notches;
+  };
+  for (const Case& c : {Case{SDL_MOUSEWHEEL_NORMAL, 1, InputAction::Kind::Wheel, 1},
+                        Case{SDL_MOUSEWHEEL_NORMAL, -0.25f, InputAction::Kind::Wheel, -0.25f},
+                        Case{SDL_MOUSEWHEEL_FLIPPED, 2, InputAction::Kind::Wheel, -2},
+                        Case{SDL_MOUSEWHEEL_NORMAL, 0, InputAction::Kind::None, 0}}) {
+    SDL_Event w{};
+    w.type = SDL_MOUSEWHEEL;
+    w.wheel.direction = c.direction;
+    w.wheel.y = static_cast<Sint32>(c.preciseY);
+    w.wheel.preciseY = c.preciseY;
+    const auto a = translateEvent(w, 480, 854, {100, 300});
+    EXPECT_EQ(a.kind, c.kind) << c.preciseY;
+    if (a.kind != InputAction::Kind::Wheel) continue;
+    EXPECT_FLOAT_EQ(a.wheel.y, c.notches);
+    EXPECT_EQ(a.windowPoint, (Vec2{100, 300}));
+  }
+}
+
 TEST(SdlInputTest, PixelsMapToCentreOriginCanvasUnits) {
   EXPECT_EQ(pixelToCanvas({240, 427}), (Vec2{0, 0}));
   EXPECT_EQ(pixelToCanvas({0, 0}), (Vec2{-240, 427}));

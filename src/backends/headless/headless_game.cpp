@@ -70,6 +70,11 @@ void HeadlessGame::drag(Vec2 from, Vec2 to, int steps) {
   step();
 }
 
+void HeadlessGame::wheel(Vec2 at, Vec2 notches) {
+  runtime_.wheel({at, notches});
+  step();
+}
+
 void HeadlessGame::key(const KeyEvent& e) {
   runtime_.key(e);
   step();

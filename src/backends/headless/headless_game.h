@@ -74,6 +74,8 @@ class HeadlessGame {
   bool tap(std::string_view name) { return tap(get(name)); }
   void tapAt(Vec2 canvasPos);
   void drag(Vec2 from, Vec2 to, int steps = 6);
+  // Turns the mouse wheel over a point by a number of notches, then one frame.
+  void wheel(Vec2 at, Vec2 notches);
   void key(const KeyEvent& e);
 
   const DrawList& drawList() const { return runtime_.drawList(); }

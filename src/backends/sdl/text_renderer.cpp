@@ -104,13 +104,19 @@ const TextTexture* TextRenderer::texture(const std::string& text, int pixelSize,
   return &textures_.insert(key, TextTexture{std::move(tex), w, h}, bytes);
 }
 
+std::vector<text::PlacedRun> TextRenderer::layout(const TextDraw& text, const PixelRect& rect,
+                                                  int pixelSize) {
+  if (!files_ || text.lines.empty()) return {};
+  const Measure measure(*this, std::clamp(pixelSize, 1, kMaxPixelSize));
+  return text::layoutText(text, rect, measure);
+}
+
 void TextRenderer::draw(const TextDraw& text, const PixelRect& rect, int pixelSize) {
   if (!files_ || text.lines.empty()) return;
   pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
   const SDL_Color color = toSdlColor(text.color);
   if (color.a == 0) return;
-  const Measure measure(*this, pixelSize);
-  for (const auto& run : lq::text::layoutText(text, rect, measure)) {
+  for (const auto& run : layout(text, rect, pixelSize)) {
     const TextTexture* t = texture(run.text, pixelSize, run.weight);
     if (!t) continue;
     SDL_SetTextureColorMod(t->texture.get(), color.r, color.g, color.b);

@@ -66,6 +66,8 @@ class TextRenderer {
 
   // `rect` and `pixelSize` are already in output pixels.
   void draw(const TextDraw& text, const PixelRect& rect, int pixelSize);
+  // Where draw() puts each run, with the real fonts (empty without fonts).
+  std::vector<text::PlacedRun> layout(const TextDraw& text, const PixelRect& rect, int pixelSize);
 
   std::size_t cachedTextures() const { return textures_.size(); }
   std::size_t cachedTextureBytes() const { return textures_.totalCost(); }
