@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -231,6 +232,76 @@ TEST_F(RendererTest, OddInputDrawsNothingAndDoesNotFail) {
   const PixelImage image = render(list);
   EXPECT_GT(pixelsUnlike(image, kWhitePx, 0, 400, 480, 500), 20);  // shown with replacements
   EXPECT_TRUE(log.errors.empty());
+}
+
+// Shapes come from textures rasterised once; they must look as the triangles drawn in
+// place would: the same pixels but for a little rounding on anti-aliased edges. Positions
+// at fractions of a pixel, corners large and small, see-through colours, a shape too small
+// to cut into pieces and one much larger than its texture.
+TEST_F(RendererTest, ShapesFromTheCacheLookAsTheMeshDrawsThem) {
+  DrawList list = paper();
+  const Color seeThrough{0.2f, 0.4f, 0.8f, 0.45f};
+  list.items.push_back(RoundedRectDraw{{10.3f, 12.6f, 300.5f, 200.25f}, 24, kRed});
+  list.items.push_back(RoundedRectDraw{{40.75f, 60.1f, 380, 90.6f}, 12.5f, seeThrough});
+  list.items.push_back(RoundedRectDraw{{200.5f, 300.5f, 7.25f, 9.5f}, 3, kBlue});
+  list.items.push_back(RoundedRectDraw{{0, 400, 480, 200}, 0, seeThrough});
+  list.items.push_back(RingDraw{120.4f, 700.7f, 40, 31.2f, 1, kBlue});
+  list.items.push_back(RingDraw{300.6f, 720.2f, 22.5f, 0, 1, seeThrough});
+  const PixelImage cached = render(list);
+
+  auto canvas = SoftwareCanvas::create({480, 854}, log);
+  ASSERT_NE(canvas, nullptr);
+  SDL_Renderer* r = canvas->renderer();
+  SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+  SDL_RenderClear(r);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  for (const DrawItem& item : list.items) {
+    Mesh mesh;
+    if (const auto* rr = std::get_if<RoundedRectDraw>(&item))
+      addRoundedRect(mesh, rr->rect, rr->radius, toSdlColor(rr->color));
+    if (const auto* ring = std::get_if<RingDraw>(&item))
+      addRing(mesh, {ring->centreX, ring->centreY}, ring->outerRadius, ring->innerRadius, 1,
+              toSdlColor(ring->color));
+    std::vector<int> all = mesh.opaque;
+    all.insert(all.end(), mesh.blended.begin(), mesh.blended.end());
+    SDL_RenderGeometry(r, nullptr, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
+                       all.data(), static_cast<int>(all.size()));
+  }
+  PixelImage meshed;
+  meshed.width = 480;
+  meshed.height = 854;
+  meshed.rgba.resize(480u * 854u * 4u);
+  ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, meshed.rgba.data(), 480 * 4),
+            0);
+
+  // Blending rounds a unit or two apart; corner pixels may fall either way.
+  int differing = 0;
+  for (std::size_t i = 0; i < cached.rgba.size(); i += 4) {
+    int here = 0;
+    for (std::size_t c = 0; c < 3; ++c)
+      here = std::max(here, std::abs(int(cached.rgba[i + c]) - int(meshed.rgba[i + c])));
+    if (here > 8) ++differing;
+  }
+  EXPECT_LT(differing, 400) << "of " << 480 * 854 << " pixels";
+}
+
+// A frame that looks like the last one is shown from the kept layer: nothing is drawn again
+// until the list changes.
+TEST_F(RendererTest, AFrameLikeTheLastIsNotDrawnAgain) {
+  auto canvas = SoftwareCanvas::create({480, 854}, log);
+  ASSERT_NE(canvas, nullptr);
+  SdlRenderer renderer(canvas->renderer(), log);
+  DrawList list = paper();
+  list.items.push_back(RoundedRectDraw{{100, 100, 50, 50}, 8, kRed});
+  for (int i = 0; i < 3; ++i) renderer.draw(list);
+  EXPECT_EQ(renderer.layerDraws(), 1);
+  std::get<RoundedRectDraw>(list.items[0]).color = kBlue;
+  renderer.draw(list);
+  EXPECT_EQ(renderer.layerDraws(), 2);
+  const auto pixels = renderer.readPixels();
+  ASSERT_TRUE(pixels.has_value());
+  EXPECT_EQ(pixels->at(125, 125), kBluePx);
+  EXPECT_EQ(pixels->at(20, 20), kWhitePx);
 }
 
 TEST(SdlWindow, DummyVideoDriverDrawsAndMapsPointer) {
