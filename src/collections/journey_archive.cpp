@@ -33,28 +33,23 @@ void journeyArchive::onCreate() {
   show();
 }
 
+void journeyArchive::move(std::int32_t (*rule)(std::int32_t q, std::int32_t total)) {
+  if (totalQuoteNumber < 1) return;  // nothing to page through
+  quoteNum = rule(quoteNum, totalQuoteNumber);
+  show();
+}
+
 void journeyArchive::nextQuote() {
-  if (totalQuoteNumber < 1) return;
-  quoteNum = nextQuoteNum(quoteNum, totalQuoteNumber);
-  show();
+  move(nextQuoteNum);
 }
-
 void journeyArchive::previousQuote() {
-  if (totalQuoteNumber < 1) return;
-  quoteNum = previousQuoteNum(quoteNum, totalQuoteNumber);
-  show();
+  move(previousQuoteNum);
 }
-
 void journeyArchive::jumpNext() {
-  if (totalQuoteNumber < 1) return;
-  quoteNum = jumpNextNum(quoteNum, totalQuoteNumber);
-  show();
+  move(jumpNextNum);
 }
-
 void journeyArchive::jumpPrevious() {
-  if (totalQuoteNumber < 1) return;
-  quoteNum = jumpPreviousNum(quoteNum, totalQuoteNumber);
-  show();
+  move(jumpPreviousNum);
 }
 
 void journeyArchive::show() {

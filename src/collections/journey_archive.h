@@ -33,6 +33,9 @@ class journeyArchive : public ComponentOf<journeyArchive> {
   void jumpNext();
   void jumpPrevious();
   void show();
+
+ private:
+  void move(std::int32_t (*rule)(std::int32_t q, std::int32_t total));
 };
 
 }  // namespace lq::collections

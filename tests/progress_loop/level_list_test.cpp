@@ -191,6 +191,21 @@ TEST_F(LevelListTest, ChaptersBeyondTheFirstFourTakeBookmarksToo) {
   EXPECT_EQ(game->get("NoticeParent").childCount(), 1u);
 }
 
+// The read panel's quote index comes from the panel; one outside the chapter must not grow
+// the string past its chapter or bookmark a level that does not exist.
+TEST_F(LevelListTest, AQuoteIndexOutsideTheChapterWritesNoBookmark) {
+  const std::string saves = "01" + std::string(48, '0');
+  store.setText(keys::kMindSaves, saves);
+  openWith({}, keys::kMindLevel, "1" + std::string(49, '0'));
+  for (std::int32_t f : {50, 51, 100000, -1, INT32_MIN, INT32_MAX}) {
+    helper->f = f;
+    game->log().expectErrors(1);
+    helper->saveQuoteMethod();
+    EXPECT_EQ(store.getText(keys::kMindSaves), saves) << f;
+  }
+  EXPECT_EQ(game->get("NoticeParent").childCount(), 0u);
+}
+
 TEST_F(LevelListTest, ANameThatIsNoChapterWritesNoBookmark) {
   openWith({.theme = "nowhere"}, keys::kBondsLevel, "1" + std::string(49, '0'));
   game->log().expectErrors(1);  // the list says its theme is no chapter

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "backends/sdl/link_policy.h"
 #include "backends/sdl/sdl_services.h"
@@ -106,6 +107,10 @@ TEST(SdlClipboard, RoundTripsThroughSdl) {
     clipboard.setText("\xC3\xA9\xFF");
     EXPECT_EQ(clipboard.text(), "\xC3\xA9\xEF\xBF\xBD");
     EXPECT_EQ(log.errors.size(), 1u);
+    std::optional<CopyResult> answer;
+    clipboard.copy("Be still - Psalm 46:10", [&](CopyResult r) { answer = r; });
+    EXPECT_EQ(answer, CopyResult::Copied);
+    EXPECT_EQ(clipboard.text(), "Be still - Psalm 46:10");
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -118,6 +123,10 @@ TEST(SdlClipboard, WithoutVideoTheTextStaysInTheGame) {
   clipboard.setText("kept again");
   EXPECT_EQ(clipboard.text(), "kept again");
   EXPECT_EQ(log.errors.size(), 1u);  // said once
+  std::optional<CopyResult> answer;
+  clipboard.copy("copied in the game only", [&](CopyResult r) { answer = r; });
+  EXPECT_EQ(answer, CopyResult::Refused) << "the player is told the system did not take it";
+  EXPECT_EQ(clipboard.text(), "copied in the game only");
 }
 
 TEST(SdlHaptics, VibrationIsLogged) {
