@@ -4,8 +4,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "content/chapter_loader.h"
+#include "content/chapter_table.h"
 #include "content/content_folder.h"
 
 namespace {
@@ -18,6 +21,42 @@ void BM_LoadShippedFolder(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadShippedFolder)->Unit(benchmark::kMillisecond);
+
+// The same checks over the first N shipped chapters, already in memory, to show how the
+// cost grows with the number of levels (the "levels" counter).
+void BM_LoadFirstChapters(benchmark::State& state) {
+  const auto keys = lq::content::shippedChapters().first(static_cast<std::size_t>(state.range(0)));
+  std::vector<std::string> texts;
+  std::size_t levels = 0;
+  for (std::string_view key : keys) {
+    std::ifstream in(std::string(LQ_ASSETS_CONTENT_DIR) + "/" + std::string(key) + ".json",
+                     std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    texts.push_back(s.str());
+    levels += static_cast<std::size_t>(lq::content::chapterLength(key).value_or(0));
+  }
+  std::vector<lq::content::ChapterText> files;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    files.push_back({std::string(keys[i]) + ".json", texts[i]});
+  }
+  for (auto _ : state) {
+    auto r = lq::content::loadContentTexts(files, keys);
+    if (!r.ok()) state.SkipWithError("shipped content has problems");
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["levels"] = static_cast<double>(levels);
+  state.counters["us_per_level"] = benchmark::Counter(
+      static_cast<double>(levels) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_LoadFirstChapters)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(10)
+    ->Arg(13)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CheckMindChapterText(benchmark::State& state) {
   std::ifstream in(std::string(LQ_ASSETS_CONTENT_DIR) + "/mind.json", std::ios::binary);

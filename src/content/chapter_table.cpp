@@ -7,8 +7,12 @@
 namespace lq::content {
 
 namespace {
-constexpr std::array<std::string_view, 8> kShipped = {"begin",   "rise",   "dawn",  "mind",
-                                                      "resolve", "spirit", "bonds", "signs"};
+// Every chapter of the chapter table ships with its levels.
+constexpr auto kShipped = [] {
+  std::array<std::string_view, lq::kChapters.size()> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = lq::kChapters[i].key;
+  return keys;
+}();
 }  // namespace
 
 std::optional<int> chapterLength(std::string_view key) {

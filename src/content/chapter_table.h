@@ -10,7 +10,8 @@ namespace lq::content {
 // chapter has one character per level.
 std::optional<int> chapterLength(std::string_view key);
 
-// The chapters the game ships content for; a content folder must hold a file for each.
+// The chapters the game ships content for, in the chapter table's order: every one of them.
+// A content folder must hold a file for each.
 std::span<const std::string_view> shippedChapters();
 
 }  // namespace lq::content

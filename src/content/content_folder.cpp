@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include "content/chapter_loader.h"
 #include "content/chapter_table.h"
@@ -32,25 +34,29 @@ std::vector<fs::path> extraChapterFiles(const fs::path& dir,
   return out;
 }
 
-// A quote belongs to one level only; a second copy is almost always a pasting slip.
+// A quote belongs to one level only; a second copy is almost always a pasting slip. Each
+// copy in a later chapter names the first level that holds it. One pass with a table of the
+// quotes seen so far keeps start-up linear in the number of levels.
 void checkSharedQuotes(const std::vector<std::pair<std::string, Chapter>>& loaded,
                        std::vector<Problem>& problems) {
+  struct First {
+    std::size_t chapter, level;
+  };
+  std::unordered_map<std::string_view, First> seen;
   for (std::size_t c = 0; c < loaded.size(); ++c) {
     const auto& [file, chapter] = loaded[c];
     for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
-      bool found = false;
-      for (std::size_t d = 0; d < c && !found; ++d) {
-        const auto& [otherFile, other] = loaded[d];
-        for (std::size_t j = 0; j < other.levels.size() && !found; ++j) {
-          if (other.levels[j].quote == chapter.levels[i].quote) {
-            problems.push_back(
-                Problem{file, static_cast<int>(i) + 1, "quotes",
-                        fmt::format("same quote as {}, level {}",
-                                    fs::path(otherFile).filename().string(), j + 1)});
-            found = true;
-          }
-        }
-      }
+      const auto it = seen.find(chapter.levels[i].quote);
+      if (it == seen.end()) continue;
+      problems.push_back(
+          Problem{file, static_cast<int>(i) + 1, "quotes",
+                  fmt::format("same quote as {}, level {}",
+                              fs::path(loaded[it->second.chapter].first).filename().string(),
+                              it->second.level + 1)});
+    }
+    // Added after the search: copies inside one chapter are the chapter's own check.
+    for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+      seen.try_emplace(chapter.levels[i].quote, First{c, i});
     }
   }
 }

@@ -21,11 +21,11 @@ constexpr std::array<ChapterInfo, 13> kChapters = {{
     {"bonds", "Bonds", "Love, friendship and the ties between us", kJourneyPath, names::kJourney,
      4},
     {"signs", "Signs", "Wonders in the heavens and the earth", kJourneyPath, names::kJourney, 5},
-    {"iqra", "Iqra", "Read: the call to learn", kDeenPath, names::kJourney, 6},
-    {"memento", "Memento", "Remember that life is short", kDeenPath, names::kJourney, 7},
-    {"world", "World", "This world and what it is for", kDeenPath, names::kJourney, 8},
-    {"stranger", "Stranger", "Be in the world as a traveller", kDeenPath, names::kJourney, 9},
-    {"beyond", "Beyond", "What waits past the horizon", kDeenPath, names::kJourney, 10},
+    {"iqra", "Iqra", "Reading, learning and the written word", kDeenPath, names::kJourney, 6},
+    {"memento", "Memento", "Remember: our days are few", kDeenPath, names::kJourney, 7},
+    {"world", "World", "The earth, its people and our work in it", kDeenPath, names::kJourney, 8},
+    {"stranger", "Stranger", "Travellers far from home", kDeenPath, names::kJourney, 9},
+    {"beyond", "Beyond", "What waits beyond this life", kDeenPath, names::kJourney, 10},
 }};
 }  // namespace
 

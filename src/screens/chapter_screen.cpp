@@ -39,7 +39,8 @@ struct Grid {
 };
 
 Grid gridFor(std::size_t levels) {
-  const int columns = levels <= 6 ? 3 : levels <= 12 ? 4 : levels <= 18 ? 6 : 7;
+  // A hundred levels take ten rows of ten, so the last row stays above the bottom line.
+  const int columns = levels <= 6 ? 3 : levels <= 12 ? 4 : levels <= 18 ? 6 : levels <= 50 ? 7 : 10;
   const float pitch = std::min(100.0f, 420.0f / static_cast<float>(columns));
   return {columns, pitch, std::floor(pitch * 0.82f)};
 }

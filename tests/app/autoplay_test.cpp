@@ -84,10 +84,12 @@ TEST_P(EveryChapter, SolvesItsFirstAndLastLevel) {
   Autoplay bot(rt(), {std::string(key), level});
   ASSERT_TRUE(runBot(bot));
   ASSERT_EQ(bot.status(), AutoplayStatus::Done) << bot.failure();
-  // A first solve writes the solve's default string, which can run past a short chapter.
-  EXPECT_EQ(store.getText(chapter->levelKey).substr(0, static_cast<std::size_t>(chapter->length)),
-            std::string(static_cast<std::size_t>(level), '1') +
-                std::string(static_cast<std::size_t>(chapter->length - level), '0'));
+  // A first solve writes the solve's default string, which need not be the chapter's length;
+  // places past its end count as not done.
+  std::string done = store.getText(chapter->levelKey);
+  done.resize(static_cast<std::size_t>(chapter->length), '0');
+  EXPECT_EQ(done, std::string(static_cast<std::size_t>(level), '1') +
+                      std::string(static_cast<std::size_t>(chapter->length - level), '0'));
   EXPECT_EQ(store.getInt(keys::kCoins),
             levels->levels[static_cast<std::size_t>(level - 1)].rewards);
 }

@@ -31,7 +31,7 @@ CommandRun run(const std::vector<std::string>& args) {
 TEST(ContentCheck, ShippedContentIsSound) {
   const CommandRun r = run({"check", LQ_ASSETS_CONTENT_DIR});
   EXPECT_EQ(r.code, 0) << r.out << r.err;
-  EXPECT_NE(r.out.find("8 chapters, 286 levels, no problems"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("13 chapters, 636 levels, no problems"), std::string::npos) << r.out;
   EXPECT_EQ(r.err, "");
 }
 
