@@ -25,6 +25,21 @@ ScreenObject& notice(ScreenObject& root, const Palette& p, const char* name, con
   return o;
 }
 
+// A book that opens stands out; a closed one is plain with a small lock.
+class BookLook : public ComponentOf<BookLook> {
+ public:
+  Button* book = nullptr;
+  ScreenObject* lock = nullptr;
+  Color openColour, closedColour;
+  void update(float) override {
+    if (!book) return;
+    const bool open = book->interactable();
+    if (lock) lock->setShown(!open);
+    if (auto* img = book->owner().getComponent<Image>())
+      img->color = open ? openColour : closedColour;
+  }
+};
+
 }  // namespace
 
 void buildArchiveShelf(ScreenObject& root) {
@@ -54,6 +69,14 @@ void buildArchiveShelf(ScreenObject& root) {
       b.owner().find(name + "Label")->rect = {0, 9, 122, 28};
       TextLabel& count =
           kit::label(b.owner(), name + "Count", {0, -14, 122, 20}, "", 13, p.inkSoft);
+      ScreenObject& lock = b.owner().addChild(name + "Lock");
+      lock.rect = {50, 18, 14, 14};
+      lock.addComponent<Image>(std::string(sprite::kLock), p.inkSoft).raycastTarget = false;
+      auto& look = b.owner().addComponent<BookLook>();
+      look.book = &b;
+      look.lock = &lock;
+      look.openColour = p.accentSoft;
+      look.closedColour = p.surfaceRaised;
       const std::string target = names::archiveScreen(c.key);
       kit::onPress(b, [rt, target] { rt->loadScreen(target); });
       shelf.books.push_back({std::string(c.key), &b, &count});

@@ -237,6 +237,29 @@ TEST_F(RemembranceTest, StoredValuesAtTheIntegerLimitsGiveAWorkingScreen) {
   EXPECT_EQ(text("GiftCount"), "4/10");
 }
 
+// The developer controls are not on the shipped screen; their operations still work.
+TEST_F(RemembranceTest, DeveloperControlsMoveTheDayAndTheMode) {
+  store.setInt(keys::kDay, 24);
+  store.setInt(keys::kMonth, 12);
+  store.setInt(keys::kYear, 2026);
+  open();
+  EXPECT_EQ(counter->referenceDay, 0);
+  counter->minusDay();
+  EXPECT_EQ(store.getInt(keys::kDay), 23);
+  EXPECT_TRUE(game->log().contains("Minused day23"));
+  counter->CheckTiming();
+  EXPECT_EQ(counter->referenceDay, 1) << "the day check now sees an earlier date";
+  counter->zero();
+  EXPECT_EQ(store.getInt(keys::kDayRef), 1) << "the mode controls store nothing";
+  const std::int32_t before = coins();
+  press(7);
+  EXPECT_EQ(coins(), before) << "plain counting, as set";
+  counter->oneRef();
+  game->random().script({1});
+  pressTo(45);
+  EXPECT_GT(coins(), before);
+}
+
 TEST(StockDisplay, ShowsCoinsAndTheTrialsTheCounterGives) {
   MemoryPrefs store;
   store.setInt(keys::kCoins, 120);
