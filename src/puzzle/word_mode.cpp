@@ -145,44 +145,41 @@ void instantiateInputLevel2::showWord(const std::vector<TextField*>& word) {
   for (TextField* f : word) f->owner().setShown(true);
 }
 
-TextField* instantiateInputLevel2::instantiateOriginalActiveField(const std::string& smallName) {
+TextField* instantiateInputLevel2::copyLargeTemplate(const std::string& smallName) {
   if (!original || !parent) return nullptr;
   ScreenObject& o = runtime().instantiate(*original, *parent);
   o.setName(smallName + "ORI");
   o.setShown(true);
   auto* f = o.getComponent<TextField>();
+  if (!f) return nullptr;
+  f->fontSize = 35;
+  f->characterLimit = 1;
+  if (inputField) {
+    if (auto* small = inputField->getComponent<TextField>()) f->placeholder = small->placeholder;
+  }
+  return f;
+}
+
+TextField* instantiateInputLevel2::instantiateOriginalActiveField(const std::string& smallName) {
+  TextField* f = copyLargeTemplate(smallName);
   if (!f) return nullptr;
   f->setEditable(true);
   f->validation = [this, f](char32_t c) { return MyValidate(c, *f); };
   f->onValueChanged.add(lifetime(), [this, f](const std::string&) { updateOthers(*f); });
   f->textColor = activeTextColor;
-  f->fontSize = 35;
-  f->characterLimit = 1;
-  if (inputField) {
-    if (auto* small = inputField->getComponent<TextField>()) f->placeholder = small->placeholder;
-  }
-  if (auto* img = o.getComponent<Image>()) img->sprite = image;
+  if (auto* img = f->owner().getComponent<Image>()) img->sprite = image;
   return f;
 }
 
 TextField* instantiateInputLevel2::instantiateDisabledOriginalField(const std::string& smallName) {
-  if (!original || !parent) return nullptr;
-  ScreenObject& o = runtime().instantiate(*original, *parent);
-  o.setName(smallName + "ORI");
-  o.setShown(true);
-  auto* f = o.getComponent<TextField>();
+  TextField* f = copyLargeTemplate(smallName);
   if (!f) return nullptr;
   clearWhenFixed(*f);
   const std::u32string name = utf8::decode(smallName);
   f->setText(name.empty() ? std::string() : utf8::encode(name[0]));
   f->setEditable(false);
-  f->fontSize = 35;
   f->textColor = fixedTextColor;
-  f->characterLimit = 1;
-  if (inputField) {
-    if (auto* small = inputField->getComponent<TextField>()) f->placeholder = small->placeholder;
-  }
-  if (auto* img = o.getComponent<Image>()) img->sprite.clear();
+  if (auto* img = f->owner().getComponent<Image>()) img->sprite.clear();
   return f;
 }
 

@@ -76,6 +76,8 @@ class instantiateInputLevel2 : public ComponentOf<instantiateInputLevel2> {
 
  private:
   void completeWord();
+  // A copy of the large template named after its small field, placed in `parent`.
+  TextField* copyLargeTemplate(const std::string& smallName);
   void focusNextEmpty(const TextField* after);
   void fitSmallQuote();
   void markGaps();

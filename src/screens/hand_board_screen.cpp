@@ -60,7 +60,8 @@ void buildModesScreen(ScreenObject& root) {
         std::tuple{"HandBoardButton", "By hand", "A verse on a hand-laid board",
                    names::kHandBoard}}) {
     Button& b = kit::card(root, name, {0, y, 400, 110}, title, line, p, 28);
-    kit::onPress(b, [rt, target] { rt->loadScreen(target); });
+    kit::sound(b, kit::ButtonSound::Normal);
+    kit::onPress(b, [rt, to = target] { rt->loadScreen(to); });
     y -= 140;
   }
 }

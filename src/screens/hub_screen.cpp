@@ -184,7 +184,8 @@ void buildHub(ScreenObject& root) {
        {std::tuple{"ReadingButton", -148.0f, "A page to read", names::kReading},
         std::tuple{"ModesButton", 148.0f, "More to play", names::kModes}}) {
     Button& b = kit::button(root, name, {x, -372, 140, 46}, text, p, ButtonLook::Secondary, 15);
-    kit::onPress(b, [rt, target] { rt->loadScreen(target); });
+    kit::sound(b, kit::ButtonSound::Normal);
+    kit::onPress(b, [rt, to = target] { rt->loadScreen(to); });
   }
   addCollectionEntries(root, p);
 }

@@ -87,6 +87,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   Button& hint =
       kit::button(root, "WordHint", {0, -120, 150, 44}, "Hint", p, ButtonLook::Secondary, 17);
   puzzle::instantiateInputLevel2* b = &board;
+  kit::sound(hint, kit::ButtonSound::Normal);
   kit::onPress(hint, [b] { b->getHints(); });
 
   // After the last word: the whole quote stands above, and the ways on.
@@ -98,6 +99,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   Button& another = kit::button(done, std::string(names::kWordAnother), {0, -20, 260, 56},
                                 "Another quote", p, ButtonLook::Primary, 20);
   const content::Content* c = &content;
+  kit::sound(another, kit::ButtonSound::Normal);
   kit::onPress(another, [rt, c] {
     if (const content::Level* level = randomLevel(*c, rt->platform().random)) {
       rt->shared<NextWordQuote>() = {level->quote, level->author};
@@ -106,6 +108,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   });
   Button& back = kit::button(done, std::string(names::kReturn), {0, -96, 260, 50}, "Back", p,
                              ButtonLook::Secondary, 18);
+  kit::sound(back, kit::ButtonSound::Back);
   kit::onPress(back, [rt] { rt->loadScreen(names::kModes); });
   ScreenObject* doneObject = &done;
   puzzle::instantiateInputLevel2* boardRef = &board;
