@@ -4,6 +4,7 @@
 
 #include "app/game_fixture.h"
 #include "progress/pref_keys.h"
+#include "tutorial/tutorial_input_field.h"
 
 namespace lq::app {
 namespace {
@@ -125,6 +126,36 @@ TEST_F(HardwareKeysTest, EscapeOnTheCompletedPanelIsItsReturn) {
   key(KeyEvent::Key::Escape);
   waitForScreen(names::chapterScreen("mind"));
   EXPECT_EQ(store.getText(keys::kMindLevel).substr(0, 1), "1");
+}
+
+// From the first launch: the tutorial's letters typed on the desktop keyboard (a tap picks
+// each space), and Escape takes its way on at the end, through the intro to the hub.
+TEST_F(HardwareKeysTest, TheTutorialIsPlayedOnTheKeyboardAndEscapeGoesOnAtItsEnd) {
+  start(names::kOpening);
+  waitForScreen("StartTutorial");
+  auto& t = *game->find<tutorial::TutorialInputField>("Tutorial");
+  const std::pair<TextField*, char32_t> steps[] = {
+      {t.One, U'A'}, {t.two, U'M'}, {t.three, U'U'}, {t.four, U'I'}, {t.five, U'O'}};
+  for (const auto& [field, letter] : steps) {
+    ASSERT_TRUE(game->tap(field->owner())) << field->owner().name();
+    key(KeyEvent::Key::Letter, letter);
+    game->stepSeconds(1.1f);
+  }
+  ASSERT_TRUE(game->tap("LinkedNext"));
+  ASSERT_TRUE(game->tap(t.groupOne[1]->owner()));
+  key(KeyEvent::Key::Letter, U'E');
+  game->stepSeconds(1.1f);
+  ASSERT_TRUE(t.panels[7]->shownSelf());
+  key(KeyEvent::Key::Escape);
+  waitForScreen("LumenquillIntro");
+  waitForScreen(names::kHub);
+}
+
+// Escape on the tutorial's first panel is its skip.
+TEST_F(HardwareKeysTest, EscapeSkipsTheTutorial) {
+  start("StartTutorial");
+  key(KeyEvent::Key::Escape);
+  waitForScreen("LumenquillIntro");
 }
 
 }  // namespace
