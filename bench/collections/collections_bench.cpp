@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "backends/headless/headless_game.h"
+#include "collections/thikr.h"
 #include "platform/button.h"
 #include "progress/chapters.h"
 #include "screens/game_screens.h"
@@ -90,6 +91,9 @@ void counterFrames(benchmark::State& state, bool pressing) {
   for (auto _ : state) {
     if (pressing) button->press();
     g.game->step();
+  }
+  if (auto* counter = g.game->find<lq::collections::thikr>(names::kCounterScreen)) {
+    state.counters["presses"] = counter->countNum;
   }
 }
 
