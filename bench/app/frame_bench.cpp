@@ -8,6 +8,7 @@
 #include "app/autoplay.h"
 #include "backends/headless/headless_game.h"
 #include "content/content_folder.h"
+#include "progress/chapters.h"
 #include "screens/game_screens.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
@@ -24,6 +25,9 @@ const lq::content::Content& shipped() {
 }
 
 struct Game {
+  Game() {
+    for (const lq::Chapter& c : lq::kChapters) game->prefs().setText(c.lockKey, "unlocked");
+  }
   lq::screens::Theme theme;
   std::unique_ptr<lq::headless::HeadlessGame> game = std::make_unique<lq::headless::HeadlessGame>(
       lq::screens::gameScreens(shipped()), nullptr, &theme);

@@ -9,6 +9,7 @@
 #include "platform/text_field.h"
 #include "progress/chapters.h"
 #include "progress/level_string.h"
+#include "progress/unlock_rules.h"
 #include "puzzle/board.h"
 #include "puzzle/keyboard_handler.h"
 #include "puzzle/puzzle_screen.h"
@@ -60,7 +61,7 @@ bool Autoplay::retryDue() const {
   return static_cast<long long>(rt_.frameCount()) - lastTapFrame_ >= limits_.retryFrames;
 }
 
-bool Autoplay::tap(ScreenObject& o, std::string& why) {
+bool tapObject(Runtime& rt, ScreenObject& o, std::string& why) {
   const Vec2 p = o.placement().centre;
   if (!o.shownInHierarchy()) {
     why = fmt::format("\"{}\" is hidden", o.name());
@@ -72,7 +73,7 @@ bool Autoplay::tap(ScreenObject& o, std::string& why) {
   }
   // The tap reaches the target when the topmost object under it is the target or lies on it
   // (a label, a picture of the button).
-  ScreenObject* hit = rt_.hitTest(p);
+  ScreenObject* hit = rt.hitTest(p);
   bool reached = false;
   for (ScreenObject* h = hit; h && !reached; h = h->parent()) reached = h == &o;
   if (!reached) {
@@ -80,10 +81,15 @@ bool Autoplay::tap(ScreenObject& o, std::string& why) {
               : fmt::format("nothing takes a tap on \"{}\"", o.name());
     return false;
   }
-  rt_.pointerDown(p);
-  rt_.pointerUp(p);
-  lastTapFrame_ = static_cast<long long>(rt_.frameCount());
+  rt.pointerDown(p);
+  rt.pointerUp(p);
   why.clear();
+  return true;
+}
+
+bool Autoplay::tap(ScreenObject& o, std::string& why) {
+  if (!tapObject(rt_, o, why)) return false;
+  lastTapFrame_ = static_cast<long long>(rt_.frameCount());
   return true;
 }
 
@@ -152,6 +158,18 @@ void Autoplay::openChapter() {
   if (!rt_.screens().find(chapterScreen_)) {
     fail(fmt::format("the game has no chapter screen \"{}\"", chapterScreen_));
     return;
+  }
+  // The bot opens the chapter screen itself, as the path screen's open button would, so it
+  // plays only what a player could reach.
+  if (const Chapter* c = findChapter(target_.chapter)) {
+    const std::string lock = rt_.platform().prefs.getText(c->lockKey, "");
+    if (lock != progress::kUnlocked) {
+      fail(
+          fmt::format("the chapter is locked (\"{}\" is \"{}\"): unlock it on its path screen "
+                      "first, or store \"unlocked\" under \"{}\"",
+                      c->lockKey, lock, c->lockKey));
+      return;
+    }
   }
   if (rt_.currentScreen() != chapterScreen_) rt_.loadScreen(chapterScreen_);
   enter(AutoplayStage::LaunchLevel);

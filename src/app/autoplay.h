@@ -99,4 +99,8 @@ class Autoplay {
 
 const char* stageName(AutoplayStage s);
 
+// Queues a tap at the object's centre, as a finger would land; false (and `why` filled)
+// when the tap would meet something else, a hidden object or a place off the screen.
+bool tapObject(Runtime& rt, ScreenObject& o, std::string& why);
+
 }  // namespace lq::app

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "app/sdl_input.h"
 
 namespace lq::app {
@@ -10,11 +12,19 @@ Vec2 pixelToCanvas(Vec2 pixel) {
   return {pixel.x - kCanvasWidth / 2, kCanvasHeight / 2 - pixel.y};
 }
 
+Vec2 visibleCanvas(sdl::PixelSize output) {
+  const sdl::CanvasViewport view = sdl::fitCanvas(output);
+  if (view.scale <= 0) return {kCanvasWidth, kCanvasHeight};
+  return {std::floor(static_cast<float>(output.width) / view.scale),
+          std::floor(static_cast<float>(output.height) / view.scale)};
+}
+
 bool DesktopLoop::pollEvents(bool& changed) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT) {
       changed = true;  // resized, exposed, shown: draw again
+      rt_.setScreenSize(visibleCanvas(window_.outputSize()));
       continue;
     }
     const auto size = window_.windowSize();
@@ -65,6 +75,7 @@ long DesktopLoop::run(const LoopHooks& hooks) {
   DrawList shown;
   bool first = true;
   long frames = 0;
+  rt_.setScreenSize(visibleCanvas(window_.outputSize()));
   for (;;) {
     const Uint64 start = SDL_GetPerformanceCounter();
     bool changed = first;

@@ -10,6 +10,8 @@ namespace lq::app {
 // Converts a draw-list pixel (top-left origin, y down) to the runtime's canvas units
 // (centre origin, y up).
 Vec2 pixelToCanvas(Vec2 pixel);
+// How much of the canvas's plane a window of this output size shows, in canvas units.
+Vec2 visibleCanvas(sdl::PixelSize output);
 
 struct LoopHooks {
   // Called after every frame; return false to end the loop (the QA bot's way out).

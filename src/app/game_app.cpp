@@ -17,6 +17,7 @@
 #include "app/hardware_keys.h"
 #include "app/headless_surface.h"
 #include "app/options.h"
+#include "app/path_autoplay.h"
 #include "app/quit_signals.h"
 #include "app/state_dump.h"
 #include "app/stderr_log.h"
@@ -151,6 +152,19 @@ int finishAutoplay(StderrLog& log, const Autoplay& bot) {
   return kExitFailed;
 }
 
+int finishPath(StderrLog& log, const PathAutoplay& bot) {
+  std::string road;
+  for (const std::string& d : bot.done()) road += (road.empty() ? "" : ", ") + d;
+  if (bot.status() == AutoplayStatus::Done) {
+    log.notice(fmt::format("autoplay-path: done: {}", road));
+    return kExitOk;
+  }
+  log.error(bot.status() == AutoplayStatus::Running
+                ? fmt::format("autoplay-path: stopped before the end, after: {}", road)
+                : bot.failure());
+  return kExitFailed;
+}
+
 void sayNoDisplay(StderrLog& log, std::string_view why) {
   log.error(fmt::format(
       "lumenquill needs a display for its window, and {}. Run it in a desktop session, or "
@@ -179,6 +193,8 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
   DesktopLoop loop(rt, *window, renderer);
   std::optional<Autoplay> bot;
   if (o.autoplay) bot.emplace(rt, *o.autoplay);
+  std::optional<PathAutoplay> path;
+  if (o.autoplayPath) path.emplace(rt);
   auto dump = stateDumpFor(rt, [&window](Vec2 c) {
     return canvasToWindow(c, window->windowSize(), window->outputSize());
   });
@@ -189,9 +205,11 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
     chores.afterFrame();
     if (dump) dump->afterFrame();
     if (quitRequested()) return false;
+    if (path) return path->afterFrame() == AutoplayStatus::Running;
     return !bot || bot->afterFrame() == AutoplayStatus::Running;
   }});
   if (dump) dump->write();
+  if (path) return finishPath(log, *path);
   return bot ? finishAutoplay(log, *bot) : kExitOk;
 }
 
@@ -222,6 +240,8 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
   if (o.autoplay) {
     bot.emplace(rt, *o.autoplay, AutoplayLimits{.holdAt = moment, .holdFrames = o.frames});
   }
+  std::optional<PathAutoplay> path;
+  if (o.autoplayPath) path.emplace(rt);
   bool shot = false;
   std::string error;
   auto shoot = [&] {
@@ -244,6 +264,12 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
     rt.step(static_cast<float>(DesktopLoop::kFrameSeconds));
     chores.afterFrame();
     if (dump) dump->afterFrame();
+    if (path) {
+      // The road first, then the picture of where it ended.
+      if (path->afterFrame() == AutoplayStatus::Running) continue;
+      written = shoot();
+      break;
+    }
     if (!bot && tapped < o.taps.size()) {
       if (frame - lastTap < kTapFrames) continue;
       const std::string& name = o.taps[tapped];
@@ -294,6 +320,7 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
     written = false;
   }
   if (bot) return finishAutoplay(log, *bot) == kExitOk && written ? kExitOk : kExitFailed;
+  if (path) return finishPath(log, *path) == kExitOk && written ? kExitOk : kExitFailed;
   return written ? kExitOk : kExitFailed;
 }
 

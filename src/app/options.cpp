@@ -28,6 +28,11 @@ std::string usage() {
          "  --autoplay CHAPTER:LEVEL\n"
          "                         launch that level from its chapter list, solve it with the\n"
          "                         on-screen keys, return and exit (0 when solved)\n"
+         "  --autoplay-path        play a new player's road from the opening screen: unlock\n"
+         "                         and play the first levels of the dawn path by taps, see\n"
+         "                         the journey refuse a locked chapter, exit (0 when done);\n"
+         "                         with --screenshot it runs without a window and the\n"
+         "                         picture shows where it ended\n"
          "  --screenshot-at MOMENT with --autoplay and --screenshot: the picture shows the\n"
          "                         puzzle as it opens (puzzle), after the first letter\n"
          "                         (typing) or the completed panel (completed, the default),\n"
@@ -83,6 +88,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--tap") {
       if (auto v = value(i, a)) o.taps.push_back(*v);
+    } else if (a == "--autoplay-path") {
+      o.autoplayPath = true;
     } else if (a == "--screenshot-at") {
       if (auto v = value(i, a)) {
         if (*v == "completed") {
@@ -99,6 +106,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else {
       r.error = fmt::format("unknown option \"{}\" (try --help)", a);
     }
+  }
+  if (r.error.empty() && o.autoplayPath && (o.autoplay || o.screen)) {
+    r.error = "--autoplay-path starts from the opening screen: not with --autoplay or --screen";
   }
   if (r.error.empty() && o.frames > 0 && !o.screenshot) {
     r.error = "--frames only goes with --screenshot";

@@ -23,6 +23,7 @@ struct Options {
   std::optional<std::string> screenshot;
   int frames = 0;  // with --screenshot: frames to run before the picture
   std::optional<AutoplayTarget> autoplay;
+  bool autoplayPath = false;  // --autoplay-path: a new player's road through the real screens
   std::optional<ShotMoment> screenshotAt;  // --screenshot-at; Completed when not given
   // --tap NAME, repeatable: objects a screenshot run taps in order, a few frames apart,
   // before its --frames are counted.

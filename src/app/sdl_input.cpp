@@ -59,6 +59,9 @@ InputAction translateEvent(const SDL_Event& e, int windowWidth, int windowHeight
       } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
         a.kind = InputAction::Kind::Key;
         a.key = {KeyEvent::Key::Enter, 0};
+      } else if (k == SDLK_LEFT || k == SDLK_RIGHT) {
+        a.kind = InputAction::Kind::Key;
+        a.key = {k == SDLK_LEFT ? KeyEvent::Key::Left : KeyEvent::Key::Right, 0};
       }
       break;
     }

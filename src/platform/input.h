@@ -45,7 +45,7 @@ class PointerBlocker {
 };
 
 struct KeyEvent {
-  enum class Key { Letter, Backspace, Escape, Enter, Other };
+  enum class Key { Letter, Backspace, Escape, Enter, Left, Right, Other };
   Key key = Key::Other;
   char32_t letter = 0;  // for Letter: 'A'..'Z' after upper-casing
 };

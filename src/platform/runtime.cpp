@@ -32,6 +32,11 @@ void Runtime::setStyle(const Style* style) {
   style_ = style ? style : &defaultStyle_;
 }
 
+void Runtime::setScreenSize(Vec2 size) {
+  // A minimised window reports nothing useful; the last real size stays.
+  if (size.x >= 1 && size.y >= 1) screenSize_ = size;
+}
+
 void Runtime::loadScreen(std::string_view name) {
   if (!screens_.find(name)) {
     platform_.log.error(fmt::format("screen not found: \"{}\"", name));

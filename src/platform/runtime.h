@@ -64,6 +64,8 @@ class Runtime {
   void wheel(const WheelEvent& e);
   void key(const KeyEvent& e);
   Signal<const KeyEvent&>& onKey() { return onKey_; }
+  // Whether the primary pointer (first touch or left button) is held down now.
+  bool pointerHeld() const { return pointer_.pressed(); }
   // The object a tap at this position reaches (topmost that blocks the pointer).
   ScreenObject* hitTest(Vec2 canvasPos) const;
 
@@ -71,6 +73,12 @@ class Runtime {
   OverlapWorld& overlaps() { return overlaps_; }
 
   const DrawList& drawList() const { return drawList_; }
+
+  // The area the player sees, in canvas units: the canvas itself, or more of it on one
+  // side when the window's shape differs from the canvas (backends set it on resize).
+  // Full-screen pages are laid out one screen width apart from it.
+  Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 size);
 
   // Process-wide objects of the game (level record, hint stock...), one per type, made on
   // first use and kept for the whole run.
@@ -130,6 +138,7 @@ class Runtime {
   PointerRouter pointer_;
   OverlapWorld overlaps_;
   DrawList drawList_;
+  Vec2 screenSize_{kCanvasWidth, kCanvasHeight};
   float time_ = 0;
   float dt_ = 0;
   float physicsAccumulator_ = 0;

@@ -23,12 +23,8 @@ ScreenList gameScreens(const content::Content& content) {
   list.add(std::string(menus::flow::kIntroLower), buildIntro);
   list.add(std::string(names::kHub), buildHub);
   list.add(std::string(menus::flow::kHubSection), buildHub);
-  list.add(std::string(names::kDawnPath), [](ScreenObject& root) {
-    buildPathScreen(root, names::kDawnPath, "The Dawn Path", "Beginnings and hope");
-  });
-  list.add(std::string(names::kJourney), [](ScreenObject& root) {
-    buildPathScreen(root, names::kJourney, "The Journey", "Growing in mind, heart and spirit");
-  });
+  list.add(std::string(names::kDawnPath), buildDawnPathScreen);
+  list.add(std::string(names::kJourney), buildJourneyScreen);
   for (const content::Chapter& chapter : content.chapters) {
     const content::Chapter* c = &chapter;
     list.add(names::chapterScreen(chapter.theme),

@@ -1,44 +1,313 @@
-#include "screens/screens_builders.h"
+#include <array>
 
+#include "menus/page_swiper.h"
 #include "menus/scene_loaders.h"
+#include "platform/drag_area.h"
 #include "platform/runtime.h"
+#include "progress/chapters.h"
+#include "progress/unlock_level.h"
 #include "screens/chapter_info.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
+#include "screens/screens_builders.h"
 
 namespace lq::screens {
 
 using kit::ButtonLook;
 
-void buildPathScreen(ScreenObject& root, std::string_view pathScreen, std::string title,
-                     std::string line) {
-  const Palette& p = kit::paletteFor(root);
-  kit::backdrop(root, p);
+namespace {
+
+// One chapter's place on a path screen: the circle, the lock overlay with the requirement
+// line and the unlock button, and what shows once it is open.
+struct ChapterSlot {
+  ScreenObject* circle = nullptr;
+  ScreenObject* overlay = nullptr;
+  TextLabel* requirement = nullptr;
+  Button* unlock = nullptr;
+  std::vector<ScreenObject*> stuff;
+  Button* open = nullptr;
+};
+
+struct SlotLayout {
+  Rect circle;
+  Vec2 title;
+  float titleSize;
+  Vec2 line;
+  Vec2 requirement;  // and the open chapter's progress line
+  Rect button;
+  float textWidth;
+};
+
+ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInfo& c,
+                        const SlotLayout& l) {
+  const std::string name(c.title);
+  ChapterSlot slot;
+  ScreenObject& circle = parent.addChild(name + "Circle");
+  circle.rect = l.circle;
+  // Authored locked: a chapter with no lock stored yet shows as locked.
+  circle
+      .addComponent<Image>(std::string(sprite::kChapterCircle),
+                           progress::circleTint(findChapter(c.key)->id, false))
+      .raycastTarget = false;
+  slot.circle = &circle;
+  const float textWidth = l.textWidth;
+  kit::label(parent, name + "Title", {l.title.x, l.title.y, textWidth, 44}, std::string(c.title),
+             l.titleSize, p.ink, true);
+  kit::label(parent, name + "Line", {l.line.x, l.line.y, textWidth, 26}, std::string(c.line), 16,
+             p.inkSoft);
+
+  // Locked: a padlock on the circle, the requirement and the unlock button.
+  ScreenObject& overlay = parent.addChild("UnlockScreen" + name);
+  slot.overlay = &overlay;
+  ScreenObject& lock = overlay.addChild(name + "Lock");
+  lock.rect = {l.circle.x, l.circle.y, l.circle.width * 0.36f, l.circle.width * 0.36f};
+  lock.addComponent<Image>(std::string(sprite::kLock), p.surface).raycastTarget = false;
+  slot.requirement =
+      &kit::label(overlay, name + "ReqText", {l.requirement.x, l.requirement.y, textWidth, 48}, "",
+                  16, p.inkSoft);
+  slot.unlock = &kit::button(overlay, "Unlock" + name + "Button", l.button, "Unlock", p,
+                             ButtonLook::Primary, 19);
+
+  // Open: the progress and the way in.
+  ScreenObject& open = parent.addChild(name + "Stuff");
+  open.setShown(false);
+  slot.stuff = {&open};
+  // The circle takes the chapter's colour while it is open.
+  auto& colour = circle.addComponent<CircleFollowsLock>();
+  colour.overlay = &overlay;
+  colour.open = progress::circleTint(findChapter(c.key)->id, true);
+  auto& progress = open.addComponent<ChapterProgressLabel>();
+  progress.chapterKeys = {std::string(c.key)};
+  progress.label =
+      &kit::label(open, name + "Progress", {l.requirement.x, l.requirement.y, textWidth, 30}, "",
+                  17, p.accent, true);
+  slot.open = &kit::button(open, "Open" + name + "Button", l.button, "Open chapter", p,
+                           ButtonLook::Primary, 19);
+  Runtime* rt = &parent.runtime();
+  const std::string target = names::chapterScreen(c.key);
+  if (rt->screens().find(target)) {
+    kit::onPress(*slot.open, [rt, target] { rt->loadScreen(target); });
+  } else {
+    // Its quotes are not in this build's content yet.
+    slot.open->setInteractable(false);
+    if (auto* text = open.find<TextLabel>("Open" + name + "ButtonLabel"))
+      text->text = "Coming soon";
+  }
+  return slot;
+}
+
+// The panels the unlock buttons show: the congratulation and the not-yet notice.
+ScreenObject& notice(ScreenObject& root, const Palette& p, const std::string& name,
+                     std::string title, std::string line) {
+  ScreenObject& panel = kit::shade(root, name);
+  panel.setShown(false);
+  ScreenObject& card = kit::panel(panel, name + "Card", {0, 20, 400, 260}, p);
+  ScreenObject& star = card.addChild(name + "Star");
+  star.rect = {0, 80, 56, 56};
+  star.addComponent<Image>(std::string(sprite::kStar), p.accent).raycastTarget = false;
+  kit::label(card, name + "Title", {0, 24, 360, 40}, std::move(title), 26, p.ink, true);
+  kit::label(card, name + "Line", {0, -22, 360, 50}, std::move(line), 17, p.inkSoft);
+  Button& ok =
+      kit::button(card, name + "Close", {0, -90, 200, 52}, "Continue", p, ButtonLook::Primary, 19);
+  ScreenObject* o = &panel;
+  kit::onPress(ok, [o] { o->setShown(false); });
+  return panel;
+}
+
+struct Notices {
+  ScreenObject* congrats;
+  ScreenObject* notEnough;
+};
+
+Notices notices(ScreenObject& root, const Palette& p) {
+  return {&notice(root, p, "CongratsScreen", "Chapter unlocked",
+                  "A new chapter opens. May its words stay with you."),
+          &notice(root, p, "NotEnoughPanel", "Not yet",
+                  "Complete more quotes to unlock this chapter.")};
+}
+
+// The top bar: back to the hub, which becomes the saved section.
+void pathTopBar(ScreenObject& root, const Palette& p, std::string title) {
   kit::topBar(root, p, std::move(title), std::string(names::kHub));
-  // Going back to the hub makes it the saved section.
   auto& sections = root.addComponent<menus::dynamicSceneLoader>();
   menus::dynamicSceneLoader* s = &sections;
   root.find<Button>(names::kBack)->onClick.add([s] { s->changeToSanctum(); });
-  kit::label(root, "Line", {0, 330, 420, 30}, std::move(line), 17, p.inkSoft);
+}
 
-  float y = 220;
-  for (const ChapterInfo& c : playableChapters()) {
-    if (c.pathScreen != pathScreen) continue;
-    const std::string name = std::string(c.title) + "Chapter";
-    Button& b =
-        kit::card(root, name, {0, y, 400, 110}, std::string(c.title), std::string(c.line), p, 28);
-    ScreenObject& card = b.owner();
-    auto& progress = card.addComponent<ChapterProgressLabel>();
-    progress.chapterKeys = {std::string(c.key)};
-    progress.label =
-        &kit::label(card, name + "Progress", {-20, -34, 340, 22}, "", 15, p.accent, true);
-    progress.label->halign = HAlign::Left;
-    Runtime* rt = &root.runtime();
-    const std::string target = names::chapterScreen(c.key);
-    kit::onPress(b, [rt, target] { rt->loadScreen(target); });
-    y -= 140;
+void fillSet(progress::chapterUnlock& set, const ChapterSlot& slot, int requirement) {
+  set.LevelReq = requirement;
+  set.ReqText = slot.requirement;
+  set.unlockButton = slot.unlock;
+  set.Circle = slot.circle;
+  set.unlockScreen = slot.overlay;
+  set.Stuff = slot.stuff;
+}
+
+// Completed quotes (over the eleven chapters) each chapter asks for.
+int requirementOf(ChapterId id) {
+  switch (id) {
+    case ChapterId::Dawn:
+      return 0;
+    case ChapterId::Mind:
+      return 10;
+    case ChapterId::Resolve:
+      return 30;
+    case ChapterId::Spirit:
+      return 60;
+    case ChapterId::Bonds:
+      return 90;
+    case ChapterId::Signs:
+      return 120;
+    case ChapterId::Iqra:
+      return 150;
+    case ChapterId::Memento:
+      return 200;
+    case ChapterId::World:
+      return 240;
+    case ChapterId::Stranger:
+      return 290;
+    case ChapterId::Beyond:
+      return 330;
+    default:
+      return 0;
   }
+}
+
+constexpr float kUnlockSeconds = 1.2f;
+
+}  // namespace
+
+void buildDawnPathScreen(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  pathTopBar(root, p, "The Dawn Path");
+  kit::label(root, "Line", {0, 336, 420, 28}, "Beginnings and hope", 17, p.inkSoft);
+
+  const Notices n = notices(root, p);
+  auto& dawnLocks = root.addComponent<progress::dawnUnlockLevel>();
+  auto& dawnCoro = root.addChild("DawnCoroutine").addComponent<progress::dawnCoroutine>();
+  dawnCoro.time = kUnlockSeconds;
+  auto& locks = root.addComponent<progress::unlockLevel>();
+  auto& coro = root.addChild("Coroutine").addComponent<progress::coroutineTime>();
+  coro.time = kUnlockSeconds;
+
+  float y = 212;
+  for (const ChapterInfo& c : playableChapters()) {
+    if (c.pathScreen != names::kDawnPath) continue;
+    ScreenObject& card =
+        kit::panel(root, std::string(c.title) + "Card", {0, y, 430, 220}, p, sprite::kCard);
+    const SlotLayout layout{{-128, 0, 138, 138}, {76, 66},           28, {76, 30},
+                            {76, -18},           {76, -72, 200, 50}, 250};
+    const ChapterSlot slot = chapterSlot(card, p, c, layout);
+    if (c.key == "begin" || c.key == "rise") {
+      const bool begin = c.key == "begin";
+      (begin ? dawnLocks.beginReqText : dawnLocks.riseReqText) = slot.requirement;
+      (begin ? dawnLocks.unlockBeginButton : dawnLocks.unlockRiseButton) = slot.unlock;
+      (begin ? dawnLocks.unlockScreenBegin : dawnLocks.unlockScreenRise) = slot.overlay;
+      (begin ? dawnLocks.beginStuff : dawnLocks.riseStuff) = slot.stuff;
+      (begin ? dawnCoro.unlockBegin : dawnCoro.unlockRise) = slot.overlay;
+    } else {
+      fillSet(locks.set(ChapterId::Dawn), slot, requirementOf(ChapterId::Dawn));
+      coro.overlay(ChapterId::Dawn) = slot.overlay;
+    }
+    y -= 236;
+  }
+  // Begin opens at once; rise once begin's six quotes are done.
+  dawnLocks.beginLevelReq = 0;
+  dawnLocks.riseLevelReq = 0;
+  dawnLocks.xpReqRise = 6;
+  dawnLocks.congratsScreen = locks.congratsScreen = n.congrats;
+  dawnLocks.notEnoughPanel = locks.notEnoughPanel = n.notEnough;
+  dawnLocks.coro = &dawnCoro;
+  locks.coro = &coro;
+  n.congrats->bringToFront();
+  n.notEnough->bringToFront();
+}
+
+void buildJourneyScreen(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+
+  // The pages side by side in one container that the swiper moves.
+  ScreenObject& pages = root.addChild("Pages");
+  pages.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  pages.addComponent<DragArea>();
+  auto& swiper = pages.addComponent<menus::UIswipper>();
+  swiper.categoryPrefs = "pathscreenloc";
+  swiper.totalPages = kJourneyPages;
+  swiper.screenMove = &pages;
+  auto& layout = pages.addComponent<menus::panelSize>();
+
+  const Notices n = notices(root, p);
+  auto& locks = root.addComponent<progress::unlockLevel>();
+  auto& coro = root.addChild("Coroutine").addComponent<progress::coroutineTime>();
+  coro.time = kUnlockSeconds;
+  locks.congratsScreen = n.congrats;
+  locks.notEnoughPanel = n.notEnough;
+  locks.coro = &coro;
+
+  menus::UIswipper* sw = &swiper;
+  for (const ChapterInfo& c : playableChapters()) {
+    if (c.pathScreen != names::kJourney) continue;
+    ScreenObject& page = pages.addChild(std::string(c.title) + "Page");
+    page.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+    // Drags start anywhere on a page, not only on its buttons.
+    page.addComponent<Image>(std::string(sprite::kBackdrop), Color{0, 0, 0, 0});
+    layout.panels[static_cast<std::size_t>(c.page - 1)] = &page;
+    const bool deen = c.page >= kFirstDeenPage;
+    const int first = deen ? kFirstDeenPage : 1;
+    const int count = deen ? kJourneyPages - kFirstDeenPage + 1 : kFirstDeenPage - 1;
+    kit::label(page, std::string(c.title) + "Path", {0, 330, 420, 30}, std::string(c.pathTitle), 19,
+               p.accent, true);
+    kit::label(page, std::string(c.title) + "Place", {0, 302, 420, 24},
+               std::to_string(c.page - first + 1) + " of " + std::to_string(count), 15, p.inkSoft);
+    const SlotLayout slotLayout{{0, 140, 230, 230}, {0, -14},           36, {0, -52},
+                                {0, -110},          {0, -190, 240, 58}, 400};
+    const ChapterSlot slot = chapterSlot(page, p, c, slotLayout);
+    const ChapterId id = findChapter(c.key)->id;
+    fillSet(locks.set(id), slot, requirementOf(id));
+    coro.overlay(id) = slot.overlay;
+    // Opening a chapter remembers its page for the way back.
+    const int number = c.page;
+    slot.open->onClick.add([sw, number] { sw->screenLoc(number); });
+  }
+  layout.firstPanel = layout.panels[0];
+  // Over the pages, so its buttons are not under them.
+  pathTopBar(root, p, "The Journey");
+
+  // Page dots that jump, and arrows for the mouse.
+  ScreenObject& dots = root.addChild("PageDots");
+  dots.rect = {0, -318, 400, 30};
+  auto& marker = dots.addComponent<PageDots>();
+  marker.swiper = sw;
+  marker.on = p.accent;
+  marker.off = p.surfaceRaised;
+  for (int k = 1; k <= kJourneyPages; ++k) {
+    const float x = (static_cast<float>(k) - (kJourneyPages + 1) / 2.0f) * 30.0f;
+    ScreenObject& dot = dots.addChild("PageDot" + std::to_string(k));
+    dot.rect = {x, 0, 26, 26};
+    ScreenObject& pip = dot.addChild("PageDot" + std::to_string(k) + "Pip");
+    pip.rect = {0, 0, 12, 12};
+    marker.pips.push_back(&pip.addComponent<Image>(std::string(sprite::kCircle), p.surfaceRaised));
+    dot.addComponent<Image>(std::string(sprite::kCircle), Color{0, 0, 0, 0});
+    kit::onPress(dot.addComponent<Button>(), [sw, k] {
+      sw->moveScreenButton(k);
+      sw->screenLoc(k);
+    });
+  }
+  for (const auto& [name, x, text, step] :
+       {std::tuple{"PreviousPage", -206.0f, "<", -1}, std::tuple{"NextPage", 206.0f, ">", 1}}) {
+    Button& b = kit::button(root, name, {x, 140, 52, 52}, text, p, ButtonLook::Secondary, 24);
+    b.owner().getComponent<Image>()->sprite = std::string(sprite::kCircle);
+    const int direction = step;
+    kit::onPress(b, [sw, direction] {
+      sw->step(direction);
+      sw->screenLoc(sw->currentPage);
+    });
+  }
+  n.congrats->bringToFront();
+  n.notEnough->bringToFront();
 }
 
 }  // namespace lq::screens

@@ -96,3 +96,21 @@ void RewardLock::update(float) {
 }
 
 }  // namespace lq::screens
+
+#include "menus/page_swiper.h"
+
+namespace lq::screens {
+
+void CircleFollowsLock::update(float) {
+  if (!overlay) return;
+  if (auto* img = owner().getComponent<Image>()) img->color = overlay->shownSelf() ? locked : open;
+}
+
+void PageDots::update(float) {
+  if (!swiper) return;
+  for (std::size_t i = 0; i < pips.size(); ++i) {
+    pips[i]->color = static_cast<int>(i) + 1 == swiper->currentPage ? on : off;
+  }
+}
+
+}  // namespace lq::screens

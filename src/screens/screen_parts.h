@@ -37,6 +37,33 @@ namespace lq {
 class Image;
 }
 
+namespace lq::menus {
+class UIswipper;
+}
+
+namespace lq::screens {
+
+// The colour of a chapter's circle on a path screen follows its lock overlay: the open
+// colour once the overlay is gone, the locked grey while it shows.
+class CircleFollowsLock : public ComponentOf<CircleFollowsLock> {
+ public:
+  ScreenObject* overlay = nullptr;
+  Color open;
+  Color locked{0.2f, 0.2f, 0.2f, 1};
+  void update(float dt) override;
+};
+
+// The page dots under a swiper: the page it rests on, or glides to, is lit.
+class PageDots : public ComponentOf<PageDots> {
+ public:
+  menus::UIswipper* swiper = nullptr;
+  std::vector<Image*> pips;
+  Color on, off;
+  void update(float dt) override;
+};
+
+}  // namespace lq::screens
+
 namespace lq::screens {
 
 // A chapter's progress ring: fills up to the share of completed levels when its screen

@@ -14,9 +14,10 @@ namespace lq::screens {
 void buildOpening(ScreenObject& root);
 void buildIntro(ScreenObject& root);
 void buildHub(ScreenObject& root);
-// A path screen lists the chapters that belong to it.
-void buildPathScreen(ScreenObject& root, std::string_view pathScreen, std::string title,
-                     std::string line);
+// The dawn path: begin, rise and dawn, each with its lock.
+void buildDawnPathScreen(ScreenObject& root);
+// The journey screen: a page for each chapter of the journey and deen paths.
+void buildJourneyScreen(ScreenObject& root);
 void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter);
 void buildGamePuzzleScreen(ScreenObject& root);
 void buildReadingScreen(ScreenObject& root);

@@ -54,6 +54,10 @@ float shortSide(const PixelRect& r) {
   return std::min(r.width, r.height);
 }
 
+Color mix(Color a, Color b, float k) {
+  return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, 1};
+}
+
 Color darker(Color c, float k) {
   return {c.r * k, c.g * k, c.b * k, c.a};
 }
@@ -250,6 +254,23 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     out.items.push_back(RingDraw{cx, cy - s * 0.1f, s * 0.36f, 0, 1, t});
     roundRect(out, {cx - s * 0.15f, cy + s * 0.24f, s * 0.3f, s * 0.22f}, s * 0.05f,
               darker(t, 0.8f));
+  } else if (p.sprite == kChapterCircle) {
+    // The chapter's colour, softened into the page; a locked chapter's dark tint turns
+    // into a quiet grey disc.
+    const Palette& pal = palette(isDark());
+    const bool locked = t.r + t.g + t.b < 1.0f;
+    // White is the first chapters' colour: the page's own warm accent.
+    const bool white = t.r > 0.99f && t.g > 0.99f && t.b > 0.99f;
+    const Color own = white ? (isDark() ? pal.accent : pal.accentSoft) : t;
+    const Color fill =
+        locked ? mix(pal.inkSoft, pal.background, isDark() ? 0.7f : 0.55f)
+               : mix(own, isDark() ? pal.surface : pal.background, isDark() ? 0.5f : 0.4f);
+    const Color edge =
+        locked ? Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, 0.5f} : pal.accent;
+    softShadow(out, r, s / 2, t.a);
+    ring(out, r, s / 2, 0, 1, Color{fill.r, fill.g, fill.b, t.a});
+    ring(out, r, s / 2, s / 2 * 0.95f, 1, edge);
+    ring(out, r, s * 0.36f, s * 0.345f, 1, Color{edge.r, edge.g, edge.b, edge.a * 0.45f});
   } else if (p.sprite == kStar) {
     ring(out, r, s / 2, 0, 1, t);
     ring(out, r, s * 0.3f, 0, 1, Color{1, 1, 1, 0.5f * t.a});

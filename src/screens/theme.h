@@ -58,6 +58,9 @@ inline constexpr std::string_view kOutline = "outline";
 inline constexpr std::string_view kFxOn = "fxOn";
 inline constexpr std::string_view kFxOff = "fxOff";
 inline constexpr std::string_view kVibrate = "vibrate";
+// A chapter's circle on the path screens: the tint is the chapter's colour, or dark grey
+// while it is locked.
+inline constexpr std::string_view kChapterCircle = "chapterCircle";
 }  // namespace sprite
 
 // The game's look: calm paper colours by day, deep ink by night, soft round shapes.

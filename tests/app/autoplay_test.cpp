@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_fixture.h"
+#include "app/path_autoplay.h"
 #include "platform/widgets.h"
 #include "progress/chapters.h"
 #include "progress/pref_keys.h"
@@ -14,6 +15,11 @@ namespace names = screens::names;
 
 class AutoplayTest : public testing::GameTest {
  protected:
+  // The bot plays only open chapters, as a player would.
+  AutoplayTest() { unlockAll(); }
+  void unlockAll() {
+    for (const Chapter& c : kChapters) store.setText(c.lockKey, "unlocked");
+  }
   // Steps frames until the bot stops; false when it never did.
   bool runBot(Autoplay& bot, int frames = 20000) {
     for (int i = 0; i < frames; ++i) {
@@ -114,8 +120,11 @@ TEST_F(AutoplayTest, SaysWhyALevelCannotBePlayed) {
     AutoplayTarget target;
     std::string mindLevel;
     std::string reason;
+    std::string mindLock = "unlocked";
   };
   const std::vector<Case> cases = {
+      {{"mind", 1}, "", "mind:1: the chapter is locked (\"mindlock\" is \"\")", ""},
+      {{"mind", 1}, "", "mind:1: the chapter is locked (\"mindlock\" is \"locked\")", "locked"},
       {{"nowhere", 1}, "", "nowhere:1: the game has no chapter screen \"nowhereChapter\""},
       {{"mind", 51}, "", "mind:51: \"mindChapter\" has no level button \"Level_51\""},
       {{"mind", 3}, "", "mind:3: the level is not open yet: levels open in order"},
@@ -123,6 +132,8 @@ TEST_F(AutoplayTest, SaysWhyALevelCannotBePlayed) {
   };
   for (const auto& c : cases) {
     store.deleteAll();
+    unlockAll();
+    store.setText(keys::kMindLock, c.mindLock);
     if (!c.mindLevel.empty()) store.setText(keys::kMindLevel, c.mindLevel);
     start(names::kHub);
     Autoplay bot(rt(), c.target);
@@ -191,6 +202,27 @@ TEST_F(AutoplayTest, HoldsStillAtTheAskedMoment) {
   ASSERT_EQ(bot.status(), AutoplayStatus::Done) << bot.failure();
   ASSERT_GE(firstFilled, 0);
   EXPECT_EQ(heldAt - firstFilled, 40);
+}
+
+// A new player's road from the opening screen, by taps only: the first-time hub, the dawn
+// path's unlocks, a level of begin and of dawn, the journey's refusal.
+TEST_F(AutoplayTest, ThePathBotTakesANewPlayersRoadThroughTheUnlockScreens) {
+  store.deleteAll();
+  start(names::kOpening);
+  PathAutoplay bot(rt());
+  int frames = 0;
+  while (bot.afterFrame() == AutoplayStatus::Running && frames++ < 40000) game->step();
+  ASSERT_EQ(bot.status(), AutoplayStatus::Done) << bot.failure();
+  EXPECT_EQ(bot.done(),
+            (std::vector<std::string>{"unlocked begin", "played begin:1", "unlocked dawn",
+                                      "played dawn:1", "mind refused: not enough quotes yet"}));
+  EXPECT_EQ(store.getText(keys::kBeginLock), "unlocked");
+  EXPECT_EQ(store.getText(keys::kDawnLock), "unlocked");
+  EXPECT_EQ(store.getText(keys::kMindLock), "");
+  EXPECT_EQ(store.getText(keys::kBeginLevel).substr(0, 2), "10");
+  EXPECT_EQ(store.getText(keys::kDawnLevel).substr(0, 2), "10");
+  EXPECT_EQ(store.getText(keys::kSavedScene), "journey");
+  EXPECT_EQ(store.getInt(keys::kGameStage), 1);
 }
 
 }  // namespace

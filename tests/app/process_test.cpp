@@ -51,6 +51,16 @@ TEST(GameProcessTest, HelpVersionAndBadCommandLines) {
 // save tool reads it afterwards.
 TEST(GameProcessTest, AutoplaySolvesTheFirstMindLevelIntoTheStore) {
   TempDir data;
+  // Locked, the chapter is not played: the bot says so.
+  const ChildResult locked =
+      runChild({kGame, "--data-dir", data.path(), "--autoplay", "mind:1"}, headless());
+  EXPECT_EQ(locked.exitCode, 1);
+  EXPECT_NE(locked.err.find("error: autoplay mind:1: the chapter is locked"), std::string::npos)
+      << locked.err;
+  ASSERT_EQ(
+      runChild({kTool, "--data-dir", data.path(), "prefs", "set", "mindlock", "unlocked", "--text"})
+          .exitCode,
+      0);
   const ChildResult run =
       runChild({kGame, "--data-dir", data.path(), "--autoplay", "mind:1"}, headless());
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -72,6 +82,24 @@ TEST(GameProcessTest, AutoplaySolvesTheFirstMindLevelIntoTheStore) {
   EXPECT_NE(again.err.find("error: autoplay mind:1: the level is completed already"),
             std::string::npos)
       << again.err;
+}
+
+// A new player's road through the real program, its store and its unlock screens.
+TEST(GameProcessTest, AutoplayPathUnlocksAndPlaysTheFirstLevelsFromAFreshStore) {
+  TempDir dir;
+  const ChildResult run = runChild(
+      {kGame, "--data-dir", dir / "data", "--autoplay-path", "--screenshot", dir / "end.png"},
+      headless());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("autoplay-path: done: unlocked begin, played begin:1, unlocked dawn, "
+                         "played dawn:1, mind refused"),
+            std::string::npos)
+      << run.err;
+  for (auto [key, want] :
+       {std::pair{"beginlock", "unlocked"}, {"dawnlock", "unlocked"}, {"savedScene", "journey"}}) {
+    const ChildResult got = runChild({kTool, "--data-dir", dir / "data", "prefs", "get", key});
+    EXPECT_EQ(firstLine(got.out), want) << key;
+  }
 }
 
 TEST(GameProcessTest, RefusesBrokenContentNamingFileLevelAndProblem) {
@@ -112,6 +140,10 @@ TEST(GameProcessTest, PlaysTheQuotesOfAnotherContentFolder) {
 
   EnvChanges env = headless();
   env["LQ_DUMP_STATE"] = dir / "state.json";
+  ASSERT_EQ(runChild({kTool, "--data-dir", dir / "data", "prefs", "set", "mindlock", "unlocked",
+                      "--text"})
+                .exitCode,
+            0);
   const ChildResult run = runChild(
       {kGame, "--data-dir", dir / "data", "--content", content.string(), "--autoplay", "mind:1",
        "--screenshot", dir / "shot.png", "--screenshot-at", "puzzle", "--frames", "2"},
@@ -164,6 +196,10 @@ TEST(GameProcessTest, ScreenshotsWithoutADisplay) {
   ASSERT_EQ(hub.exitCode, 0) << hub.err;
   EXPECT_EQ(pngSize(lq::testing::readFile(dir / "hub.png")), std::make_pair(480u, 854u));
 
+  ASSERT_EQ(runChild({kTool, "--data-dir", dir / "data", "prefs", "set", "beginlock", "unlocked",
+                      "--text"})
+                .exitCode,
+            0);
   const ChildResult puzzle =
       runChild({kGame, "--data-dir", dir / "data", "--autoplay", "begin:1", "--screenshot",
                 dir / "typing.png", "--screenshot-at", "typing", "--frames", "5"},

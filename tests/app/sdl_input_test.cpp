@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "app/desktop_loop.h"
 #include "app/sdl_input.h"
@@ -27,6 +28,8 @@ TEST(SdlInputTest, KeysBecomeLettersBackspaceAndEscape) {
       {keyDown(SDLK_c, KMOD_LCTRL), InputAction::Kind::None, KeyEvent::Key::Other, 0},
       {keyDown(SDLK_BACKSPACE), InputAction::Kind::Key, KeyEvent::Key::Backspace, 0},
       {keyDown(SDLK_ESCAPE), InputAction::Kind::Key, KeyEvent::Key::Escape, 0},
+      {keyDown(SDLK_LEFT), InputAction::Kind::Key, KeyEvent::Key::Left, 0},
+      {keyDown(SDLK_RIGHT), InputAction::Kind::Key, KeyEvent::Key::Right, 0},
       {keyDown(SDLK_1), InputAction::Kind::None, KeyEvent::Key::Other, 0},
   };
   for (const auto& c : cases) {
@@ -82,6 +85,16 @@ TEST(SdlInputTest, TheWheelTurnsWhereTheMouseIsAndNaturalScrollingIsFlippedBack)
 TEST(SdlInputTest, PixelsMapToCentreOriginCanvasUnits) {
   EXPECT_EQ(pixelToCanvas({240, 427}), (Vec2{0, 0}));
   EXPECT_EQ(pixelToCanvas({0, 0}), (Vec2{-240, 427}));
+}
+
+TEST(SdlInputTest, AWindowOfAnotherShapeShowsMoreOfTheCanvasPlaneOnOneSide) {
+  for (auto [w, h, vw, vh] : {std::tuple{480, 854, 480.0f, 854.0f},
+                              {960, 1708, 480.0f, 854.0f},
+                              {960, 854, 960.0f, 854.0f},
+                              {480, 1708, 480.0f, 1708.0f},
+                              {0, 0, 480.0f, 854.0f}}) {
+    EXPECT_EQ(visibleCanvas({w, h}), (Vec2{vw, vh})) << w << "x" << h;
+  }
 }
 
 }  // namespace

@@ -78,7 +78,10 @@ TEST_F(GameScreensTest, AFirstLevelIsPlayedFromTheHubAndTheChapterShowsIt) {
   start(names::kHub);
   ASSERT_TRUE(tapNamed("DawnPath"));
   waitForScreen(names::kDawnPath);
-  ASSERT_TRUE(tapNamed("BeginChapter"));
+  ASSERT_TRUE(tapNamed("UnlockBeginButton"));
+  game->stepSeconds(1.5f);
+  ASSERT_TRUE(tapNamed("CongratsScreenClose"));
+  ASSERT_TRUE(tapNamed("OpenBeginButton"));
   waitForScreen(names::chapterScreen("begin"));
   ASSERT_NE(game->find<TextLabel>(names::kCounter), nullptr);
   EXPECT_EQ(game->find<TextLabel>(names::kCounter)->text, "Completed: 0/6");

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "menus/page_swiper.h"
+#include "platform/scrollbar.h"
+#include "progress/pref_keys.h"
+#include "screens/game_screens_fixture.h"
+#include "screens/screen_names.h"
+#include "support/headless_fixture.h"
+
+namespace lq::menus {
+namespace {
+
+namespace names = screens::names;
+
+// The journey screen: ten pages on one swiper.
+class JourneySwiperTest : public screens::GameScreensTest {
+ protected:
+  void open(std::optional<int> remembered = std::nullopt) {
+    if (remembered) store.setInt(keys::kScreenNumberLocation, *remembered);
+    start(names::kJourney);
+    game->step(2);  // the swiper reads the remembered page 0.01 s in
+  }
+  UIswipper& swiper() { return *game->find<UIswipper>("Pages"); }
+  float pagesX() { return game->get("Pages").rect.x; }
+  float width() { return rt().screenSize().x; }
+  void settle() { game->stepSeconds(0.6f); }
+  // A horizontal drag across the middle of the screen, as a finger or the mouse makes it.
+  void dragBy(float dx) {
+    game->drag({60, -40}, {60 + dx, -40}, 8);
+    settle();
+  }
+};
+
+TEST_F(JourneySwiperTest, ADragOfAFifthOfTheWidthSnapsToTheNextPageAndLessGlidesBack) {
+  open();
+  dragBy(-0.19f * width());
+  EXPECT_EQ(swiper().currentPage, 1);
+  EXPECT_EQ(pagesX(), 0);
+  dragBy(-0.21f * width());
+  EXPECT_EQ(swiper().currentPage, 2);
+  EXPECT_EQ(pagesX(), -width());
+  EXPECT_TRUE(game->find<Button>("UnlockResolveButton") != nullptr);
+  dragBy(0.3f * width());
+  EXPECT_EQ(swiper().currentPage, 1);
+  dragBy(0.3f * width());  // the first page bounces back
+  EXPECT_EQ(swiper().currentPage, 1);
+  EXPECT_EQ(pagesX(), 0);
+}
+
+TEST_F(JourneySwiperTest, ThePagesFollowTheFingerDuringADrag) {
+  open();
+  rt().pointerDown({50, 0});
+  game->step();
+  for (float x : {40.0f, 0.0f, -50.0f}) {
+    rt().pointerMove({x, 0});
+    game->step();
+  }
+  EXPECT_EQ(pagesX(), -100);
+  rt().pointerUp({-50, 0});
+  settle();
+  EXPECT_EQ(pagesX(), -width());
+}
+
+TEST_F(JourneySwiperTest, DotsJumpAndRememberArrowsAndKeysMoveOnePage) {
+  open();
+  ASSERT_TRUE(tapNamed("PageDot7"));
+  EXPECT_EQ(swiper().currentPage, 7);
+  EXPECT_EQ(pagesX(), -6 * width());
+  EXPECT_EQ(store.getInt(keys::kScreenNumberLocation), 7);
+  ASSERT_TRUE(tapNamed("NextPage"));
+  settle();
+  EXPECT_EQ(swiper().currentPage, 8);
+  game->key({KeyEvent::Key::Left, 0});
+  settle();
+  EXPECT_EQ(swiper().currentPage, 7);
+  EXPECT_EQ(pagesX(), -6 * width());
+  ASSERT_TRUE(tapNamed("PageDot10"));
+  game->key({KeyEvent::Key::Right, 0});  // the last page stays
+  settle();
+  EXPECT_EQ(swiper().currentPage, 10);
+}
+
+TEST_F(JourneySwiperTest, TheRememberedPageOpensAndOddOnesOpenTheFirstWithOneErrorLine) {
+  open(10);
+  EXPECT_EQ(swiper().currentPage, 10);
+  EXPECT_EQ(pagesX(), -9 * width());
+  game.reset();
+  for (int odd : {0, 99, 11, -3}) {
+    store.deleteAll();
+    open(odd);
+    game->log().expectErrors(1);
+    EXPECT_EQ(swiper().currentPage, 1) << odd;
+    EXPECT_EQ(pagesX(), 0) << odd;
+    EXPECT_EQ(game->log().errors().size(), 1u) << odd;
+    game.reset();
+  }
+  store.deleteAll();
+  open();  // never stored: the first page, quietly
+  EXPECT_EQ(swiper().currentPage, 1);
+  EXPECT_TRUE(game->log().errors().empty());
+}
+
+TEST_F(JourneySwiperTest, AResizeLaysThePagesOutAgainAndKeepsThePageShown) {
+  open(3);
+  rt().setScreenSize({720, 854});
+  game->step();
+  EXPECT_EQ(game->get("MindPage").rect.x, 0);
+  EXPECT_EQ(game->get("ResolvePage").rect.x, 720);
+  EXPECT_EQ(game->get("BeyondPage").rect.x, 9 * 720);
+  EXPECT_EQ(swiper().currentPage, 3);
+  EXPECT_EQ(pagesX(), -2 * 720);
+  dragBy(-200);  // a fifth of the new width is 144
+  EXPECT_EQ(swiper().currentPage, 4);
+  EXPECT_EQ(pagesX(), -3 * 720);
+}
+
+// The hub's scroll menu on a screen of its own.
+class SnapTest : public lq::testing::HeadlessTest {
+ protected:
+  void build(int children) {
+    startWith([this, children](ScreenObject& root) {
+      ScreenObject& bar = root.addChild("Bar");
+      bar.rect = {0, 0, 20, 400};
+      scrollbar = &bar.addComponent<Scrollbar>();
+      ScreenObject& menu = root.addChild("Menu");
+      for (int i = 0; i < children; ++i) menu.addChild("Entry" + std::to_string(i));
+      menu.addComponent<swipeSanctumMenu>().scrollbar = scrollbar;
+    });
+  }
+  Scrollbar* scrollbar = nullptr;
+};
+
+TEST_F(SnapTest, AfterReleaseTheBarEasesToTheNearestStop) {
+  build(5);
+  rt().pointerDown({0, 0});
+  game->step();
+  scrollbar->setValue(0.3f);
+  game->step();
+  rt().pointerUp({0, 0});
+  game->step(120);
+  EXPECT_NEAR(scrollbar->value(), 0.25f, 0.001f);
+}
+
+TEST_F(SnapTest, AMenuOfOneEntryRestsAtItsOneStop) {
+  build(1);
+  scrollbar->setValue(0.6f);
+  game->step(120);
+  EXPECT_NEAR(scrollbar->value(), 0, 0.001f);
+}
+
+}  // namespace
+}  // namespace lq::menus

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "platform/image.h"
+#include "platform/text_label.h"
+#include "progress/pref_keys.h"
+#include "progress/resets.h"
+#include "progress/unlock_level.h"
+#include "screens/game_screens_fixture.h"
+#include "screens/screen_names.h"
+
+namespace lq::progress {
+namespace {
+
+namespace names = screens::names;
+
+class UnlockScreensTest : public screens::GameScreensTest {
+ protected:
+  std::string text(std::string_view label) { return game->find<TextLabel>(label)->text; }
+  bool shown(std::string_view name) { return game->get(name).shownInHierarchy(); }
+  Color circle(std::string_view name) { return game->find<Image>(name)->color; }
+  void page(int k) { ASSERT_TRUE(tapNamed("PageDot" + std::to_string(k))); }
+};
+
+const Color kGrey{0.2f, 0.2f, 0.2f, 1};
+
+// Requirements: dawn 0, mind 10, resolve 30; 12 quotes done.
+TEST_F(UnlockScreensTest, AMetRequirementOpensTheChapterAndAnUnmetOneSaysNotYet) {
+  store.setText(keys::kDawnLevel, std::string(12, '1'));
+  start(names::kJourney);
+  game->step(2);
+  EXPECT_EQ(text("MindReqText"), "<b> You may unlock</b>\n<b>this chapter </b>");
+  EXPECT_EQ(text("ResolveReqText"), "Complete 18 more quotes\nto unlock this chapter.");
+  EXPECT_TRUE(shown("UnlockScreenMind"));  // no lock stored: as authored, locked
+  EXPECT_EQ(circle("MindCircle"), kGrey);
+
+  page(2);
+  ASSERT_TRUE(tapNamed("UnlockResolveButton"));
+  EXPECT_TRUE(shown("NotEnoughPanel"));
+  EXPECT_EQ(store.getText(keys::kResolveLock), "");
+  ASSERT_TRUE(tapNamed("NotEnoughPanelClose"));
+
+  page(1);
+  ASSERT_TRUE(tapNamed("UnlockMindButton"));
+  EXPECT_TRUE(shown("CongratsScreen"));
+  EXPECT_EQ(store.getText(keys::kMindLock), "unlocked");
+  EXPECT_TRUE(shown("UnlockScreenMind"));  // until the transition ends
+  game->stepSeconds(1.3f);
+  EXPECT_FALSE(game->get("UnlockScreenMind").shownSelf());
+  EXPECT_TRUE(game->get("MindStuff").shownSelf());
+  EXPECT_EQ(circle("MindCircle"), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(game->audio().oneShotCount("playIntro"), 1u);
+  EXPECT_EQ(text("ResolveReqText"), "Complete 18 more quotes\nto unlock this chapter.");
+  // Its open button leads into the chapter and remembers the page.
+  ASSERT_TRUE(tapNamed("CongratsScreenClose"));
+  ASSERT_TRUE(tapNamed("OpenMindButton"));
+  waitForScreen(names::chapterScreen("mind"));
+  EXPECT_EQ(store.getInt(keys::kScreenNumberLocation), 1);
+}
+
+TEST_F(UnlockScreensTest, OnlyDawnMindAndResolvePlayTheOpenCue) {
+  store.setText(keys::kMindLevel, std::string(50, '1'));
+  store.setText(keys::kDawnLevel, std::string(18, '1'));
+  store.setInt(keys::kScreenNumberLocation, 3);
+  start(names::kJourney);
+  game->step(2);
+  ASSERT_TRUE(tapNamed("UnlockSpiritButton"));
+  game->stepSeconds(1.3f);
+  EXPECT_EQ(store.getText(keys::kSpiritLock), "unlocked");
+  EXPECT_FALSE(game->get("UnlockScreenSpirit").shownSelf());
+  EXPECT_EQ(game->audio().oneShotCount("playIntro"), 0u);
+  EXPECT_EQ(circle("SpiritCircle"), (Color{0.5411765f, 0.58431375f, 1, 1}));
+}
+
+TEST_F(UnlockScreensTest, StoredLocksDrawEachChapterAndOddOnesLeaveItAsAuthored) {
+  store.setText(keys::kMindLock, "unlocked");
+  store.setText(keys::kResolveLock, "locked");
+  store.setText(keys::kSpiritLock, "open sesame");
+  start(names::kJourney);
+  game->step(2);
+  EXPECT_FALSE(game->get("UnlockScreenMind").shownSelf());
+  EXPECT_TRUE(game->get("MindStuff").shownSelf());
+  EXPECT_TRUE(game->get("UnlockScreenResolve").shownSelf());
+  EXPECT_FALSE(game->get("ResolveStuff").shownSelf());
+  EXPECT_TRUE(game->get("UnlockScreenSpirit").shownSelf());
+  EXPECT_FALSE(game->get("SpiritStuff").shownSelf());
+  EXPECT_EQ(circle("SpiritCircle"), kGrey);
+}
+
+TEST_F(UnlockScreensTest, AnOddCompletionStringSaysSoOnceAndCountsOnlyItsOnes) {
+  store.setText(keys::kDawnLevel, "11x1");
+  store.setText(keys::kIqraLevel, std::string(101, '1'));  // one past its 100 levels
+  start(names::kJourney);
+  game->log().expectErrors(2);
+  game->step(2);
+  EXPECT_EQ(game->log().errors().size(), 2u);
+  auto* locks = game->runtime().screenRoot()->getComponent<unlockLevel>();
+  ASSERT_NE(locks, nullptr);
+  EXPECT_EQ(locks->allLevelsCount, 103);
+  // A refresh (the end of a transition) does not say it again.
+  locks->refresh();
+  EXPECT_EQ(game->log().errors().size(), 2u);
+}
+
+TEST_F(UnlockScreensTest, CheckRedrawsFromTheValuesReadAtTheLastRefresh) {
+  store.setText(keys::kMindLock, "unlocked");
+  start(names::kJourney);
+  game->step(2);
+  auto* locks = game->runtime().screenRoot()->getComponent<unlockLevel>();
+  resets::clearAllLevels(store);
+  locks->check();
+  EXPECT_FALSE(game->get("UnlockScreenMind").shownSelf());
+  locks->resetLevelData();
+  EXPECT_TRUE(game->get("UnlockScreenMind").shownSelf());
+}
+
+TEST_F(UnlockScreensTest, TheDawnPathOpensBeginAtOnceAndRiseOnExperience) {
+  struct Case {
+    int level, xp;
+    bool opens;
+  };
+  for (const Case& c : {Case{0, 6, true}, Case{0, 2, false}, Case{1, 3, true}}) {
+    store.deleteAll();
+    store.setInt(keys::kPlayerLevel, c.level);
+    store.setInt(keys::kXp, c.xp);
+    start(names::kDawnPath);
+    EXPECT_EQ(text("BeginReqText"), "Start by unlocking this level\nand playing it");
+    EXPECT_EQ(text("RiseReqText"), "Finish 'The begining' to play this level");
+    ASSERT_TRUE(tapNamed("UnlockRiseButton"));
+    EXPECT_EQ(shown("CongratsScreen"), c.opens) << c.level << "/" << c.xp;
+    EXPECT_EQ(shown("NotEnoughPanel"), !c.opens);
+    EXPECT_EQ(store.getText(keys::kRiseLock), c.opens ? "unlocked" : "");
+    game->stepSeconds(1.3f);
+    EXPECT_EQ(game->get("UnlockScreenRise").shownSelf(), !c.opens);
+    EXPECT_EQ(game->audio().oneShotCount("playIntro"), c.opens ? 1u : 0u);
+    game.reset();
+  }
+}
+
+}  // namespace
+}  // namespace lq::progress
