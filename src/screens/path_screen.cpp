@@ -15,6 +15,7 @@
 namespace lq::screens {
 
 using kit::ButtonLook;
+using kit::ButtonSound;
 
 namespace {
 
@@ -111,6 +112,7 @@ ScreenObject& notice(ScreenObject& root, const Palette& p, const std::string& na
   Button& ok =
       kit::button(card, name + "Close", {0, -90, 200, 52}, "Continue", p, ButtonLook::Primary, 19);
   ScreenObject* o = &panel;
+  kit::sound(ok, ButtonSound::Back);
   kit::onPress(ok, [o] { o->setShown(false); });
   return panel;
 }
@@ -291,7 +293,9 @@ void buildJourneyScreen(ScreenObject& root) {
     pip.rect = {0, 0, 12, 12};
     marker.pips.push_back(&pip.addComponent<Image>(std::string(sprite::kCircle), p.surfaceRaised));
     dot.addComponent<Image>(std::string(sprite::kCircle), Color{0, 0, 0, 0});
-    kit::onPress(dot.addComponent<Button>(), [sw, k] {
+    Button& jump = dot.addComponent<Button>();
+    kit::sound(jump, ButtonSound::Normal);
+    kit::onPress(jump, [sw, k] {
       sw->moveScreenButton(k);
       sw->screenLoc(k);
     });

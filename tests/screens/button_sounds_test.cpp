@@ -36,7 +36,9 @@ TEST_F(ButtonSoundsTest, EachKindOfButtonPlaysItsCueOnTheEffectsPlayer) {
       {std::string(names::kHub), "ReadingButton", {"ButtonPressed"}},
       {std::string(names::kHub), settings::kMusicButtonName, {"ButtonPressed"}},
       {std::string(names::kJourney), std::string(names::kBack), {"returnButton"}},
-      {std::string(names::kJourney), "MindChapter", {"ButtonPressed"}},
+      {std::string(names::kJourney), "UnlockMindButton", {"ButtonPressed"}},
+      {std::string(names::kJourney), "PageDot3", {"ButtonPressed"}},
+      {std::string(names::kDawnPath), "UnlockBeginButton", {"ButtonPressed"}},
       {mind, names::levelButton(1), {"levelSelect"}},
       // A closed level does nothing, so it says nothing.
       {mind, names::levelButton(2), {}},
