@@ -14,6 +14,9 @@ PathAutoplay::PathAutoplay(Runtime& rt, AutoplayLimits limits) : rt_(rt), limits
 }
 
 void PathAutoplay::plan() {
+  // The first launch opens the guided tutorial; the bot takes its skip.
+  waitScreen(std::string(menus::flow::kTutorial));
+  tapWhenReady(std::string(names::kBack));
   waitScreen(std::string(names::kHub));
   tapWhenReady("DawnStart");
   waitScreen(std::string(names::kDawnPath));

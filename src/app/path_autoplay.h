@@ -10,10 +10,10 @@
 namespace lq::app {
 
 // The QA bot on the whole road a new player takes, through the real screens and only by
-// taps: the opening screen, the intro and the hub's first-time view, the dawn path, where it
-// unlocks begin and dawn and plays the first level of each (the level bot does the
-// playing), then back to the hub and the journey, where mind asks for more quotes than a
-// new player has and must refuse.
+// taps: the opening screen, the tutorial (skipped), the intro and the hub's first-time view, the
+// dawn path, where it unlocks begin and dawn and plays the first level of each (the level bot does
+// the playing), then back to the hub and the journey, where mind asks for more quotes than a new
+// player has and must refuse.
 class PathAutoplay {
  public:
   explicit PathAutoplay(Runtime& rt, AutoplayLimits limits = {});
