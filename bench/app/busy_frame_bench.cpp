@@ -86,7 +86,9 @@ struct BusiestScreen {
   }
 };
 
-void busiestFrame(benchmark::State& state, SDL_Renderer* target, QuietLog& log) {
+enum class Redraw { WhenChanged, EveryFrame };
+
+void busiestFrame(benchmark::State& state, SDL_Renderer* target, QuietLog& log, Redraw redraw) {
   BusiestScreen s;
   if (!s.open()) {
     state.SkipWithError("the puzzle screen did not reach the highlight");
@@ -95,12 +97,22 @@ void busiestFrame(benchmark::State& state, SDL_Renderer* target, QuietLog& log) 
   sdl::SdlRenderer renderer(target, log);
   renderer.draw(s.game->drawList());  // the caches filled, as by every frame before
   renderer.present();
+  bool flip = false;
   for (auto _ : state) {
     s.game->step();
-    renderer.draw(s.game->drawList());
+    if (redraw == Redraw::EveryFrame) {
+      // A list that differs from the last one in a way no pixel shows: the whole frame is
+      // drawn again, as when everything on screen moves.
+      DrawList list = s.game->drawList();
+      list.clearColor.a = (flip = !flip) ? 0.999f : 1.0f;
+      renderer.draw(list);
+    } else {
+      renderer.draw(s.game->drawList());
+    }
     renderer.present();
   }
   state.counters["items"] = static_cast<double>(s.game->drawList().items.size());
+  state.counters["drawn"] = static_cast<double>(renderer.layerDraws());
 }
 
 void BM_BusiestFrameSoftware(benchmark::State& state) {
@@ -110,9 +122,10 @@ void BM_BusiestFrameSoftware(benchmark::State& state) {
     state.SkipWithError("no software renderer");
     return;
   }
-  busiestFrame(state, canvas->renderer(), log);
+  busiestFrame(state, canvas->renderer(), log, static_cast<Redraw>(state.range(0)));
 }
-BENCHMARK(BM_BusiestFrameSoftware)->Unit(benchmark::kMillisecond);
+// 0: the frame as the game shows it (drawn when it changes); 1: drawn anew every frame.
+BENCHMARK(BM_BusiestFrameSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The window's own renderer: OpenGL under Xvfb (Mesa) or on a desktop; needs a display.
 void BM_BusiestFrameWindow(benchmark::State& state) {
@@ -125,12 +138,12 @@ void BM_BusiestFrameWindow(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
-  busiestFrame(state, window->renderer(), log);
+  busiestFrame(state, window->renderer(), log, static_cast<Redraw>(state.range(0)));
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(window->renderer(), &info);
   state.SetLabel(info.name ? info.name : "?");
 }
-BENCHMARK(BM_BusiestFrameWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestFrameWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

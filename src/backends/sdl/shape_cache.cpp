@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace lq::sdl {
 namespace {
@@ -16,10 +17,7 @@ float quantised(float v) {
 std::int32_t eighths(float v) {
   return static_cast<std::int32_t>(std::lround(v * kSteps));
 }
-std::uint32_t packed(SDL_Color c) {
-  return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) |
-         std::uint32_t{c.a};
-}
+constexpr SDL_Color kCoverage{255, 255, 255, 255};
 bool finite(float v) {
   return std::isfinite(v);
 }
@@ -77,12 +75,8 @@ int piecesOf(const Axis& a, Piece out[3]) {
 
 std::size_t ShapeCache::KeyHash::operator()(const Key& k) const {
   std::size_t h = 1469598103934665603ull;
-  for (std::uint64_t v : {std::uint64_t(std::uint32_t(k.kind)), std::uint64_t(std::uint32_t(k.a)),
-                          std::uint64_t(std::uint32_t(k.b)), std::uint64_t(std::uint32_t(k.c)),
-                          std::uint64_t(std::uint32_t(k.d)), std::uint64_t(std::uint32_t(k.e)),
-                          std::uint64_t(std::uint32_t(k.f)), std::uint64_t(std::uint32_t(k.g)),
-                          std::uint64_t(k.color)}) {
-    h ^= v;
+  for (std::int32_t v : {k.kind, k.a, k.b, k.c, k.d, k.e, k.f, k.g}) {
+    h ^= static_cast<std::uint32_t>(v);
     h *= 1099511628211ull;
   }
   return h;
@@ -90,41 +84,51 @@ std::size_t ShapeCache::KeyHash::operator()(const Key& k) const {
 
 ShapeCache::ShapeCache(SDL_Renderer* renderer, OnceLog& log, std::size_t budgetBytes)
     : renderer_(renderer), log_(log), textures_(budgetBytes) {
+  // A GPU draws the triangles of a whole batch in one call, faster than it would take
+  // nine small copies a shape; SDL's software renderer is the other way round.
   SDL_RendererInfo info{};
-  usable_ =
-      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  usable_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+            std::string_view(info.name) == "software";
 }
 
+// Rasterised on the CPU by SDL's own triangle code into a surface and uploaded once:
+// switching a GPU renderer to a texture target per shape would cost far more.
 SDL_Texture* ShapeCache::make(const Key& key, int width, int height, const Mesh& mesh) {
-  TextureHandle tex(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      width, height));
+  SurfaceHandle surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Renderer* painter = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
+  if (!painter) {
+    log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
+    usable_ = false;
+    return nullptr;
+  }
+  // Coverage in the alpha channel of white; the colour is applied when it is drawn.
+  SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(painter, 255, 255, 255, 0);
+  SDL_RenderClear(painter);
+  std::vector<int> all = mesh.opaque;
+  all.insert(all.end(), mesh.blended.begin(), mesh.blended.end());
+  if (!all.empty())
+    SDL_RenderGeometry(painter, nullptr, mesh.vertices.data(),
+                       static_cast<int>(mesh.vertices.size()), all.data(),
+                       static_cast<int>(all.size()));
+  SDL_RenderFlush(painter);
+  SDL_DestroyRenderer(painter);
+  TextureHandle tex(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!tex) {
     log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
     usable_ = false;
     return nullptr;
   }
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_Rect clip{};
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  SDL_SetRenderTarget(renderer_, tex.get());
-  const SDL_Color c = mesh.vertices.empty() ? SDL_Color{0, 0, 0, 0} : mesh.vertices[0].color;
-  // The shape's own colour with no cover outside it, so its fringe blends as it would.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 0);
-  SDL_RenderClear(renderer_);
-  std::vector<int> all = mesh.opaque;
-  all.insert(all.end(), mesh.blended.begin(), mesh.blended.end());
-  if (!all.empty() && SDL_RenderGeometry(renderer_, nullptr, mesh.vertices.data(),
-                                         static_cast<int>(mesh.vertices.size()), all.data(),
-                                         static_cast<int>(all.size())) != 0)
-    log_.error(fmt::format("cannot draw shapes: {}", SDL_GetError()));
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeNearest);
   const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
   return textures_.insert(key, std::move(tex), bytes).get();
+}
+
+void ShapeCache::tint(SDL_Texture* tex, SDL_Color color) {
+  SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(tex, color.a);
 }
 
 bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color color) {
@@ -148,18 +152,18 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
                 y.sliced ? -1 : eighths(y.to - y.from),
                 eighths(y.from),
                 y.sliced ? eighths(y.to) : y.size,
-                eighths(r),
-                packed(color)};
+                eighths(r)};
   SDL_Texture* tex = nullptr;
   if (TextureHandle* found = textures_.find(key)) {
     tex = found->get();
   } else {
     scratch_.clear();
-    addRoundedRect(scratch_, {x.from, y.from, x.to - x.from, y.to - y.from}, r, color);
+    addRoundedRect(scratch_, {x.from, y.from, x.to - x.from, y.to - y.from}, r, kCoverage);
     tex = make(key, x.size, y.size, scratch_);
     if (!tex) return false;
   }
 
+  tint(tex, color);
   Piece xs[3], ys[3];
   const int nx = piecesOf(x, xs), ny = piecesOf(y, ys);
   for (int j = 0; j < ny; ++j) {
@@ -191,18 +195,18 @@ bool ShapeCache::ring(Vec2 centre, float outerRadius, float innerRadius, SDL_Col
   if (inner >= outer) return true;
   const int n = static_cast<int>(std::ceil(outer)) + 2;
   const float fx = cx - std::floor(cx), fy = cy - std::floor(cy);
-  const Key key{2, eighths(outer), eighths(inner), eighths(fx), eighths(fy), 0, 0,
-                0, packed(color)};
+  const Key key{2, eighths(outer), eighths(inner), eighths(fx), eighths(fy), 0, 0, 0};
   SDL_Texture* tex = nullptr;
   if (TextureHandle* found = textures_.find(key)) {
     tex = found->get();
   } else {
     scratch_.clear();
     addRing(scratch_, {static_cast<float>(n) + fx, static_cast<float>(n) + fy}, outer, inner, 1,
-            color);
+            kCoverage);
     tex = make(key, 2 * n + 1, 2 * n + 1, scratch_);
     if (!tex) return false;
   }
+  tint(tex, color);
   const SDL_Rect dst{static_cast<int>(std::floor(cx)) - n, static_cast<int>(std::floor(cy)) - n,
                      2 * n + 1, 2 * n + 1};
   SDL_RenderCopy(renderer_, tex, nullptr, &dst);

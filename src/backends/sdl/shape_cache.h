@@ -22,7 +22,9 @@ namespace lq::sdl {
 // column (alike all along a straight edge), and a plain filled rectangle in the middle.
 // The copy is rasterised by the same mesh code at the same fraction of a pixel (to an
 // eighth), so the picture stays as the mesh would have drawn it. Closed rings are one
-// texture each.
+// texture each. Textures hold coverage only, so one serves every colour of its shape.
+// Only SDL's software renderer uses it: a GPU renderer draws a batch of triangles in one
+// call, quicker than many small copies.
 class ShapeCache {
  public:
   ShapeCache(SDL_Renderer* renderer, OnceLog& log, std::size_t budgetBytes = 4u << 20);
@@ -37,7 +39,6 @@ class ShapeCache {
 
   struct Key {
     std::int32_t kind, a, b, c, d, e, f, g;
-    std::uint32_t color;
     friend bool operator==(const Key&, const Key&) = default;
   };
   struct KeyHash {
@@ -46,6 +47,7 @@ class ShapeCache {
 
  private:
   SDL_Texture* make(const Key& key, int width, int height, const Mesh& mesh);
+  static void tint(SDL_Texture* tex, SDL_Color color);
 
   SDL_Renderer* renderer_;
   OnceLog& log_;
