@@ -44,7 +44,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   kit::topBar(root, p, "Word by word", std::string(names::kModes));
 
   // The small quote on a card; the words still to solve are left out.
-  kit::panel(root, "QuoteCard", {0, 200, 450, 330}, p, sprite::kCard);
+  kit::panel(root, "QuoteCard", {0, 192, 450, 336}, p, sprite::kCard);
   ScreenObject& small = root.addChild(std::string(names::kWordQuote));
   ScreenObject& smallTemplate = small.addChild("SmallField");
   smallTemplate.rect = {-192.5f, 0, 32, 36};
@@ -54,7 +54,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
 
   ScreenObject& large = root.addChild(std::string(names::kWordLarge));
   ScreenObject& largeTemplate = large.addChild("LargeField");
-  largeTemplate.rect = {0, -30, 44, 60};
+  largeTemplate.rect = {0, -62, 44, 60};
   largeTemplate.addComponent<Image>(std::string(sprite::kField), p.field);
   largeTemplate.addComponent<puzzle::keyboardStop>();
   auto& highlight = largeTemplate.addComponent<puzzle::onSelectLevel2>();
@@ -72,7 +72,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   board.original = &largeTemplate;
   board.parent = &large;
   board.smallParent = &small;
-  board.smallArea = {0, 216, 420, 270};
+  board.smallArea = {0, 196, 424, 316};
   board.image = std::string(sprite::kField);
   board.keyboard = &keyboard;
   board.smallTextColor = p.ink;
@@ -82,10 +82,10 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   board.activeTextColor = p.accent;
   board.fixedTextColor = p.ink;
   highlight.board = &board;
-  board.source = &kit::label(root, "WordSource", {0, 58, 420, 28}, "", 17, p.inkSoft);
+  board.source = &kit::label(root, "WordSource", {0, 4, 420, 26}, "", 17, p.inkSoft);
 
   Button& hint =
-      kit::button(root, "WordHint", {0, -120, 150, 44}, "Hint", p, ButtonLook::Secondary, 17);
+      kit::button(root, "WordHint", {0, -150, 150, 42}, "Hint", p, ButtonLook::Secondary, 17);
   puzzle::instantiateInputLevel2* b = &board;
   kit::sound(hint, kit::ButtonSound::Normal);
   kit::onPress(hint, [b] { b->getHints(); });
@@ -112,9 +112,14 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   kit::onPress(back, [rt] { rt->loadScreen(names::kModes); });
   ScreenObject* doneObject = &done;
   puzzle::instantiateInputLevel2* boardRef = &board;
-  board.onFinished.add(board.lifetime(), [doneObject, boardRef] {
+  // Nothing is left to type: the keys and the hint make way for the end card.
+  ScreenObject* keysObject = &keyboard.owner();
+  ScreenObject* hintObject = &hint.owner();
+  board.onFinished.add(board.lifetime(), [doneObject, boardRef, keysObject, hintObject] {
     doneObject->setShown(true);
     doneObject->bringToFront();
+    keysObject->setShown(false);
+    hintObject->setShown(false);
     if (boardRef->original) boardRef->original->setShown(false);
   });
 
