@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <system_error>
 
+#include "content/command_folder.h"
 #include "content/content_folder.h"
 
 namespace lq::content {
@@ -26,30 +26,8 @@ int code(Exit e) {
 }  // namespace
 
 int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty() || args[0] != "check" || args.size() > 2) {
-    err << kUsage;
-    return code(Exit::Usage);
-  }
-  if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
-    out << kUsage;
-    return code(Exit::Sound);
-  }
-
   std::filesystem::path dir;
-  if (args.size() == 2) {
-    dir = args[1];
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-      err << fmt::format("content check: {} is not a folder\n", dir.string());
-      return code(Exit::Usage);
-    }
-  } else if (const auto found = findContentDir()) {
-    dir = *found;
-  } else {
-    err << "content check: cannot find the content folder beside the program or in its source "
-           "tree; give DIR\n";
-    return code(Exit::Usage);
-  }
+  if (const auto stop = commandFolder(args, "check", kUsage, out, err, dir)) return *stop;
 
   const ContentLoad result = loadContentFolder(dir);
   for (const Problem& p : result.problems) out << describe(p) << '\n';

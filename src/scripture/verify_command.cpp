@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "content/chapter_loader.h"
-#include "content/content_folder.h"
+#include "content/command_folder.h"
 #include "content/problem.h"
 #include "scripture/verify.h"
 
@@ -44,28 +44,9 @@ std::vector<fs::path> chapterFiles(const fs::path& dir) {
 
 int verifyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                   Library& library) {
-  if (args.empty() || args[0] != "verify" || args.size() > 2) {
-    err << kUsage;
-    return code(Exit::Usage);
-  }
-  if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
-    out << kUsage;
-    return code(Exit::Sound);
-  }
   fs::path dir;
-  if (args.size() == 2) {
-    dir = args[1];
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) {
-      err << fmt::format("content verify: {} is not a folder\n", dir.string());
-      return code(Exit::Usage);
-    }
-  } else if (const auto found = content::findContentDir()) {
-    dir = *found;
-  } else {
-    err << "content verify: cannot find the content folder beside the program or in its "
-           "source tree; give DIR\n";
-    return code(Exit::Usage);
+  if (const auto stop = content::commandFolder(args, "verify", kUsage, out, err, dir)) {
+    return *stop;
   }
 
   const std::vector<fs::path> files = chapterFiles(dir);
