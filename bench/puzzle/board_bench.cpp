@@ -32,7 +32,8 @@ void BM_RedactAndLayout(benchmark::State& state) {
   const LetterSize size = letterSizeFor(22);
   for (auto _ : state) {
     const Redaction r = redact(text, 5, random);
-    BoardLayout layout = layoutBoard(r.Redactedtext, {460, 560, size.xChange, size.sizeOfChar});
+    BoardLayout layout =
+        layoutBoard(r.Redactedtext, {460, 560, size.xChange, size.sizeOfChar}, r.corText);
     benchmark::DoNotOptimize(layout);
   }
   state.SetComplexityN(state.range(0));

@@ -34,19 +34,20 @@ std::size_t sequenceAt(std::string_view s, std::size_t i, char32_t& out) {
 }
 }  // namespace
 
+std::size_t decodeAt(std::string_view text, std::size_t at, char32_t& out) {
+  const std::size_t n = sequenceAt(text, at, out);
+  if (n > 0) return n;
+  out = kReplacement;
+  return 1;
+}
+
 std::u32string decode(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = 0;
-    const std::size_t n = sequenceAt(text, i, cp);
-    if (n == 0) {
-      out.push_back(kReplacement);
-      ++i;
-    } else {
-      out.push_back(cp);
-      i += n;
-    }
+    i += decodeAt(text, i, cp);
+    out.push_back(cp);
   }
   return out;
 }
@@ -94,7 +95,12 @@ std::string encode(std::u32string_view cps) {
 }
 
 std::size_t length(std::string_view text) {
-  return decode(text).size();
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    char32_t cp = 0;
+    i += decodeAt(text, i, cp);
+  }
+  return count;
 }
 
 char32_t toUpper(char32_t c) {

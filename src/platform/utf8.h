@@ -14,6 +14,10 @@ inline constexpr char32_t kReplacement = 0xFFFD;
 // characters is bounded by its length in bytes.
 std::u32string decode(std::string_view text);
 
+// Decodes the code point that starts at byte `at` into `out`; returns its length in bytes.
+// A byte that starts no well-formed sequence gives U+FFFD and a length of 1, as in decode.
+std::size_t decodeAt(std::string_view text, std::size_t at, char32_t& out);
+
 // True when the text is well-formed UTF-8.
 bool isValid(std::string_view text);
 

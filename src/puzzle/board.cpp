@@ -122,8 +122,8 @@ void instantiateInputField::layout() {
   fieldsUnder.reserve(static_cast<std::size_t>(std::max(redactednum, 0)));
   if (source) source->color = sourceColor;
 
-  const BoardLayout placed =
-      layoutBoard(Redactedtext, {metrics.canvasWidth, metrics.canvasHeight, xChange, sizeOfChar});
+  const BoardLayout placed = layoutBoard(
+      Redactedtext, {metrics.canvasWidth, metrics.canvasHeight, xChange, sizeOfChar}, corText);
   for (const PlacedItem& item : placed.items) {
     keyboardStop* made = nullptr;
     switch (item.kind) {

@@ -11,8 +11,9 @@ constexpr double kWordGap = 10;
 
 class RowBuilder {
  public:
-  RowBuilder(std::u32string_view r, const RowMetrics& m)
+  RowBuilder(std::u32string_view r, const RowMetrics& m, std::u32string_view correct)
       : r_(r),
+        correct_(correct),
         width_(m.canvasWidth),
         rowStep_(static_cast<double>(m.canvasHeight) / 10),
         pitch_(m.xChange),
@@ -72,7 +73,7 @@ class RowBuilder {
       return;
     }
     const auto fx = static_cast<float>(x_);
-    if (ch == kMasked) {
+    if (ch == kMasked && !(c < correct_.size() && correct_[c] == kMasked)) {
       out_.items.push_back({PlacedKind::HiddenField, c, fx, static_cast<float>(rowY)});
       out_.items.push_back({PlacedKind::ClueField, c, fx, static_cast<float>(rowY - rowStep_ / 2)});
       ++out_.clueCount;
@@ -96,6 +97,7 @@ class RowBuilder {
   }
 
   std::u32string_view r_;
+  std::u32string_view correct_;
   double width_;
   double rowStep_;
   double pitch_;
@@ -113,8 +115,9 @@ float minimumCanvasWidth(float xChange, int sizeOfChar) {
   return static_cast<float>(3 * kRowStartX + sizeOfChar + 2.0 * xChange);
 }
 
-BoardLayout layoutBoard(std::u32string_view redacted, const RowMetrics& metrics) {
-  return RowBuilder(redacted, metrics).run();
+BoardLayout layoutBoard(std::u32string_view redacted, const RowMetrics& metrics,
+                        std::u32string_view correct) {
+  return RowBuilder(redacted, metrics, correct).run();
 }
 
 }  // namespace lq::puzzle

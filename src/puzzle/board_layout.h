@@ -43,6 +43,10 @@ float minimumCanvasWidth(float xChange, int sizeOfChar);
 // longer than a row is split with a hyphen mark. Every non-space character gets exactly
 // one field, for any canvas: on a canvas too narrow for two characters a row holds one
 // and no hyphen is drawn.
-BoardLayout layoutBoard(std::u32string_view redacted, const RowMetrics& metrics);
+// A '*' is a hidden letter, except where `correct` (the quote's own characters, when
+// given) has a '*' too: an asterisk of the quote is shown, as punctuation always is, since
+// no key could ever type it.
+BoardLayout layoutBoard(std::u32string_view redacted, const RowMetrics& metrics,
+                        std::u32string_view correct = {});
 
 }  // namespace lq::puzzle

@@ -13,6 +13,7 @@ namespace lq::puzzle {
 EntryModel::EntryModel(const Redaction& redaction, const BoardLayout& layout,
                        const staticData& record)
     : redacted_(redaction.Redactedtext), hiddenText_(redaction.hiddenText), record_(record) {
+  fields_.reserve(layout.fieldCount);
   for (const PlacedItem& item : layout.items) {
     if (item.kind != PlacedKind::ShownField && item.kind != PlacedKind::HiddenField) continue;
     ModelField f;

@@ -39,8 +39,11 @@ char32_t correctCharacter(std::string_view name) {
   const std::size_t first = prefixBytes(name, 1);
   const std::size_t second = prefixBytes(name, 2);
   if (second == first) return utf8::kReplacement;
-  const std::u32string cp = utf8::decode(name.substr(first, second - first));
-  return cp.size() == 1 ? cp[0] : utf8::kReplacement;
+  // The solve check asks this of every field after every change: no decoding of the
+  // whole name, no allocation.
+  char32_t cp = 0;
+  const std::string_view piece = name.substr(first, second - first);
+  return utf8::decodeAt(piece, 0, cp) == piece.size() ? cp : utf8::kReplacement;
 }
 
 std::optional<std::int64_t> positionNumber(std::string_view name) {

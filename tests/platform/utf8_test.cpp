@@ -31,6 +31,17 @@ TEST(Utf8Test, DecodesWellFormedAndReplacesEachBadByte) {
   for (const auto& c : cases) {
     EXPECT_EQ(utf8::decode(c.bytes), c.expected) << c.name;
     EXPECT_EQ(utf8::isValid(c.bytes), utf8::encode(utf8::decode(c.bytes)) == c.bytes) << c.name;
+    EXPECT_EQ(utf8::length(c.bytes), c.expected.size()) << c.name;
+    // Stepping with decodeAt gives the same code points.
+    std::u32string stepped;
+    for (std::size_t i = 0; i < c.bytes.size();) {
+      char32_t cp = 0;
+      const std::size_t n = utf8::decodeAt(c.bytes, i, cp);
+      ASSERT_GE(n, 1u) << c.name;
+      stepped.push_back(cp);
+      i += n;
+    }
+    EXPECT_EQ(stepped, c.expected) << c.name;
   }
 }
 

@@ -373,6 +373,16 @@ TEST_F(BoardScreen, MalformedQuoteShowsReplacementFieldsAndStillPlays) {
   EXPECT_TRUE(utf8::isValid(game->find<TextLabel>(names::kQuoteFinish)->text));
 }
 
+TEST_F(BoardScreen, AnAsteriskOfTheQuoteIsShownAndTheLevelStillSolves) {
+  open(level("A*B", 99));
+  EXPECT_EQ(fieldNames(), (Strings{"*A0", "**1", "*B2"}));
+  EXPECT_FALSE(field("**1").editable());
+  EXPECT_EQ(field("**1").text(), "*");
+  EXPECT_EQ(board().fieldsUnder.size(), 2u);
+  EXPECT_EQ(solveByKeys(), 2);
+  EXPECT_EQ(cues("completed"), 1u);
+}
+
 TEST_F(BoardScreen, NoEffectsButtonMeansSilentCues) {
   startWith({{"Menu", [](ScreenObject&) {}},
              {"Puzzle",

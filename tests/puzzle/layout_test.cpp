@@ -56,6 +56,16 @@ TEST(Layout, HiddenFieldHasClueHalfARowLower) {
   EXPECT_EQ(layout.clueCount, 1u);
 }
 
+TEST(Layout, AnAsteriskOfTheQuoteIsShownNotHidden) {
+  // "A*B" with B hidden: the quote's own '*' could never be typed.
+  const BoardLayout layout = layoutBoard(U"A**", size22(480), U"A*B");
+  expectItems(layout, {{K::ShownField, 0, 15, 0},
+                       {K::ShownField, 1, 37, 0},
+                       {K::HiddenField, 2, 59, 0},
+                       {K::ClueField, 2, 59, 0}});
+  EXPECT_EQ(layout.clueCount, 1u);
+}
+
 TEST(Layout, RowEndingBeforeASpaceStartsNextRowWithoutRoom) {
   const BoardLayout layout = layoutBoard(U"ABC DEF", size22(140));  // three a row
   expectItems(layout, {{K::ShownField, 0, 15, 0},

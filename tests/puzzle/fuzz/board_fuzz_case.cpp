@@ -111,7 +111,7 @@ std::string runModel(const Case& c) {
   const Redaction r = redact(boardText(c.record.quote), c.record.redactNum, random);
   const LetterSize size = letterSizeFor(c.storedSize);
   const BoardLayout layout =
-      layoutBoard(r.Redactedtext, {c.width, 560, size.xChange, size.sizeOfChar});
+      layoutBoard(r.Redactedtext, {c.width, 560, size.xChange, size.sizeOfChar}, r.corText);
   EntryModel m(r, layout, c.record);
   for (std::uint8_t op : c.ops) {
     const int before = m.solveCount();
