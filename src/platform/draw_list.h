@@ -22,6 +22,7 @@ struct RoundedRectDraw {
   PixelRect rect;
   float radius = 0;  // corner radius in pixels, clamped by the backend to half the short side
   Color color;
+  bool mark = false;  // part of an icon: must stand out from what lies under it
   friend bool operator==(const RoundedRectDraw&, const RoundedRectDraw&) = default;
 };
 
@@ -34,6 +35,7 @@ struct RingDraw {
   float innerRadius = 0;
   float fill = 1;
   Color color;
+  bool mark = false;  // part of an icon: must stand out from what lies under it
   friend bool operator==(const RingDraw&, const RingDraw&) = default;
 };
 

@@ -147,7 +147,7 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
     style.number = &kit::label(o, name + "Number", {0, 0, g.size, g.size}, std::to_string(i + 1),
                                std::max(15.0f, g.size * 0.34f), p.ink, true);
     style.onDone = p.surface;
-    style.onNext = p.accent;
+    style.onNext = p.ink;  // on the next level's soft accent
     style.onClosed = p.inkSoft;
     list.buttons.push_back(&b);
   }

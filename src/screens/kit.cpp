@@ -3,6 +3,7 @@
 #include "platform/runtime.h"
 #include "progress/pref_keys.h"
 #include "screens/screen_names.h"
+#include "screens/screen_parts.h"
 #include "settings/audio_objects.h"
 #include "settings/fx.h"
 #include "settings/vibrate_test.h"
@@ -63,9 +64,13 @@ Button& button(ScreenObject& parent, std::string name, Rect rect, std::string te
   o.rect = rect;
   o.addComponent<Image>(std::string(sprite::kButton));
   auto& b = o.addComponent<Button>();
-  label(o, name + "Label", {0, 0, rect.width - 8, rect.height}, std::move(text), textSize, p.ink,
-        true);
+  TextLabel& caption = label(o, name + "Label", {0, 0, rect.width - 8, rect.height},
+                             std::move(text), textSize, p.ink, true);
   colourButton(b, p, look);
+  // A button that cannot be pressed now says so with a faded label as well.
+  auto& fade = o.addComponent<FadeWhenDisabled>();
+  fade.control = &b;
+  fade.label = &caption;
   o.addComponent<settings::ButtonCue>(ButtonSound::Normal);
   return b;
 }

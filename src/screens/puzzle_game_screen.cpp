@@ -9,6 +9,7 @@
 #include "puzzle/keyboard_handler.h"
 #include "puzzle/level_record.h"
 #include "puzzle/puzzle_screen.h"
+#include "screens/follow_night.h"
 #include "screens/game_keys.h"
 #include "screens/hint_stock.h"
 #include "screens/kit.h"
@@ -226,6 +227,8 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   restyleNotice(root, puzzle::names::kRevealHintAdvice, p);
 
   styleCompletedPanel(root, p);
+  // Everything else on the screen follows the switch too.
+  root.addComponent<FollowNight>();
   // Over everything the builders placed before them: the panel, then the notices.
   root.find(pn::kCompletedPanel)->bringToFront();
   root.find(puzzle::names::kNotEnoughCoins)->bringToFront();

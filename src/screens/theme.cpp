@@ -15,15 +15,16 @@ const Palette kLight{
     .surface = rgb(255, 252, 246),
     .surfaceRaised = rgb(236, 228, 214),
     .ink = rgb(52, 46, 40),
-    .inkSoft = rgb(128, 116, 102),
-    .accent = rgb(196, 132, 62),
+    // Secondary text, clue letters and the accent read at 4.5:1 on the page and the cards.
+    .inkSoft = rgb(110, 99, 86),
+    .accent = rgb(152, 94, 36),
     .accentSoft = rgb(234, 205, 160),
     .field = rgb(232, 222, 205),
     .fieldSelect = rgb(240, 204, 140),
-    .clue = rgb(160, 146, 128),
+    .clue = rgb(118, 106, 92),
     .keyNormal = rgb(108, 94, 80),
     .keyHigh = rgb(122, 108, 94),
-    .keyPressed = rgb(196, 132, 62),
+    .keyPressed = rgb(152, 94, 36),
     .keySelected = rgb(122, 108, 94),
     .keyDisabled = rgb(108, 94, 80, 0.22f),
     .success = rgb(112, 150, 96),
@@ -35,7 +36,7 @@ const Palette kDark{
     .surface = rgb(36, 39, 49),
     .surfaceRaised = rgb(50, 54, 66),
     .ink = rgb(236, 230, 218),
-    .inkSoft = rgb(160, 154, 142),
+    .inkSoft = rgb(172, 166, 154),
     .accent = rgb(222, 168, 96),
     .accentSoft = rgb(110, 88, 60),
     .field = rgb(66, 72, 90),
@@ -78,6 +79,18 @@ void ring(DrawList& out, const PixelRect& r, float outer, float inner, float fil
   out.items.push_back(RingDraw{r.left + r.width / 2, r.top + r.height / 2, outer, inner, fill, c});
 }
 
+// The drawn parts of an icon: contrast checks hold them to what lies under them.
+void markRect(DrawList& out, const PixelRect& r, float radius, Color c) {
+  out.items.push_back(RoundedRectDraw{r, radius, c, true});
+}
+
+void markRing(DrawList& out, float cx, float cy, float outer, float inner, float fill, Color c) {
+  out.items.push_back(RingDraw{cx, cy, outer, inner, fill, c, true});
+}
+
+// How strong an icon's ink is while the thing it shows is off: fainter, still readable.
+constexpr float kOffInk = 0.6f;
+
 void softShadow(DrawList& out, const PixelRect& r, float radius, float alpha) {
   PixelRect s = r;
   s.top += std::max(1.0f, shortSide(r) * 0.05f);
@@ -90,9 +103,9 @@ void padlock(DrawList& out, const PixelRect& r, Color c) {
                        s * 0.42f};
   const PixelRect shackle{r.left + r.width / 2 - s * 0.2f, r.top + r.height / 2 - s * 0.38f,
                           s * 0.4f, s * 0.4f};
-  out.items.push_back(RingDraw{shackle.left + shackle.width / 2, shackle.top + shackle.height / 2,
-                               s * 0.2f, s * 0.13f, 1, c});
-  roundRect(out, body, s * 0.08f, c);
+  markRing(out, shackle.left + shackle.width / 2, shackle.top + shackle.height / 2, s * 0.2f,
+           s * 0.13f, 1, c);
+  markRect(out, body, s * 0.08f, c);
 }
 }  // namespace
 
@@ -162,9 +175,11 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
   } else if (p.sprite == kPanel || p.sprite == kCard) {
     softShadow(out, r, 18, t.a);
     roundRect(out, r, p.sprite == kPanel ? 24 : 14, t);
-  } else if (p.sprite == kCircle || p.sprite == kCoin) {
+  } else if (p.sprite == kCircle) {
     ring(out, r, s / 2, 0, 1, t);
-    if (p.sprite == kCoin) ring(out, r, s * 0.34f, s * 0.26f, 1, darker(t, 0.8f));
+  } else if (p.sprite == kCoin) {
+    markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2, 0, 1, t);
+    ring(out, r, s * 0.34f, s * 0.26f, 1, darker(t, 0.8f));
   } else if (p.sprite == kRing) {
     ring(out, r, s / 2, s / 2 * 0.78f, 1, t);
   } else if (p.sprite == kLock) {
@@ -194,32 +209,34 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
   } else if (p.sprite == kSoundOn || p.sprite == kSoundOff) {
     // A round button with a note on it; the note is faint while the sound is off.
     ring(out, r, s / 2, 0, 1, t);
-    Color ink = palette(isDark()).ink;
-    if (p.sprite == kSoundOff) ink.a *= 0.3f;
+    const Color full = palette(isDark()).ink;
+    Color ink = full;
+    if (p.sprite == kSoundOff) ink.a *= kOffInk;
     const float cx = r.left + r.width / 2;
     const float cy = r.top + r.height / 2;
-    out.items.push_back(RingDraw{cx - s * 0.08f, cy + s * 0.14f, s * 0.11f, 0, 1, ink});
-    roundRect(out, {cx + s * 0.01f, cy - s * 0.24f, s * 0.055f, s * 0.4f}, 1, ink);
-    roundRect(out, {cx + s * 0.01f, cy - s * 0.24f, s * 0.18f, s * 0.07f}, 1, ink);
+    markRing(out, cx - s * 0.08f, cy + s * 0.14f, s * 0.11f, 0, 1, ink);
+    markRect(out, {cx + s * 0.01f, cy - s * 0.24f, s * 0.055f, s * 0.4f}, 1, ink);
+    markRect(out, {cx + s * 0.01f, cy - s * 0.24f, s * 0.18f, s * 0.07f}, 1, ink);
     if (p.sprite == kSoundOff) {
-      roundRect(out, {cx - s * 0.28f, cy - s * 0.03f, s * 0.56f, s * 0.06f}, 1,
-                Color{ink.r, ink.g, ink.b, 0.8f * t.a});
+      markRect(out, {cx - s * 0.28f, cy - s * 0.03f, s * 0.56f, s * 0.06f}, 1,
+               Color{full.r, full.g, full.b, t.a});
     }
   } else if (p.sprite == kFxOn || p.sprite == kFxOff) {
     // A round button with a small speaker and its sound waves; faint and barred when off.
     ring(out, r, s / 2, 0, 1, t);
-    Color ink = palette(isDark()).ink;
-    if (p.sprite == kFxOff) ink.a *= 0.3f;
+    const Color full = palette(isDark()).ink;
+    Color ink = full;
+    if (p.sprite == kFxOff) ink.a *= kOffInk;
     const float cx = r.left + r.width / 2;
     const float cy = r.top + r.height / 2;
-    roundRect(out, {cx - s * 0.22f, cy - s * 0.1f, s * 0.14f, s * 0.2f}, 1, ink);
-    roundRect(out, {cx - s * 0.1f, cy - s * 0.17f, s * 0.07f, s * 0.34f}, 1, ink);
+    markRect(out, {cx - s * 0.22f, cy - s * 0.1f, s * 0.14f, s * 0.2f}, 1, ink);
+    markRect(out, {cx - s * 0.1f, cy - s * 0.17f, s * 0.07f, s * 0.34f}, 1, ink);
     if (p.sprite == kFxOn) {
       // Right halves of two rings: a ring's fill runs clockwise from the top.
-      out.items.push_back(RingDraw{cx - s * 0.02f, cy, s * 0.16f, s * 0.11f, 0.5f, ink});
-      out.items.push_back(RingDraw{cx - s * 0.02f, cy, s * 0.27f, s * 0.22f, 0.5f, ink});
+      markRing(out, cx - s * 0.02f, cy, s * 0.16f, s * 0.11f, 0.5f, ink);
+      markRing(out, cx - s * 0.02f, cy, s * 0.27f, s * 0.22f, 0.5f, ink);
     } else {
-      roundRect(out, {cx + s * 0.04f, cy - s * 0.03f, s * 0.22f, s * 0.06f}, 1, ink);
+      markRect(out, {cx + s * 0.04f, cy - s * 0.03f, s * 0.22f, s * 0.06f}, 1, full);
     }
   } else if (p.sprite == kVibrate) {
     // A round button with a small phone between two pairs of shake marks.
@@ -228,7 +245,7 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const float cx = r.left + r.width / 2;
     const float cy = r.top + r.height / 2;
     const PixelRect phone{cx - s * 0.12f, cy - s * 0.22f, s * 0.24f, s * 0.44f};
-    roundRect(out, phone, s * 0.05f, ink);
+    markRect(out, phone, s * 0.05f, ink);
     roundRect(out,
               {phone.left + s * 0.04f, phone.top + s * 0.05f, phone.width - s * 0.08f,
                phone.height - s * 0.14f},
@@ -236,7 +253,7 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     for (const float side : {-1.0f, 1.0f}) {
       for (const float step : {0.2f, 0.28f}) {
         const float h = step < 0.25f ? s * 0.22f : s * 0.14f;
-        roundRect(out, {cx + side * s * step - s * 0.02f, cy - h / 2, s * 0.04f, h}, 1, ink);
+        markRect(out, {cx + side * s * step - s * 0.02f, cy - h / 2, s * 0.04f, h}, 1, ink);
       }
     }
   } else if (p.sprite == kOutline) {
@@ -251,7 +268,7 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     // A round glass over a small base: the hint count's mark.
     const float cx = r.left + r.width / 2;
     const float cy = r.top + r.height / 2;
-    out.items.push_back(RingDraw{cx, cy - s * 0.1f, s * 0.36f, 0, 1, t});
+    markRing(out, cx, cy - s * 0.1f, s * 0.36f, 0, 1, t);
     roundRect(out, {cx - s * 0.15f, cy + s * 0.24f, s * 0.3f, s * 0.22f}, s * 0.05f,
               darker(t, 0.8f));
   } else if (p.sprite == kChapterCircle) {
@@ -272,7 +289,7 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     ring(out, r, s / 2, s / 2 * 0.95f, 1, edge);
     ring(out, r, s * 0.36f, s * 0.345f, 1, Color{edge.r, edge.g, edge.b, edge.a * 0.45f});
   } else if (p.sprite == kStar) {
-    ring(out, r, s / 2, 0, 1, t);
+    markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2, 0, 1, t);
     ring(out, r, s * 0.3f, 0, 1, Color{1, 1, 1, 0.5f * t.a});
   } else {
     Style::paintSprite(p, out);
