@@ -63,7 +63,8 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
   slot.overlay = &overlay;
   ScreenObject& lock = overlay.addChild(name + "Lock");
   lock.rect = {l.circle.x, l.circle.y, l.circle.width * 0.36f, l.circle.width * 0.36f};
-  lock.addComponent<Image>(std::string(sprite::kLock), p.surface).raycastTarget = false;
+  // In ink: it must read on the locked circle's grey in both modes.
+  lock.addComponent<Image>(std::string(sprite::kLock), p.ink).raycastTarget = false;
   slot.requirement =
       &kit::label(overlay, name + "ReqText", {l.requirement.x, l.requirement.y, textWidth, 48}, "",
                   16, p.inkSoft);
