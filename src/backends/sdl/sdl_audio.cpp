@@ -36,11 +36,18 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
   channels_ = have.channels;
   // The cues exist before the callback first runs (the device opens paused) and never
   // change afterwards, so the callback may read them without a lock.
-  for (auto name : kCueClips)
-    cues_.emplace(std::string(name), synthesiseClip(name).value_or(std::vector<float>{}));
   mixer_ = std::make_unique<Mixer>(kSampleRate);
   SDL_PauseAudioDevice(device_, 0);
-  musicMaker_ = std::thread([this] { makeMusic(); });
+  // The sounds are made beside the start-up, cues first: the first cue asked for waits
+  // for them (a few milliseconds at most), the music loop is played once it exists.
+  std::promise<void> cuesMade;
+  cuesReady_ = cuesMade.get_future().share();
+  musicMaker_ = std::thread([this, made = std::move(cuesMade)]() mutable {
+    for (auto name : kCueClips)
+      cues_.emplace(std::string(name), synthesiseClip(name).value_or(std::vector<float>{}));
+    made.set_value();
+    makeMusic();
+  });
 }
 
 void SdlAudio::sayWhatWasTried(const std::string& why) {
@@ -94,6 +101,7 @@ std::optional<ClipView> SdlAudio::find(std::string_view clip) {
     return std::nullopt;
   }
   if (!device_) return std::nullopt;
+  cuesReady_.wait();
   const auto it = cues_.find(std::string(clip));
   if (it == cues_.end()) return std::nullopt;
   return viewOf(it->second);

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,8 +25,8 @@ enum class SoundOutput { Device, Silent };
 
 // The game's sound on an SDL audio device. Calls from the game thread become commands
 // that the device callback takes before it mixes; the callback never waits or
-// allocates. The cues are made when the device opens; the long music loop is made on a
-// thread of its own so start-up does not wait for it, and a request to play it before it
+// allocates. The cues and the long music loop are made on a thread of its own so start-up
+// does not wait for them (the first cue waits for the cues), and a request to play it before it
 // is ready is kept and carried out as soon as it is (unless paused or released first).
 // Without a device the game runs silent and says so once; what SDL tried, and what the
 // sound library said meanwhile, become information lines instead of stderr noise.
@@ -66,7 +67,9 @@ class SdlAudio : public Audio {
   bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
   int channels_ = 2;
+  // Written by the maker thread before cuesReady_ is set, read-only afterwards.
   std::unordered_map<std::string, std::vector<float>> cues_;
+  std::shared_future<void> cuesReady_;
   std::mutex producerLock_;
   // Guarded by producerLock_.
   std::vector<float> music_;
