@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <variant>
 
 namespace lq::sdl {
@@ -17,12 +18,73 @@ PixelRect grown(const PixelRect& r) {
 }
 }  // namespace
 
+namespace {
+// Mesa's and others' OpenGL drivers that rasterise on the CPU.
+bool onSoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  const std::string_view name = info.name;
+  if (name != "opengl" && name != "opengles2") return false;
+  if (!SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto* text = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (!text) return false;
+  const std::string_view driver = text;
+  for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+    if (driver.find(soft) != std::string_view::npos) return true;
+  return false;
+}
+}  // namespace
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::optional<FontFiles> fonts,
                          TextCacheLimits limits)
-    : renderer_(renderer),
-      log_(log),
-      text_(renderer, std::move(fonts), log_, limits),
-      shapes_(renderer, log_) {}
+    : renderer_(renderer), log_(log), fonts_(std::move(fonts)), limits_(limits) {
+  if (onSoftwareOpenGl(renderer_) && cpuFor(outputSize())) {
+    log_.info("the OpenGL driver draws in software: frames are drawn by the CPU and shown");
+    return;
+  }
+  cpu_.reset();
+  drawOn(renderer_);
+}
+
+void SdlRenderer::drawOn(SDL_Renderer* target) {
+  if (draw_ == target && text_) return;
+  shapes_.reset();
+  text_.reset();
+  draw_ = target;
+  text_.emplace(draw_, fonts_, log_, limits_);
+  shapes_.emplace(draw_, log_);
+  layerValid_ = false;
+}
+
+// The CPU frame at the output's size, made or made again; false when it cannot be.
+bool SdlRenderer::cpuFor(PixelSize size) {
+  if (size.width <= 0 || size.height <= 0) return false;
+  if (cpu_ && cpu_->size.width == size.width && cpu_->size.height == size.height) return true;
+  CpuFrame f;
+  f.size = size;
+  f.surface.reset(
+      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (f.surface) f.painter.reset(SDL_CreateSoftwareRenderer(f.surface.get()));
+  if (f.painter)
+    f.shown.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+  if (!f.shown) {
+    log_.error(fmt::format("cannot draw frames on the CPU: {}", SDL_GetError()));
+    return false;
+  }
+  SDL_SetTextureBlendMode(f.shown.get(), SDL_BLENDMODE_NONE);
+  // The old painter's textures go with it: drop them first.
+  shapes_.reset();
+  text_.reset();
+  draw_ = nullptr;
+  cpu_ = std::move(f);
+  drawOn(cpu_->painter.get());
+  return true;
+}
 
 PixelSize SdlRenderer::outputSize() const {
   int w = 0;
@@ -40,24 +102,50 @@ PixelRect SdlRenderer::toOutput(const PixelRect& canvas) const {
           canvas.width * view_.scale, canvas.height * view_.scale};
 }
 
+bool SdlRenderer::changedSinceKept(const DrawList& list) const {
+  return !layerValid_ || !(list.items == layerItems_) || !(list.clearColor == layerClear_);
+}
+
+void SdlRenderer::keep(const DrawList& list) {
+  layerItems_ = list.items;
+  layerClear_ = list.clearColor;
+  layerValid_ = true;
+  ++layerDraws_;
+}
+
 void SdlRenderer::draw(const DrawList& list) {
   const PixelSize size = outputSize();
   view_ = fitCanvas(size);
   drawn_ = true;
+  if (cpu_) {
+    if (cpuFor(size)) {
+      if (changedSinceKept(list)) {
+        drawFrame(list);
+        SDL_RenderFlush(draw_);
+        SDL_UpdateTexture(cpu_->shown.get(), nullptr, cpu_->surface->pixels, cpu_->surface->pitch);
+        keep(list);
+      }
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, cpu_->shown.get(), nullptr, nullptr);
+      return;
+    }
+    shapes_.reset();
+    text_.reset();
+    draw_ = nullptr;
+    cpu_.reset();
+    drawOn(renderer_);
+  }
   if (!useLayer_ || !layerFor(size)) {
     drawFrame(list);
     return;
   }
   // The frame is drawn into the kept layer only when it looks different from the one the
   // layer holds; either way the layer is what the output shows.
-  if (!layerValid_ || !(list.items == layerItems_) || !(list.clearColor == layerClear_)) {
+  if (changedSinceKept(list)) {
     SDL_SetRenderTarget(renderer_, layer_.get());
     drawFrame(list);
     SDL_SetRenderTarget(renderer_, nullptr);
-    layerItems_ = list.items;
-    layerClear_ = list.clearColor;
-    layerValid_ = true;
-    ++layerDraws_;
+    keep(list);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (SDL_RenderCopy(renderer_, layer_.get(), nullptr, nullptr) != 0) {
@@ -91,18 +179,18 @@ bool SdlRenderer::layerFor(PixelSize size) {
 }
 
 void SdlRenderer::drawFrame(const DrawList& list) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetClipRect(draw_, nullptr);
   const SDL_Color clear = toSdlColor(list.clearColor);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(draw_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(draw_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(draw_);
   if (view_.scale <= 0) return;  // minimised: nothing to see
 
   const SDL_Rect canvas{static_cast<int>(view_.offsetX), static_cast<int>(view_.offsetY),
                         static_cast<int>(std::lround(view_.width())),
                         static_cast<int>(std::lround(view_.height()))};
-  SDL_RenderSetClipRect(renderer_, &canvas);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(draw_, &canvas);
+  SDL_SetRenderDrawBlendMode(draw_, SDL_BLENDMODE_BLEND);
   mesh_.clear();
   pendingBlended_.clear();
   for (const auto& item : list.items) std::visit([this](const auto& i) { drawItem(i); }, item);
@@ -112,8 +200,8 @@ void SdlRenderer::drawFrame(const DrawList& list) {
 void SdlRenderer::flushShapes() {
   const auto run = [&](const std::vector<int>& indices, SDL_BlendMode mode) {
     if (indices.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    if (SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(),
+    SDL_SetRenderDrawBlendMode(draw_, mode);
+    if (SDL_RenderGeometry(draw_, nullptr, mesh_.vertices.data(),
                            static_cast<int>(mesh_.vertices.size()), indices.data(),
                            static_cast<int>(indices.size())) != 0)
       log_.error(fmt::format("cannot draw shapes: {}", SDL_GetError()));
@@ -141,7 +229,7 @@ void SdlRenderer::beginShape(const PixelRect& bounds, SDL_Color color) {
 // Shapes from the cache keep drawing order with the mesh by flushing it first.
 bool SdlRenderer::cachedRoundedRect(const PixelRect& r, float radius, SDL_Color color) {
   if (!mesh_.empty()) flushShapes();
-  return shapes_.roundedRect(r, radius, color);
+  return shapes_->roundedRect(r, radius, color);
 }
 
 void SdlRenderer::drawItem(const RoundedRectDraw& item) {
@@ -158,7 +246,7 @@ void SdlRenderer::drawItem(const RingDraw& item) {
   const SDL_Color color = toSdlColor(item.color);
   if (!(item.fill < 1)) {
     if (!mesh_.empty()) flushShapes();
-    if (shapes_.ring(centre, outer, item.innerRadius * view_.scale, color)) return;
+    if (shapes_->ring(centre, outer, item.innerRadius * view_.scale, color)) return;
   }
   beginShape(grown({centre.x - outer, centre.y - outer, 2 * outer, 2 * outer}), color);
   addRing(mesh_, centre, outer, item.innerRadius * view_.scale, item.fill, color);
@@ -184,7 +272,7 @@ void SdlRenderer::drawItem(const TextDraw& item) {
   if (!mesh_.empty()) flushShapes();
   const int pixelSize = static_cast<int>(std::lround(item.size * view_.scale));
   if (!(item.size > 0) || pixelSize < 1) return;
-  text_.draw(item, toOutput(item.rect), pixelSize);
+  text_->draw(item, toOutput(item.rect), pixelSize);
 }
 
 std::optional<PixelImage> SdlRenderer::readPixels() {

@@ -25,6 +25,10 @@ namespace lq::sdl {
 // in a texture of the output's size, and a frame that looks like the last one is shown
 // from it without drawing anything again.
 //
+// On a software OpenGL driver (no GPU: virtual machines, remote desktops) drawing many
+// small things through OpenGL costs far more than SDL's own software renderer, so the
+// frame is drawn on the CPU into a surface and OpenGL only shows it, as one texture.
+//
 // The renderer must outlive this object: cached text textures belong to it.
 class SdlRenderer {
  public:
@@ -39,14 +43,20 @@ class SdlRenderer {
   // Where the canvas sat in the last frame drawn (or would sit now, before the first).
   CanvasViewport viewport() const;
 
-  const TextRenderer& text() const { return text_; }
-  const ShapeCache& shapes() const { return shapes_; }
+  const TextRenderer& text() const { return *text_; }
+  const ShapeCache& shapes() const { return *shapes_; }
+  // Whether frames are drawn on the CPU and only shown by the renderer (see above).
+  bool drawsOnCpu() const { return cpu_.has_value(); }
   // How many frames were drawn anew into the kept layer (the rest showed it as it was).
   long layerDraws() const { return layerDraws_; }
 
  private:
   void drawFrame(const DrawList& list);
   bool layerFor(PixelSize size);
+  bool cpuFor(PixelSize size);
+  void drawOn(SDL_Renderer* target);
+  bool changedSinceKept(const DrawList& list) const;
+  void keep(const DrawList& list);
   void flushShapes();
   bool cachedRoundedRect(const PixelRect& r, float radius, SDL_Color color);
   void beginShape(const PixelRect& bounds, SDL_Color color);
@@ -56,10 +66,22 @@ class SdlRenderer {
   void drawItem(const TextDraw& item);
   PixelRect toOutput(const PixelRect& canvas) const;
 
-  SDL_Renderer* renderer_;
+  SDL_Renderer* renderer_;  // the output
   OnceLog log_;
-  TextRenderer text_;
-  ShapeCache shapes_;
+  std::optional<FontFiles> fonts_;
+  TextCacheLimits limits_;
+  struct CpuFrame {
+    SurfaceHandle surface;
+    RendererHandle painter;
+    TextureHandle shown;  // on the output renderer
+    PixelSize size;
+  };
+  std::optional<CpuFrame> cpu_;  // before the caches, so it outlives their textures
+  // Where items are drawn: the output, or the CPU frame's own renderer. Text and shape
+  // textures belong to it.
+  SDL_Renderer* draw_ = nullptr;
+  std::optional<TextRenderer> text_;
+  std::optional<ShapeCache> shapes_;
   static constexpr std::size_t kMaxPendingShapes = 64;
   Mesh mesh_;
   std::vector<PixelRect> pendingBlended_;
