@@ -45,6 +45,11 @@ void BM_LoadFirstChapters(benchmark::State& state) {
     if (!r.ok()) state.SkipWithError("shipped content has problems");
     benchmark::DoNotOptimize(r);
   }
+  std::size_t bytes = 0;
+  for (const std::string& t : texts) bytes += t.size();
+  // Later chapters carry longer verses: bytes per second shows whether the cost per byte holds.
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes));
   state.counters["levels"] = static_cast<double>(levels);
   state.counters["us_per_level"] = benchmark::Counter(
       static_cast<double>(levels) * static_cast<double>(state.iterations()),

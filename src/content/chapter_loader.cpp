@@ -69,8 +69,8 @@ ChapterLoad loadChapterText(std::string_view text, const std::string& file,
   const std::string repaired = malformed ? utf8::encode(utf8::decode(text)) : std::string();
   const std::string_view jsonText = malformed ? std::string_view(repaired) : text;
 
-  const json doc = json::parse(jsonText, nullptr, false);
-  const JsonInspection inspection = inspectJson(jsonText);
+  json doc;
+  const JsonInspection inspection = inspectJson(jsonText, &doc);
   if (doc.is_discarded()) {
     const std::string& why = inspection.syntaxError;
     return fileProblem(file, "is not JSON: " + (why.empty() ? std::string("syntax error") : why));

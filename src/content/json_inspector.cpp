@@ -1,6 +1,7 @@
 #include "content/json_inspector.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 namespace lq::content {
@@ -11,21 +12,31 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxDuplicates = 100;
 
+// Watches the parse for what it does not report and, when asked, builds the document in the
+// same pass (one parse instead of two keeps start-up short).
 class Inspector : public nlohmann::json_sax<json> {
  public:
-  explicit Inspector(JsonInspection& out) : out_(out) {}
+  Inspector(JsonInspection& out, json* doc) : out_(out) {
+    if (doc) dom_.emplace(*doc, false);
+  }
 
-  bool null() override { return value(); }
-  bool boolean(bool) override { return value(); }
-  bool number_integer(number_integer_t) override { return value(); }
-  bool number_unsigned(number_unsigned_t) override { return value(); }
-  bool number_float(number_float_t, const string_t&) override { return value(); }
-  bool string(string_t&) override { return value(); }
-  bool binary(binary_t&) override { return value(); }
-  bool start_object(std::size_t) override {
+  bool null() override { return value() && (!dom_ || dom_->null()); }
+  bool boolean(bool b) override { return value() && (!dom_ || dom_->boolean(b)); }
+  bool number_integer(number_integer_t n) override {
+    return value() && (!dom_ || dom_->number_integer(n));
+  }
+  bool number_unsigned(number_unsigned_t n) override {
+    return value() && (!dom_ || dom_->number_unsigned(n));
+  }
+  bool number_float(number_float_t n, const string_t& s) override {
+    return value() && (!dom_ || dom_->number_float(n, s));
+  }
+  bool string(string_t& s) override { return value() && (!dom_ || dom_->string(s)); }
+  bool binary(binary_t& b) override { return value() && (!dom_ || dom_->binary(b)); }
+  bool start_object(std::size_t n) override {
     value();
     frames_.push_back(Frame{false, 0, {}, {}});
-    return true;
+    return !dom_ || dom_->start_object(n);
   }
   bool key(string_t& k) override {
     Frame& f = frames_.back();
@@ -33,15 +44,15 @@ class Inspector : public nlohmann::json_sax<json> {
       out_.duplicates.push_back({levelOfInnermostObject(), k});
     }
     f.key = k;
-    return true;
+    return !dom_ || dom_->key(k);
   }
-  bool end_object() override { return pop(); }
-  bool start_array(std::size_t) override {
+  bool end_object() override { return pop() && (!dom_ || dom_->end_object()); }
+  bool start_array(std::size_t n) override {
     value();
     frames_.push_back(Frame{true, 0, {}, {}});
-    return true;
+    return !dom_ || dom_->start_array(n);
   }
-  bool end_array() override { return pop(); }
+  bool end_array() override { return pop() && (!dom_ || dom_->end_array()); }
   bool parse_error(std::size_t, const std::string&,
                    const nlohmann::detail::exception& ex) override {
     std::string m = ex.what();
@@ -80,14 +91,16 @@ class Inspector : public nlohmann::json_sax<json> {
 
   JsonInspection& out_;
   std::vector<Frame> frames_;
+  std::optional<nlohmann::detail::json_sax_dom_parser<json>> dom_;
 };
 
 }  // namespace
 
-JsonInspection inspectJson(std::string_view text) {
+JsonInspection inspectJson(std::string_view text, json* doc) {
   JsonInspection out;
-  Inspector inspector(out);
-  json::sax_parse(text, &inspector);
+  Inspector inspector(out, doc);
+  const bool parsed = json::sax_parse(text, &inspector);
+  if (doc && (!parsed || !out.syntaxError.empty())) *doc = json(json::value_t::discarded);
   return out;
 }
 

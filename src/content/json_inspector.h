@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ struct JsonInspection {
   std::vector<Duplicate> duplicates;
 };
 
-JsonInspection inspectJson(std::string_view text);
+// With `doc`, the same pass also builds the document there: discarded when the text is not
+// JSON, as the no-throw parse gives it.
+JsonInspection inspectJson(std::string_view text, nlohmann::json* doc = nullptr);
 
 }  // namespace lq::content
