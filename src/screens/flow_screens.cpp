@@ -8,6 +8,7 @@
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
+#include "services/start_check.h"
 
 namespace lq::screens {
 
@@ -43,6 +44,8 @@ void buildOpening(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
   titleBlock(root, p, "Restore the words, one letter at a time");
+  // The first screen of every run: the start is counted before anything is loaded.
+  root.addComponent<services::loginAddingAndVerifications>();
   auto& first = root.addComponent<menus::firstSceneLoaded>();
   first.transitionTime = 0.8f;
   menus::firstSceneLoaded* f = &first;

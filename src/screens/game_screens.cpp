@@ -34,6 +34,7 @@ ScreenList gameScreens(const content::Content& content) {
   list.add(std::string(names::kReading), buildReadingScreen);
   list.add(std::string(names::kHandBoard), buildHandBoardScreen);
   list.add(std::string(names::kModes), buildModesScreen);
+  list.add(std::string(names::kAbout), buildAboutScreen);
   addCollectionScreens(list, content);
   const content::Content* all = &content;
   list.add(std::string(names::kWordMode),

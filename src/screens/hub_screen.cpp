@@ -188,6 +188,7 @@ void buildHub(ScreenObject& root) {
     kit::onPress(b, [rt, to = target] { rt->loadScreen(to); });
   }
   addCollectionEntries(root, p);
+  addAboutEntry(root, p);
 }
 
 }  // namespace lq::screens

@@ -24,6 +24,9 @@ inline constexpr std::string_view kRemembrance = "remembrance";
 inline constexpr std::string_view kWordMode = "wordByWord";
 // Lists the other ways to play: word by word and the hand-laid board.
 inline constexpr std::string_view kModes = "modes";
+// The maker's pages, the follow rewards and the feedback mail.
+inline constexpr std::string_view kAbout = "about";
+inline constexpr std::string_view kAboutEntry = "AboutButton";
 // Objects on the word-by-word screen.
 inline constexpr std::string_view kWordQuote = "SmallQuote";
 inline constexpr std::string_view kWordLarge = "LargeWord";

@@ -37,6 +37,9 @@ void buildCollectionsScreen(ScreenObject& root);
 // The word-by-word mode: the built-in quote first, then any quote of `content`.
 void buildWordModeScreen(ScreenObject& root, const content::Content& content);
 void buildModesScreen(ScreenObject& root);
+// The maker's pages and the follow rewards, and the hub's way there.
+void buildAboutScreen(ScreenObject& root);
+void addAboutEntry(ScreenObject& root, const Palette& p);
 // The guided first puzzle, "StartTutorial".
 void buildTutorialScreen(ScreenObject& root);
 

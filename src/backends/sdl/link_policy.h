@@ -1,20 +1,10 @@
 #pragma once
-#include <string>
-#include <string_view>
+// The link policy is the platform's, so every backend and the game's own settings check
+// links alike; the desktop's callers keep their names.
+#include "platform/link_policy.h"
 
 namespace lq::sdl {
-
-enum class LinkVerdict { Allowed, Rejected };
-
-struct LinkCheck {
-  LinkVerdict verdict = LinkVerdict::Rejected;
-  std::string reason;  // empty when allowed
-};
-
-// Only web pages, mail and the app store are ever opened: a link from content or a
-// saved value must not be able to start a local program or open a file. The scheme is
-// matched without regard to case; the link must be well-formed UTF-8 without spaces or
-// control characters, and web and store links need a host.
-LinkCheck checkLink(std::string_view url);
-
+using lq::checkLink;
+using lq::LinkCheck;
+using lq::LinkVerdict;
 }  // namespace lq::sdl

@@ -1,11 +1,11 @@
-#include "backends/sdl/link_policy.h"
+#include "platform/link_policy.h"
 
 #include <algorithm>
 #include <array>
 
 #include "platform/utf8.h"
 
-namespace lq::sdl {
+namespace lq {
 namespace {
 
 constexpr std::size_t kMaxLength = 2048;
@@ -48,4 +48,4 @@ LinkCheck checkLink(std::string_view url) {
   return {LinkVerdict::Allowed, {}};
 }
 
-}  // namespace lq::sdl
+}  // namespace lq

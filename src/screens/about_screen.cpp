@@ -1,0 +1,93 @@
+#include <array>
+
+#include "platform/runtime.h"
+#include "screens/kit.h"
+#include "screens/screen_names.h"
+#include "screens/screens_builders.h"
+#include "services/open_url.h"
+
+namespace lq::screens {
+
+using kit::ButtonLook;
+
+namespace {
+
+struct RewardRow {
+  const char* name;
+  const char* text;
+  void (services::openUrl::*press)();
+  Button* services::openUrl::*button;
+};
+
+struct PageButton {
+  const char* name;
+  const char* text;
+  void (services::openUrl::*press)();
+};
+
+void rewardRows(ScreenObject& root, const Palette& p, services::openUrl& links) {
+  ScreenObject& card = kit::panel(root, "FollowCard", {0, 196, 420, 206}, p, sprite::kCard);
+  kit::label(card, "FollowTitle", {0, 72, 380, 32}, "Follow us, 100 coins each", 19, p.ink, true);
+  const std::array<RewardRow, 3> rows = {{
+      {"InstaFollow", "Instagram", &services::openUrl::followInsta,
+       &services::openUrl::instaFollowBut},
+      {"FacebookFollow", "Facebook", &services::openUrl::followFaceBook,
+       &services::openUrl::faceFollowBut},
+      {"RateGame", "Rate Lumenquill", &services::openUrl::ratePriceUs, &services::openUrl::rateBut},
+  }};
+  float y = 24;
+  services::openUrl* l = &links;
+  for (const RewardRow& r : rows) {
+    kit::label(card, std::string(r.name) + "Caption", {-70, y, 230, 34}, r.text, 18, p.ink).halign =
+        HAlign::Left;
+    Button& b = kit::button(card, std::string(r.name) + "Button", {124, y, 128, 38}, "", p,
+                            ButtonLook::Primary, 16);
+    links.*r.button = &b;
+    kit::onPress(b, [l, f = r.press] { (l->*f)(); });
+    y -= 46;
+  }
+}
+
+void pageButtons(ScreenObject& root, const Palette& p, services::openUrl& links) {
+  ScreenObject& card = kit::panel(root, "PagesCard", {0, -52, 420, 250}, p, sprite::kCard);
+  kit::label(card, "PagesTitle", {0, 92, 380, 32}, "Our pages", 19, p.ink, true);
+  const std::array<PageButton, 6> pages = {{
+      {"Website", "Our web site", &services::openUrl::openWebsite},
+      {"Youtube", "YouTube", &services::openUrl::openYoutube},
+      {"StorePage", "Store page", &services::openUrl::rateUs},
+      {"Feedback", "Send feedback", &services::openUrl::Feedback},
+      {"Policy", "Data policy", &services::openUrl::policy},
+      {"Faq", "Questions", &services::openUrl::faq},
+  }};
+  services::openUrl* l = &links;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const float x = i % 2 == 0 ? -100.0f : 100.0f;
+    const float y = 38.0f - 58.0f * static_cast<float>(i / 2);
+    Button& b = kit::button(card, std::string(pages[i].name) + "Button", {x, y, 186, 46},
+                            pages[i].text, p, ButtonLook::Secondary, 16);
+    kit::onPress(b, [l, f = pages[i].press] { (l->*f)(); });
+  }
+}
+
+}  // namespace
+
+void buildAboutScreen(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  kit::topBar(root, p, "About", std::string(names::kHub));
+  kit::label(root, "AboutLine", {0, 330, 420, 30}, "Follow, rate and tell us what you think", 17,
+             p.inkSoft);
+  // Its buttons are wired before it is created, so it shows the stored rewards at once.
+  auto& links = root.addChild("Links").addComponent<services::openUrl>();
+  rewardRows(root, p, links);
+  pageButtons(root, p, links);
+}
+
+void addAboutEntry(ScreenObject& root, const Palette& p) {
+  Button& b = kit::button(root, std::string(names::kAboutEntry), {-186, 386, 88, 44}, "About", p,
+                          ButtonLook::Secondary, 16);
+  Runtime* rt = &root.runtime();
+  kit::onPress(b, [rt] { rt->loadScreen(names::kAbout); });
+}
+
+}  // namespace lq::screens
