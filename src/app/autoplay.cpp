@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "menus/menu_wheel.h"
 #include "platform/button.h"
 #include "platform/text_field.h"
 #include "progress/chapters.h"
@@ -200,6 +201,16 @@ void Autoplay::launchLevel() {
     }
   }
   if (!retryDue()) return;
+  // On a chapter wheel the level's segment opens first, as a player opens it.
+  const menus::WheelRoute route = menus::routeToLevel(*rt_.screenRoot(), *o);
+  if (!route.ready) {
+    if (route.tapNext) {
+      tap(*route.tapNext, lastWhy_);
+    } else {
+      lastWhy_ = fmt::format("the wheel does not open the segment of \"{}\"", name);
+    }
+    return;
+  }
   if (tap(*o, lastWhy_)) enter(AutoplayStage::WaitPuzzle);
 }
 

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "menus/menu_wheel.h"
+#include "menus/wheel_rules.h"
 #include "platform/animator.h"
 #include "platform/runtime.h"
 #include "progress/button_helper.h"
@@ -43,6 +46,170 @@ Grid gridFor(std::size_t levels) {
   const int columns = levels <= 6 ? 3 : levels <= 12 ? 4 : levels <= 18 ? 6 : levels <= 50 ? 7 : 10;
   const float pitch = std::min(100.0f, 420.0f / static_cast<float>(columns));
   return {columns, pitch, std::floor(pitch * 0.82f)};
+}
+
+// One level button of the level list, numbered, in the state's colours.
+ScreenObject& levelButton(ScreenObject& parent, const Palette& p, int i, Rect rect,
+                          progress::button_helper& list) {
+  const std::string name = names::levelButton(i + 1);
+  ScreenObject& o = parent.addChild(name);
+  o.rect = rect;
+  auto& picture = o.addComponent<Image>(std::string(sprite::kLevelClosed));
+  auto& b = o.addComponent<Button>();
+  kit::sound(b, kit::ButtonSound::Level);
+  o.addComponent<Animator>();
+  auto& style = o.addComponent<LevelNumberStyle>();
+  style.picture = &picture;
+  style.number = &kit::label(o, name + "Number", {0, 0, rect.width, rect.height},
+                             std::to_string(i + 1), std::max(15.0f, rect.width * 0.34f), p.ink,
+                             true);
+  style.onDone = p.surface;
+  style.onNext = p.ink;  // on the next level's soft accent
+  style.onClosed = p.inkSoft;
+  list.buttons.push_back(&b);
+  return o;
+}
+
+// A segment's label takes the colour that suits its picture.
+class SegmentLabelStyle : public ComponentOf<SegmentLabelStyle> {
+ public:
+  Image* picture = nullptr;
+  TextLabel* label = nullptr;
+  Color onDone, onOpen, onLocked;
+  void update(float) override {
+    if (!picture || !label) return;
+    label->color = picture->sprite == sprite::kWheelDone   ? onDone
+                   : picture->sprite == sprite::kWheelOpen ? onOpen
+                                                           : onLocked;
+  }
+};
+
+Vec2 onCircle(float radius, float degrees) {
+  const float a = degrees * std::numbers::pi_v<float> / 180.0f;
+  return {radius * std::sin(a), radius * std::cos(a)};
+}
+
+// The wheel: segment buttons round the menu ring, and one sub-wheel of level buttons per
+// segment round its own ring, with the way back in its middle.
+void buildWheel(ScreenObject& root, ScreenObject& face, const Palette& p,
+                const content::Chapter& chapter, const menus::WheelShape& shape,
+                progress::button_helper& list) {
+  constexpr Vec2 kCentre{0, 0};
+  const int n = shape.segments;
+  auto& wheel = face.addChild("Wheel").addComponent<menus::newDesign>();
+  wheel.categoryPrefs = chapter.theme + "level";
+  wheel.lockedMenu = std::string(sprite::kWheelLocked);
+  wheel.unlockedMenu = std::string(sprite::kWheelOpen);
+  wheel.completedImage = std::string(sprite::kWheelDone);
+
+  ScreenObject& main = face.addChild("MainWheel");
+  main.setShown(false);
+  wheel.main = &main;
+  ScreenObject& menuRing = main.addChild("MenuRing");
+  menuRing.rect = {kCentre.x, kCentre.y, 188, 188};
+  auto& menuFill = menuRing.addComponent<Image>(std::string(sprite::kRing), p.accent);
+  menuFill.fillMethod = FillMethod::Radial;
+  menuFill.fillAmount = 0;
+  menuFill.raycastTarget = false;
+  wheel.barMenuFill = &menuFill;
+  auto& done = menuRing.addComponent<ChapterProgressLabel>();
+  done.chapterKeys = {chapter.theme};
+  done.label = &kit::label(menuRing, "WheelCount", {0, 16, 140, 56}, "", 19, p.ink, true);
+  kit::label(menuRing, "WheelCaption", {0, -24, 140, 22}, "restored", 14, p.inkSoft);
+  wheel.completedCateg =
+      &kit::label(menuRing, "ChapterComplete", {0, -48, 140, 22}, "Chapter complete", 13,
+                  p.accent, true);
+  wheel.completedCateg->owner().setShown(false);
+
+  const float radius = n == 2 ? 168.0f : n <= 6 ? 160.0f : 178.0f;
+  const float size = n == 2 ? 104.0f : n <= 6 ? 92.0f : 70.0f;
+  const float start = n == 2 ? -90.0f : 0.0f;
+  for (int k = 0; k < n; ++k) {
+    const std::string id = std::to_string(k + 1);
+    const Vec2 at = onCircle(radius, start + 360.0f * static_cast<float>(k) / static_cast<float>(n));
+    ScreenObject& seg = main.addChild("Segment" + id);
+    seg.rect = {kCentre.x + at.x, kCentre.y + at.y, size, size};
+    seg.setShown(false);
+    // Its first child is the marker of the segment in progress: a glowing ring.
+    ScreenObject& marker = seg.addChild("Segment" + id + "Marker");
+    marker.rect = {0, 0, size * 1.24f, size * 1.24f};
+    marker.addComponent<Image>(std::string(sprite::kRing), p.accent).raycastTarget = false;
+    marker.addComponent<Animator>();
+    auto& picture = seg.addComponent<Image>(std::string(sprite::kWheelLocked));
+    Button& open = seg.addComponent<Button>();
+    kit::sound(open, kit::ButtonSound::Normal);
+    open.colors.pressed = {0.85f, 0.85f, 0.85f, 1};
+    seg.addComponent<Animator>();
+    const int first = k * shape.segmentSize + 1;
+    const int last = first + shape.levelsIn(k) - 1;
+    auto& style = seg.addComponent<SegmentLabelStyle>();
+    style.picture = &picture;
+    style.label = &kit::label(seg, "Segment" + id + "Range", {0, 0, size, 30},
+                              std::to_string(first) + "\u2013" + std::to_string(last),
+                              n > 6 ? 15 : 19, p.ink, true);
+    style.onDone = p.surface;
+    style.onOpen = p.ink;
+    style.onLocked = p.inkSoft;
+    auto& label = kit::label(seg, "Segment" + id + "Done", {0, -size / 2 - 12, 110, 20},
+                             "completed", 12, p.accent, true);
+    label.owner().setShown(false);
+    wheel.completionText.push_back(&label);
+    wheel.menuMenuButtons.push_back(&seg);
+    wheel.openButtons.push_back(&open);
+    menus::newDesign* w = &wheel;
+    open.onClick.add([w, k] { w->wheelNumber(k + 1); });
+  }
+
+  // The sub-wheels; their level buttons are the level list's, in level order.
+  const float levelRadius = shape.segmentSize == 10 ? 172.0f : 164.0f;
+  const float levelSize = shape.segmentSize == 10 ? 62.0f : 72.0f;
+  list.newWidth = static_cast<std::int32_t>(levelSize);
+  list.newHeight = static_cast<std::int32_t>(levelSize);
+  for (int k = 0; k < n; ++k) {
+    const std::string id = std::to_string(k + 1);
+    ScreenObject& sub = face.addChild("SubWheel" + id);
+    sub.setShown(false);
+    ScreenObject& ring = sub.addChild("SubRing" + id);
+    ring.rect = {kCentre.x, kCentre.y, 200, 200};
+    auto& fill = ring.addComponent<Image>(std::string(sprite::kRing), p.accent);
+    fill.fillMethod = FillMethod::Radial;
+    fill.fillAmount = 0;
+    fill.raycastTarget = false;
+    ScreenObject& pip = ring.addChild("SubRing" + id + "Marker");
+    pip.rect = {0, 89, 16, 16};
+    pip.addComponent<Image>(std::string(sprite::kCircle), p.accent).raycastTarget = false;
+    const int first = k * shape.segmentSize + 1;
+    const int last = first + shape.levelsIn(k) - 1;
+    kit::label(ring, "SubTitle" + id, {0, 40, 160, 28},
+               "Quotes " + std::to_string(first) + "\u2013" + std::to_string(last), 16, p.inkSoft,
+               true);
+    Button& back = kit::button(ring, "SegmentBack" + id, {0, -10, 104, 48}, "Back", p,
+                               ButtonLook::Secondary, 17);
+    kit::sound(back, kit::ButtonSound::Back);
+    menus::newDesign* w = &wheel;
+    back.onClick.add([w] { w->wheelNumber(0); });
+    wheel.backButtons.push_back(&back);
+    wheel.levelFillBar.push_back(&fill);
+    wheel.fillPieLevelRect.push_back(&pip);
+    wheel.icons.push_back(&ring);
+    wheel.levelContainers.push_back(&sub);
+    std::vector<ScreenObject*> buttons;
+    const int count = shape.levelsIn(k);
+    for (int i = 0; i < count; ++i) {
+      const Vec2 at =
+          onCircle(levelRadius, 360.0f * static_cast<float>(i) / static_cast<float>(count));
+      ScreenObject& b = levelButton(sub, p, k * shape.segmentSize + i,
+                                    {kCentre.x + at.x, kCentre.y + at.y, levelSize, levelSize}, list);
+      b.setShown(false);
+      buttons.push_back(&b);
+    }
+    wheel.subButtons.push_back(std::move(buttons));
+  }
+  // Leaving the chapter leaves its wheel: the next visit opens on the main wheel.
+  if (auto* leave = root.find<Button>(names::kBack)) {
+    menus::newDesign* w = &wheel;
+    leave->onClick.add([w] { w->wheelNumber(0); });
+  }
 }
 
 void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helper& list) {
@@ -95,17 +262,6 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
   kit::topBar(root, p, title, back);
   if (info) kit::label(root, "Line", {0, 340, 420, 28}, std::string(info->line), 17, p.inkSoft);
 
-  // The meter and the counter.
-  ScreenObject& meter = root.addChild("Meter");
-  meter.rect = {-150, 270, 76, 76};
-  auto& ring = meter.addComponent<Image>(std::string(sprite::kRing), p.accent);
-  ring.fillMethod = FillMethod::Radial;
-  ring.raycastTarget = false;
-  auto& chapterMeter = meter.addComponent<ChapterMeter>();
-  chapterMeter.chapterKey = chapter.theme;
-  chapterMeter.ring = &ring;
-  chapterMeter.label = &kit::label(meter, "MeterText", {0, 0, 70, 30}, "", 15, p.ink, true);
-
   ScreenObject& listObject = root.addChild(std::string(names::kLevelList));
   auto& list = listObject.addComponent<progress::button_helper>();
   list.theme = chapter.theme;
@@ -126,33 +282,42 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
   list.pressedCol = {0.85f, 0.85f, 0.85f, 1};
   list.disabledCol = {1, 1, 1, 1};  // closed levels are drawn muted by their picture
 
-  // The open face: the grid of levels and a line under it.
+  // The open face: the chapter's wheel, or for the short chapters a grid of levels, and a
+  // line under it.
   ScreenObject& open = root.addChild("OpenFace");
-  const Grid g = gridFor(chapter.levels.size());
-  list.newWidth = static_cast<std::int32_t>(g.size);
-  list.newHeight = static_cast<std::int32_t>(g.size);
-  const float left = -g.pitch * static_cast<float>(g.columns - 1) / 2;
-  for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
-    const float x = left + g.pitch * static_cast<float>(static_cast<int>(i) % g.columns);
-    const float y = 190 - g.pitch * static_cast<float>(static_cast<int>(i) / g.columns);
-    const std::string name = names::levelButton(static_cast<int>(i) + 1);
-    ScreenObject& o = open.addChild(name);
-    o.rect = {x, y, g.size, g.size};
-    auto& picture = o.addComponent<Image>(std::string(sprite::kLevelClosed));
-    auto& b = o.addComponent<Button>();
-    kit::sound(b, kit::ButtonSound::Level);
-    o.addComponent<Animator>();
-    auto& style = o.addComponent<LevelNumberStyle>();
-    style.picture = &picture;
-    style.number = &kit::label(o, name + "Number", {0, 0, g.size, g.size}, std::to_string(i + 1),
-                               std::max(15.0f, g.size * 0.34f), p.ink, true);
-    style.onDone = p.surface;
-    style.onNext = p.ink;  // on the next level's soft accent
-    style.onClosed = p.inkSoft;
-    list.buttons.push_back(&b);
+  const auto shape = menus::wheelShapeFor(static_cast<int>(chapter.levels.size()));
+  if (shape) {
+    // The wheel's own ring shows the chapter's progress; the counter stands alone.
+    list.discovered->owner().rect = {0, 292, 300, 36};
+    list.discovered->halign = HAlign::Centre;
+  } else {
+    // The meter and the counter.
+    ScreenObject& meter = root.addChild("Meter");
+    meter.rect = {-150, 270, 76, 76};
+    auto& ring = meter.addComponent<Image>(std::string(sprite::kRing), p.accent);
+    ring.fillMethod = FillMethod::Radial;
+    ring.raycastTarget = false;
+    auto& chapterMeter = meter.addComponent<ChapterMeter>();
+    chapterMeter.chapterKey = chapter.theme;
+    chapterMeter.ring = &ring;
+    chapterMeter.label = &kit::label(meter, "MeterText", {0, 0, 70, 30}, "", 15, p.ink, true);
+  }
+  if (shape) {
+    buildWheel(root, open, p, chapter, *shape, list);
+  } else {
+    const Grid g = gridFor(chapter.levels.size());
+    list.newWidth = static_cast<std::int32_t>(g.size);
+    list.newHeight = static_cast<std::int32_t>(g.size);
+    const float left = -g.pitch * static_cast<float>(g.columns - 1) / 2;
+    for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+      const float x = left + g.pitch * static_cast<float>(static_cast<int>(i) % g.columns);
+      const float y = 190 - g.pitch * static_cast<float>(static_cast<int>(i) / g.columns);
+      levelButton(open, p, static_cast<int>(i), {x, y, g.size, g.size}, list);
+    }
   }
   ScreenObject& bottom = root.addChild("BottomLine");
-  kit::label(bottom, "BottomText", {0, -372, 420, 28}, "Tap the glowing circle to play", 16,
+  kit::label(bottom, "BottomText", {0, -372, 420, 28},
+             shape ? "Choose a circle, then its glowing quote" : "Tap the glowing circle to play", 16,
              p.inkSoft);
 
   // The completed face.
@@ -160,18 +325,21 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
   done.setShown(false);
   auto& face = root.addChild("Completion").addComponent<progress::doneQuoteLevel>();
   face.categoryPrefs = chapter.theme + "level";
-  face.originalScreen = &open;
+  // A finished wheel stays, its rings full, with the way to read the chapter again below.
+  face.originalScreen = shape ? nullptr : &open;
   face.bottomButton = &bottom;
   face.bookButton = &done;
-  ScreenObject& star = done.addChild("CompletedStar");
-  star.rect = {0, 120, 120, 120};
-  star.addComponent<Image>(std::string(sprite::kStar), p.accent).raycastTarget = false;
-  face.levelScreen = &kit::label(done, "CompletedTitle", {0, 10, 420, 44}, "", 30, p.ink, true);
-  face.discover = &kit::label(done, "CompletedLine", {0, -40, 400, 60}, "", 18, p.inkSoft);
-  face.levelWriting = "Chapter complete";
-  face.discoverWriting = "Every quote of " + title + " is restored.";
-  Button& reread = kit::button(done, "ReadChapter", {0, -140, 240, 56}, "Read them again", p,
-                               ButtonLook::Primary, 19);
+  if (!shape) {
+    ScreenObject& star = done.addChild("CompletedStar");
+    star.rect = {0, 120, 120, 120};
+    star.addComponent<Image>(std::string(sprite::kStar), p.accent).raycastTarget = false;
+    face.levelScreen = &kit::label(done, "CompletedTitle", {0, 10, 420, 44}, "", 30, p.ink, true);
+    face.discover = &kit::label(done, "CompletedLine", {0, -40, 400, 60}, "", 18, p.inkSoft);
+    face.levelWriting = "Chapter complete";
+    face.discoverWriting = "Every quote of " + title + " is restored.";
+  }
+  Button& reread = kit::button(done, "ReadChapter", shape ? Rect{0, -366, 240, 50} : Rect{0, -140, 240, 56},
+                               "Read them again", p, ButtonLook::Primary, 19);
   progress::button_helper* l = &list;
   kit::onPress(reread, [l] { l->displayreadPanel(0); });
 

@@ -271,6 +271,24 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     markRing(out, cx, cy - s * 0.1f, s * 0.36f, 0, 1, t);
     roundRect(out, {cx - s * 0.15f, cy + s * 0.24f, s * 0.3f, s * 0.22f}, s * 0.05f,
               darker(t, 0.8f));
+  } else if (p.sprite == kWheelLocked || p.sprite == kWheelOpen || p.sprite == kWheelDone) {
+    // Segment buttons: a quiet disc with a small lock, the warm disc of the segment in
+    // progress, and the full accent of a completed one.
+    const Palette& pal = palette(isDark());
+    softShadow(out, r, s / 2, t.a);
+    if (p.sprite == kWheelLocked) {
+      ring(out, r, s / 2, 0, 1, pal.surfaceRaised * t);
+      ring(out, r, s / 2, s / 2 * 0.94f, 1, Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, 0.35f * t.a});
+      const float l = s * 0.2f;
+      padlock(out, {r.left + r.width / 2 - l / 2, r.top + r.height * 0.68f, l, l},
+              Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, 0.7f * t.a});
+    } else if (p.sprite == kWheelOpen) {
+      ring(out, r, s / 2, 0, 1, pal.accentSoft * t);
+      ring(out, r, s / 2, s / 2 * 0.9f, 1, pal.accent * t);
+    } else {
+      ring(out, r, s / 2, 0, 1, pal.accent * t);
+      ring(out, r, s * 0.4f, s * 0.38f, 1, Color{1, 1, 1, 0.4f * t.a});
+    }
   } else if (p.sprite == kChapterCircle) {
     // The chapter's colour, softened into the page; a locked chapter's dark tint turns
     // into a quiet grey disc.
@@ -307,6 +325,11 @@ std::optional<Tween> Theme::tween(std::string_view trigger) const {
     return Tween{0.25f, 0.9f, 1, 0, 1, {}, {}, false, false};
   if (trigger == "close" || trigger == "hide")
     return Tween{0.2f, 1, 0.9f, 1, 0, {}, {}, false, false};
+  // The chapter wheel: buttons grow in and shrink away, the segment in progress glows.
+  if (trigger == "openButton") return Tween{0.22f, 0.6f, 1, 0, 1, {}, {}, false, false};
+  if (trigger == "closeButton") return Tween{0.18f, 1, 0.6f, 1, 0, {}, {}, false, false};
+  if (trigger == "ringWaiting") return Tween{1.8f, 1, 1.04f, 1, 1, {}, {}, true, true};
+  if (trigger == "markerGlow") return Tween{1.8f, 1, 1.08f, 1, 0.35f, {}, {}, true, true};
   if (trigger == "shake") return Tween{0.3f, 1, 1, 1, 1, {-6, 0}, {6, 0}, true, false};
   return std::nullopt;
 }

@@ -61,6 +61,10 @@ inline constexpr std::string_view kVibrate = "vibrate";
 // A chapter's circle on the path screens: the tint is the chapter's colour, or dark grey
 // while it is locked.
 inline constexpr std::string_view kChapterCircle = "chapterCircle";
+// The chapter wheel's segment buttons: locked, open (in progress) and completed.
+inline constexpr std::string_view kWheelLocked = "wheelLocked";
+inline constexpr std::string_view kWheelOpen = "wheelOpen";
+inline constexpr std::string_view kWheelDone = "wheelDone";
 }  // namespace sprite
 
 // The game's look: calm paper colours by day, deep ink by night, soft round shapes.

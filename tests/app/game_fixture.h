@@ -11,6 +11,7 @@
 #include "screens/game_screens.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
+#include "support/wheel_reveal.h"
 #include "support/headless_fixture.h"
 
 namespace lq::app::testing {
@@ -42,6 +43,7 @@ class GameTest : public lq::testing::HeadlessTest {
   // Launches a level from its chapter's list, as a player does.
   void openLevel(const std::string& chapter, int level) {
     start(screens::names::chapterScreen(chapter));
+    ASSERT_TRUE(lq::testing::revealLevel(*game, screens::names::levelButton(level)));
     ASSERT_TRUE(game->tap(screens::names::levelButton(level)));
     waitForScreen(screens::names::kPuzzle);
     game->step();

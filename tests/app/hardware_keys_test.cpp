@@ -5,6 +5,7 @@
 #include "app/game_fixture.h"
 #include "progress/pref_keys.h"
 #include "tutorial/tutorial_input_field.h"
+#include "support/wheel_reveal.h"
 
 namespace lq::app {
 namespace {
@@ -104,6 +105,7 @@ TEST_F(HardwareKeysTest, EscapeGoesBackWhereAScreenHasAWayBack) {
 TEST_F(HardwareKeysTest, EscapeClosesTheReadPanelBeforeLeavingTheChapter) {
   store.setText(keys::kMindLevel, "1");
   start(names::chapterScreen("mind"));
+  ASSERT_TRUE(lq::testing::revealLevel(*game, names::levelButton(1)));
   ASSERT_TRUE(game->tap(*game->find(names::levelButton(1))));
   ASSERT_TRUE(game->find(names::kReadPanel)->shownInHierarchy());
   key(KeyEvent::Key::Escape);

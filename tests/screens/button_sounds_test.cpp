@@ -17,6 +17,7 @@ class ButtonSoundsTest : public GameScreensTest {
  protected:
   // The clips a tap on `name` plays once, in order.
   std::vector<std::string> cuesOfTap(std::string_view name) {
+    lq::testing::revealLevel(*game, name);
     game->audio().clear();
     EXPECT_TRUE(tapNamed(name)) << name;
     return game->audio().oneShots();

@@ -11,6 +11,7 @@
 #include "screens/game_screens.h"
 #include "screens/screen_names.h"
 #include "store/temp_dir.h"
+#include "support/wheel_reveal.h"
 #include "support/headless_fixture.h"
 
 namespace lq::screens {
@@ -43,6 +44,7 @@ class CollectionsScreensTest : public lq::testing::HeadlessTest {
     ASSERT_EQ(rt().currentScreen(), screen);
   }
   bool tapNamed(std::string_view name) {
+    lq::testing::revealLevel(*game, name);  // a level on a chapter wheel: its segment first
     ScreenObject* o = game->find(name);
     if (!o) ADD_FAILURE() << "no " << name << " on " << rt().currentScreen();
     return o && game->tap(*o);

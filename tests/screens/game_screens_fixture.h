@@ -11,6 +11,7 @@
 #include "puzzle/puzzle_screen.h"
 #include "screens/game_screens.h"
 #include "screens/theme.h"
+#include "support/wheel_reveal.h"
 #include "support/headless_fixture.h"
 
 // The game's own screens on the shipped content, headless, with taps as a player makes.
@@ -34,7 +35,9 @@ class GameScreensTest : public lq::testing::HeadlessTest {
     ASSERT_TRUE(game->start(screen));
     game->step();
   }
+  // A level button on a chapter wheel is reached through its segment first.
   bool tapNamed(std::string_view name) {
+    lq::testing::revealLevel(*game, name);
     ScreenObject* o = game->find(name);
     if (!o) ADD_FAILURE() << "no " << name << " on " << rt().currentScreen();
     return o && game->tap(*o);

@@ -9,10 +9,12 @@
 #include "backends/text/text_fit.h"
 #include "platform/utf8.h"
 #include "platform/widgets.h"
+#include "progress/chapters.h"
 #include "puzzle/hint_controls.h"
 #include "puzzle/level_record.h"
 #include "screens/game_screens_fixture.h"
 #include "screens/screen_names.h"
+#include "support/wheel_reveal.h"
 
 namespace lq::screens {
 namespace {
@@ -45,7 +47,8 @@ class LabelFit : public GameScreensTest, public ::testing::WithParamInterface<Lo
       // Far enough for every reward to show "Collect" or "Collected", with a large balance
       // and every chapter but the last of the journey done.
       for (const char* done : {"begin", "rise", "dawn", "resolve", "spirit", "bonds", "signs"}) {
-        store.setText(std::string(done) + "level", std::string(50, '1'));
+        const auto length = static_cast<std::size_t>(findChapter(done)->length);
+        store.setText(std::string(done) + "level", std::string(length, '1'));
       }
       store.setText("mindlevel", std::string(49, '1') + "0");
       store.setText("levelOneReward", "collected");
@@ -113,6 +116,9 @@ TEST_P(LabelFit, OnTheChaptersPanels) {
       ScreenObject* reread = game->find("ReadChapter");
       const bool complete = reread && reread->shownInHierarchy();
       if (complete) expectEveryTextFits(screen + " completed");
+      if (!complete) {
+        ASSERT_TRUE(lq::testing::revealLevel(*game, names::levelButton(1)));
+      }
       ASSERT_TRUE(game->tap(complete ? *reread : game->get(names::levelButton(1))));
       ASSERT_TRUE(game->find(names::kReadPanel)->shownInHierarchy());
       for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
@@ -124,6 +130,7 @@ TEST_P(LabelFit, OnTheChaptersPanels) {
     }
     for (std::size_t i = 1; i <= chapter.levels.size(); ++i) {
       if (sprite(i) != sprite::kLevelNext) continue;
+      ASSERT_TRUE(lq::testing::revealLevel(*game, names::levelButton(static_cast<int>(i))));
       ASSERT_TRUE(game->tap(names::levelButton(static_cast<int>(i))));
       game->step(2);
       expectEveryTextFits(screen + " transition to level " + std::to_string(i));

@@ -127,13 +127,24 @@ TEST_F(RealWindowTest, ATappedFieldTakesATypedLetterInEveryLinkedField) {
   game_ = std::make_unique<Child>(
       std::vector<std::string>{kGame, "--data-dir", dir_ / "data", "--screen", "mindChapter"},
       gameEnv());
+  // The chapter wheel: once its last segment is out, the first segment opens its levels.
   json s = waitForState(
-      [](const json& s) { return s["screen"] == "mindChapter" && named(s["buttons"], "Level_1"); },
-      "the chapter screen");
+      [](const json& s) { return s["screen"] == "mindChapter" && named(s["buttons"], "Segment6"); },
+      "the chapter wheel");
   ASSERT_FALSE(HasFailure());
   std::string window = xdotool({"search", "--sync", "--name", "^Lumenquill$"});
   window = window.substr(0, window.find('\n'));
   ASSERT_FALSE(window.empty());
+  std::this_thread::sleep_for(400ms);  // the segments' opening tweens
+  s = waitForState([](const json& s) { return named(s["buttons"], "Segment1") != nullptr; },
+                   "the first segment");
+  click(window, *named(s["buttons"], "Segment1"));
+  s = waitForState([](const json& s) { return named(s["buttons"], "Level_1") != nullptr; },
+                   "the first sub-wheel");
+  ASSERT_FALSE(HasFailure());
+  std::this_thread::sleep_for(400ms);
+  s = waitForState([](const json& s) { return named(s["buttons"], "Level_1") != nullptr; },
+                   "the first level button");
 
   // The level button, then the transition, then the puzzle.
   click(window, *named(s["buttons"], "Level_1"));
