@@ -7,12 +7,13 @@ namespace lq::menus {
 
 namespace {
 constexpr std::array<std::string_view, 10> kNames = {
-    "firstLevel",   "secondLevel", "thirdLevel", "fourthLevel", "fifthLevel",
-    "sixthLevel",   "seventhLevel", "eighthLevel", "ninthLevel", "tenthLevel"};
+    "firstLevel", "secondLevel",  "thirdLevel",  "fourthLevel", "fifthLevel",
+    "sixthLevel", "seventhLevel", "eighthLevel", "ninthLevel",  "tenthLevel"};
 // The menu ring's targets as each segment fills, by design.
 constexpr std::array<float, 7> kJourneyMenu = {0, 0.15f, 0.35f, 0.5f, 0.65f, 0.8f, 1};
 constexpr std::array<float, 3> kDawnMenu = {0, 0.5f, 1};
-constexpr std::array<float, 9> kNinths = {0, 0.11f, 0.22f, 0.33f, 0.44f, 0.55f, 0.66f, 0.77f, 0.88f};
+constexpr std::array<float, 9> kNinths = {0,     0.11f, 0.22f, 0.33f, 0.44f,
+                                          0.55f, 0.66f, 0.77f, 0.88f};
 }  // namespace
 
 int WheelShape::levelsIn(int segment) const {

@@ -60,9 +60,9 @@ ScreenObject& levelButton(ScreenObject& parent, const Palette& p, int i, Rect re
   o.addComponent<Animator>();
   auto& style = o.addComponent<LevelNumberStyle>();
   style.picture = &picture;
-  style.number = &kit::label(o, name + "Number", {0, 0, rect.width, rect.height},
-                             std::to_string(i + 1), std::max(15.0f, rect.width * 0.34f), p.ink,
-                             true);
+  style.number =
+      &kit::label(o, name + "Number", {0, 0, rect.width, rect.height}, std::to_string(i + 1),
+                  std::max(15.0f, rect.width * 0.34f), p.ink, true);
   style.onDone = p.surface;
   style.onNext = p.ink;  // on the next level's soft accent
   style.onClosed = p.inkSoft;
@@ -116,9 +116,8 @@ void buildWheel(ScreenObject& root, ScreenObject& face, const Palette& p,
   done.chapterKeys = {chapter.theme};
   done.label = &kit::label(menuRing, "WheelCount", {0, 16, 140, 56}, "", 19, p.ink, true);
   kit::label(menuRing, "WheelCaption", {0, -24, 140, 22}, "restored", 14, p.inkSoft);
-  wheel.completedCateg =
-      &kit::label(menuRing, "ChapterComplete", {0, -48, 140, 22}, "Chapter complete", 13,
-                  p.accent, true);
+  wheel.completedCateg = &kit::label(menuRing, "ChapterComplete", {0, -48, 140, 22},
+                                     "Chapter complete", 13, p.accent, true);
   wheel.completedCateg->owner().setShown(false);
 
   const float radius = n == 2 ? 168.0f : n <= 6 ? 160.0f : 178.0f;
@@ -126,7 +125,8 @@ void buildWheel(ScreenObject& root, ScreenObject& face, const Palette& p,
   const float start = n == 2 ? -90.0f : 0.0f;
   for (int k = 0; k < n; ++k) {
     const std::string id = std::to_string(k + 1);
-    const Vec2 at = onCircle(radius, start + 360.0f * static_cast<float>(k) / static_cast<float>(n));
+    const Vec2 at =
+        onCircle(radius, start + 360.0f * static_cast<float>(k) / static_cast<float>(n));
     ScreenObject& seg = main.addChild("Segment" + id);
     seg.rect = {kCentre.x + at.x, kCentre.y + at.y, size, size};
     seg.setShown(false);
@@ -198,8 +198,9 @@ void buildWheel(ScreenObject& root, ScreenObject& face, const Palette& p,
     for (int i = 0; i < count; ++i) {
       const Vec2 at =
           onCircle(levelRadius, 360.0f * static_cast<float>(i) / static_cast<float>(count));
-      ScreenObject& b = levelButton(sub, p, k * shape.segmentSize + i,
-                                    {kCentre.x + at.x, kCentre.y + at.y, levelSize, levelSize}, list);
+      ScreenObject& b =
+          levelButton(sub, p, k * shape.segmentSize + i,
+                      {kCentre.x + at.x, kCentre.y + at.y, levelSize, levelSize}, list);
       b.setShown(false);
       buttons.push_back(&b);
     }
@@ -317,8 +318,8 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
   }
   ScreenObject& bottom = root.addChild("BottomLine");
   kit::label(bottom, "BottomText", {0, -372, 420, 28},
-             shape ? "Choose a circle, then its glowing quote" : "Tap the glowing circle to play", 16,
-             p.inkSoft);
+             shape ? "Choose a circle, then its glowing quote" : "Tap the glowing circle to play",
+             16, p.inkSoft);
 
   // The completed face.
   ScreenObject& done = root.addChild("CompletedFace");
@@ -338,8 +339,9 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
     face.levelWriting = "Chapter complete";
     face.discoverWriting = "Every quote of " + title + " is restored.";
   }
-  Button& reread = kit::button(done, "ReadChapter", shape ? Rect{0, -366, 240, 50} : Rect{0, -140, 240, 56},
-                               "Read them again", p, ButtonLook::Primary, 19);
+  Button& reread =
+      kit::button(done, "ReadChapter", shape ? Rect{0, -366, 240, 50} : Rect{0, -140, 240, 56},
+                  "Read them again", p, ButtonLook::Primary, 19);
   progress::button_helper* l = &list;
   kit::onPress(reread, [l] { l->displayreadPanel(0); });
 

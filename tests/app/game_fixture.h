@@ -11,8 +11,8 @@
 #include "screens/game_screens.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
-#include "support/wheel_reveal.h"
 #include "support/headless_fixture.h"
+#include "support/wheel_reveal.h"
 
 namespace lq::app::testing {
 

@@ -4,8 +4,8 @@
 
 #include "app/game_fixture.h"
 #include "progress/pref_keys.h"
-#include "tutorial/tutorial_input_field.h"
 #include "support/wheel_reveal.h"
+#include "tutorial/tutorial_input_field.h"
 
 namespace lq::app {
 namespace {

@@ -11,8 +11,8 @@
 #include "puzzle/puzzle_screen.h"
 #include "screens/game_screens.h"
 #include "screens/theme.h"
-#include "support/wheel_reveal.h"
 #include "support/headless_fixture.h"
+#include "support/wheel_reveal.h"
 
 // The game's own screens on the shipped content, headless, with taps as a player makes.
 namespace lq::screens {
