@@ -139,6 +139,7 @@ void buildWheel(ScreenObject& root, ScreenObject& face, const Palette& p,
     Button& open = seg.addComponent<Button>();
     kit::sound(open, kit::ButtonSound::Normal);
     open.colors.pressed = {0.85f, 0.85f, 0.85f, 1};
+    open.colors.disabled = {1, 1, 1, 1};  // a locked segment is drawn muted by its picture
     seg.addComponent<Animator>();
     const int first = k * shape.segmentSize + 1;
     const int last = first + shape.levelsIn(k) - 1;

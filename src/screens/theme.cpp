@@ -277,12 +277,12 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const Palette& pal = palette(isDark());
     softShadow(out, r, s / 2, t.a);
     if (p.sprite == kWheelLocked) {
-      ring(out, r, s / 2, 0, 1, pal.surfaceRaised * t);
+      ring(out, r, s / 2, 0, 1, pal.surface * t);
       ring(out, r, s / 2, s / 2 * 0.94f, 1,
            Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, 0.35f * t.a});
       const float l = s * 0.2f;
       padlock(out, {r.left + r.width / 2 - l / 2, r.top + r.height * 0.68f, l, l},
-              Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, 0.7f * t.a});
+              Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, t.a});
     } else if (p.sprite == kWheelOpen) {
       ring(out, r, s / 2, 0, 1, pal.accentSoft * t);
       ring(out, r, s / 2, s / 2 * 0.9f, 1, pal.accent * t);
