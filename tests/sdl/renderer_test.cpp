@@ -304,6 +304,33 @@ TEST_F(RendererTest, AFrameLikeTheLastIsNotDrawnAgain) {
   EXPECT_EQ(pixels->at(20, 20), kWhitePx);
 }
 
+// The renderer left to the machine: LQ_RENDERER decides when set, and a value that means
+// nothing is said and left to the machine.
+TEST(SdlWindow, LqRendererChoosesTheRendererAndANonsenseValueIsSaid) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  struct Case {
+    const char* asked;
+    bool sayso;
+  };
+  for (const Case c : {Case{"software", false}, Case{"sideways", true}}) {
+    setenv("LQ_RENDERER", c.asked, 1);
+    RecordingLog log;
+    WindowOptions options;
+    options.visibility = WindowVisibility::Hidden;
+    auto window = SdlWindow::open(options, log);
+    ASSERT_NE(window, nullptr) << c.asked;
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(window->renderer(), &info), 0);
+    // The dummy driver has no accelerated renderer: every choice ends in software.
+    EXPECT_STREQ(info.name, "software") << c.asked;
+    EXPECT_EQ(log.errors.size(), c.sayso ? 1u : 0u) << c.asked;
+    if (c.sayso) {
+      EXPECT_NE(log.errors[0].find("LQ_RENDERER=sideways"), std::string::npos) << log.errors[0];
+    }
+  }
+  unsetenv("LQ_RENDERER");
+}
+
 TEST(SdlWindow, DummyVideoDriverDrawsAndMapsPointer) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   RecordingLog log;

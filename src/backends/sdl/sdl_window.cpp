@@ -3,8 +3,41 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace lq::sdl {
+
+namespace {
+// A GPU the OpenGL driver could use: a render node (Mesa) or NVIDIA's own device.
+bool gpuDevicePresent() {
+#if defined(__linux__)
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+  return true;
+#endif
+}
+
+RendererKind rendererForThisMachine(Log& log) {
+  if (const char* asked = std::getenv("LQ_RENDERER"); asked && *asked) {
+    const std::string_view a = asked;
+    if (a == "software") return RendererKind::Software;
+    if (a == "accelerated") return RendererKind::Accelerated;
+    log.error(fmt::format("LQ_RENDERER={} is neither accelerated nor software; choosing", a));
+  }
+  if (gpuDevicePresent()) return RendererKind::Accelerated;
+  log.info("no GPU device: drawing with SDL's software renderer");
+  return RendererKind::Software;
+}
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, Log& log) {
   auto self = std::make_unique<SdlWindow>(Key{});
@@ -36,7 +69,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, Log& lo
   }
   SDL_SetWindowMinimumSize(self->window_.get(), 120, 213);
 
-  if (options.renderer == RendererKind::Accelerated) {
+  const RendererKind kind =
+      options.renderer == RendererKind::Auto ? rendererForThisMachine(log) : options.renderer;
+  if (kind == RendererKind::Software) {
+    // SDL would otherwise show a software window through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  if (kind == RendererKind::Accelerated) {
     self->renderer_.reset(SDL_CreateRenderer(self->window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!self->renderer_)
       log.info(fmt::format("no accelerated renderer ({}); drawing in software", SDL_GetError()));

@@ -10,7 +10,10 @@
 
 namespace lq::sdl {
 
-enum class RendererKind { Accelerated, Software };
+// Auto: accelerated where the machine has a GPU device, else SDL's software renderer,
+// which outruns a software OpenGL driver and starts without one. LQ_RENDERER=accelerated
+// or LQ_RENDERER=software decides instead.
+enum class RendererKind { Auto, Accelerated, Software };
 enum class WindowVisibility { Shown, Hidden };
 // A player's window shrinks to fit a small display; a screenshot keeps its exact size
 // (headless drivers report small made-up displays).
@@ -20,7 +23,7 @@ struct WindowOptions {
   std::string title = "Lumenquill";
   // In window points; shrunk to fit the display when it is smaller.
   PixelSize size{480, 854};
-  RendererKind renderer = RendererKind::Accelerated;
+  RendererKind renderer = RendererKind::Auto;
   WindowVisibility visibility = WindowVisibility::Shown;
   DisplayFit fit = DisplayFit::ShrinkToDisplay;
 };
