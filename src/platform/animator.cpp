@@ -22,6 +22,8 @@ void apply(const Tween& tw, float k, VisualState& v) {
 }  // namespace
 
 void Animator::setTrigger(std::string_view name) {
+  // A long session presses keys thousands of times: only the recent triggers are kept.
+  if (history_.size() >= kHistoryLimit) history_.erase(history_.begin());
   history_.emplace_back(name);
   if (!alive()) return;
   if (auto tw = runtime().style().tween(name)) {

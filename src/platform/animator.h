@@ -13,6 +13,7 @@ namespace lq {
 // triggers were set.
 class Animator : public ComponentOf<Animator> {
  public:
+  static constexpr std::size_t kHistoryLimit = 64;
   void setTrigger(std::string_view name);
   void resetTrigger(std::string_view name);
   bool wasTriggered(std::string_view name) const;

@@ -1,5 +1,7 @@
 #include "screens/game_keys.h"
 
+#include "menus/key_press_anim.h"
+#include "platform/animator.h"
 #include "platform/image.h"
 #include "platform/text_label.h"
 #include "puzzle/puzzle_screen.h"
@@ -12,11 +14,20 @@ ColorBlock keyColours(const Palette& p) {
   return {p.keyNormal, p.keyHigh, p.keyPressed, p.keySelected, p.keyDisabled, 1, 0.08f};
 }
 
+namespace {
+// Every key plays its row's press animation.
+void animatePresses(ScreenObject& key) {
+  if (!key.getComponent<Animator>()) key.addComponent<Animator>();
+  key.addComponent<menus::onSelectAnim>();
+}
+}  // namespace
+
 void styleGameKeys(ScreenObject& root, const Palette& p) {
   namespace pn = puzzle::names;
   for (char c = 'A'; c <= 'Z'; ++c) {
     ScreenObject* key = root.find(pn::keyName(c));
     if (!key) continue;
+    animatePresses(*key);
     // Key letters are white on the keys' own colour, as the keyboard restores them.
     if (auto* label = key->getComponentInChildren<TextLabel>()) {
       label->color = kWhite;
@@ -29,6 +40,7 @@ void styleGameKeys(ScreenObject& root, const Palette& p) {
   }
   ScreenObject* del = root.find(pn::kBackspace);
   if (!del) return;
+  animatePresses(*del);
   del->rect = {196, -386, 76, 60};
   kit::colourButton(*del->getComponent<Button>(), p, kit::ButtonLook::Secondary);
   kit::sound(*del->getComponent<Button>(), kit::ButtonSound::Normal);

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
 
 #include "platform/particles.h"
 #include "platform/runtime.h"
 #include "platform/toggle.h"
 #include "progress/completion_screen.h"
+#include "progress/letter_gather.h"
+#include "progress/success_setting.h"
 #include "puzzle/board.h"
 #include "puzzle/hint_controls.h"
 #include "puzzle/keyboard_handler.h"
@@ -89,6 +92,46 @@ void styleBoard(puzzle::instantiateInputField& board) {
   board.revealWrongHintColor = l.danger;
 }
 
+// The completed panel's event: the first frame it shows, the board's letters leave the
+// dimmed board and gather on the card into the quote's closing figure, with the author
+// under it. The quote's text stays on the panel's label, hidden behind the figure.
+class GatherWhenShown : public ComponentOf<GatherWhenShown> {
+ public:
+  progress::successSetting* figure = nullptr;
+  puzzle::instantiateInputField* board = nullptr;
+  TextLabel* quoteText = nullptr;
+  TextLabel* author = nullptr;
+  // Card space the figure and its author line may take.
+  float top = 94, bottom = -140;
+
+  void update(float) override {
+    setEnabled(false);
+    if (!figure || !board) return;
+    // Clue letters are not the quote's letters.
+    for (auto& f : board->fieldsUnder) {
+      if (auto* clue = f.get()) clue->owner().setShown(false);
+    }
+    figure->beginSetup();
+    const std::size_t rows = figure->holders.size();
+    if (rows == 0) return;
+    if (quoteText) quoteText->owner().setShown(false);
+    namespace gather = progress::gather;
+    constexpr float kAuthorGap = 36;
+    const float lastRow = gather::rowTarget(static_cast<int>(rows) - 1);
+    const float height = gather::kFirstRowHeight - lastRow + kAuthorGap;
+    ScreenObject& line = figure->owner();
+    const float scale = std::min(1.0f, (top - bottom) / height);
+    line.visual.scale = scale;
+    // The block's top row at `top`, whatever its scale.
+    line.rect.y = top - gather::kFirstRowHeight * scale;
+    if (author) {
+      author->text = board->source ? board->source->text : board->sourceString;
+      author->owner().rect.y = line.rect.y + (lastRow - kAuthorGap) * scale;
+      author->owner().setShown(true);
+    }
+  }
+};
+
 // The completed panel becomes a dimmer over the board with a card on it, the reward, the
 // quote, and the way back to the chapter.
 void styleCompletedPanel(ScreenObject& root, const Palette& p) {
@@ -117,7 +160,20 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   quoteText->color = p.ink;
   quoteText->fontSize = 21;
   quoteText->bold = true;
-  Button& back = kit::button(card, std::string(names::kReturn), {0, -178, 240, 58}, "Continue", p,
+  // The closing figure: rows centred on the card, horizontal 0 of the row line.
+  ScreenObject& line = card.addChild(std::string(names::kClosingFigure));
+  line.rect = {-50, -160, 0, 0};
+  auto& figure = line.addComponent<progress::successSetting>();
+  figure.quoteCapsule = root.find(pn::kQuote);
+  figure.rowLine = &line;
+  TextLabel& author = kit::label(card, "FigureAuthor", {0, -150, 390, 30}, "", 18, p.inkSoft);
+  author.owner().setShown(false);
+  auto& gatherer = panel.addComponent<GatherWhenShown>();
+  gatherer.figure = &figure;
+  gatherer.board = root.find<puzzle::instantiateInputField>(pn::kBoard);
+  gatherer.quoteText = quoteText;
+  gatherer.author = &author;
+  Button& back = kit::button(card, std::string(names::kReturn), {0, -194, 240, 54}, "Continue", p,
                              ButtonLook::Primary, 20);
   kit::sound(back, kit::ButtonSound::Back);
   auto& finish = back.owner().addComponent<progress::finishLevel>();

@@ -48,6 +48,8 @@ inline constexpr std::string_view kCounter = "Counter";
 // Objects on the puzzle screen besides the board's own (puzzle/puzzle_screen.h).
 inline constexpr std::string_view kReturn = "ReturnButton";
 inline constexpr std::string_view kBack = "BackButton";
+// The solved quote's letters gathered on the completed panel.
+inline constexpr std::string_view kClosingFigure = "ClosingFigure";
 // Closes a panel laid over a screen (the read panel): Escape presses it first.
 inline constexpr std::string_view kClose = "CloseButton";
 inline constexpr std::string_view kDarkToggle = "DarkToggle";

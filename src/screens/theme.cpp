@@ -321,6 +321,11 @@ std::optional<Tween> Theme::tween(std::string_view trigger) const {
   if (trigger == "imNext") return Tween{1.6f, 1, 1.08f, 1, 1, {}, {}, true, true};
   if (trigger == "pressed" || trigger == "press")
     return Tween{0.12f, 1, 0.9f, 1, 1, {}, {}, true, false};
+  // The keyboard's rows move each their own way: the top row dips, the middle row
+  // presses in, the bottom row lifts.
+  if (trigger == "pressedKey") return Tween{0.14f, 1, 0.92f, 1, 1, {}, {0, -5}, true, false};
+  if (trigger == "midPressed") return Tween{0.14f, 1, 0.86f, 1, 1, {}, {}, true, false};
+  if (trigger == "lowPressed") return Tween{0.14f, 1, 0.92f, 1, 1, {}, {0, 5}, true, false};
   if (trigger == "trans") return Tween{0.5f, 1, 1.15f, 1, 0.4f, {}, {}, true, false};
   if (trigger == "open" || trigger == "show")
     return Tween{0.25f, 0.9f, 1, 0, 1, {}, {}, false, false};
