@@ -14,8 +14,8 @@ void sanctumManagement::onCreate() {
   const int stage = platform().prefs.getInt(keys::kGameStage, 0);
   const HubStage view = hubStageFor(stage);
   if (view.odd) {
-    platform().log.error(
-        fmt::format("\"gameStage\" holds {}, neither 0 nor 1: showing the hub's normal view", stage));
+    platform().log.error(fmt::format(
+        "\"gameStage\" holds {}, neither 0 nor 1: showing the hub's normal view", stage));
   }
   if (beginingSelectionScreen) beginingSelectionScreen->setShown(view.firstTimeView);
   if (normalSelectionScreen) normalSelectionScreen->setShown(!view.firstTimeView);

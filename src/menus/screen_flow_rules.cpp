@@ -19,9 +19,8 @@ std::string_view startingSceneFor(std::string_view savedScene) {
 std::optional<std::string> returnSceneFor(std::string_view savedScene) {
   if (savedScene.empty()) return std::string(flow::kHub);
   // The values the section operations and the full reset store, and the hub's own name.
-  constexpr std::array<std::string_view, 5> kSections = {flow::kDawnSection, flow::kJourneySection,
-                                                         flow::kHubSection, flow::kHub,
-                                                         flow::kTutorial};
+  constexpr std::array<std::string_view, 5> kSections = {
+      flow::kDawnSection, flow::kJourneySection, flow::kHubSection, flow::kHub, flow::kTutorial};
   for (std::string_view s : kSections) {
     if (s == savedScene) return std::string(s);
   }

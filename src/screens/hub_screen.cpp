@@ -189,6 +189,7 @@ void buildHub(ScreenObject& root) {
   }
   addCollectionEntries(root, p);
   addAboutEntry(root, p);
+  addHubPrompts(root, p);
 }
 
 }  // namespace lq::screens

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "menus/guidance.h"
 #include "platform/particles.h"
 #include "platform/runtime.h"
 #include "platform/toggle.h"
@@ -182,6 +183,40 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   kit::onPress(back, [rt, f] { f->finishLevelLoad(chapterOfLevel(*rt)); });
 }
 
+// The hint guidance: a pop-up over each hint button in turn, "Got it" moving on.
+ScreenObject& hintPopUp(ScreenObject& root, std::string name, float x, std::string text,
+                        const Palette& p, std::function<void()> gotIt) {
+  ScreenObject& pop = kit::panel(root, std::move(name), {x, -104, 300, 132}, p);
+  kit::label(pop, "Text", {0, 22, 276, 74}, std::move(text), 17, p.ink);
+  Button& ok = kit::button(pop, "GotIt", {0, -38, 130, 40}, "Got it", p, ButtonLook::Primary, 17);
+  kit::onPress(ok, std::move(gotIt));
+  pop.setShown(false);
+  return pop;
+}
+
+void addHintGuidance(ScreenObject& root, const Palette& p) {
+  auto& guide = root.addChild("HintGuidance").addComponent<menus::popUpsLevels>();
+  menus::popUpsLevels* g = &guide;
+  guide.hint1 = &hintPopUp(root, std::string(names::kHintPopUp1), -70,
+                           "Stuck? Letter fills in one hidden letter wherever it stands, "
+                           "for 30 coins.",
+                           p, [g] {
+                             g->firstHintTutorialIsUsed();
+                             g->showStage(0.2f);
+                           });
+  guide.hint2 =
+      &hintPopUp(root, std::string(names::kHintPopUp2), 70,
+                 "Unsure? Check shows which of your letters are right, for 60 coins.", p, [g] {
+                   g->hintsFinished();
+                   g->showStage(1);
+                 });
+  guide.hintButton1 = root.find(puzzle::names::kLetterHint);
+  guide.hintButton2 = root.find(puzzle::names::kRevealHint);
+  // The guidance begins once the player has solved a quote without hints.
+  if (auto* back = root.find<Button>(names::kReturn))
+    kit::onPress(*back, [g] { g->hintTutorialSetUp(); });
+}
+
 }  // namespace
 
 void buildGamePuzzleScreen(ScreenObject& root) {
@@ -283,6 +318,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   restyleNotice(root, puzzle::names::kRevealHintAdvice, p);
 
   styleCompletedPanel(root, p);
+  addHintGuidance(root, p);
   // Everything else on the screen follows the switch too.
   root.addComponent<FollowNight>();
   // Over everything the builders placed before them: the panel, then the notices.

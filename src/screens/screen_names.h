@@ -48,6 +48,12 @@ inline constexpr std::string_view kCounter = "Counter";
 // Objects on the puzzle screen besides the board's own (puzzle/puzzle_screen.h).
 inline constexpr std::string_view kReturn = "ReturnButton";
 inline constexpr std::string_view kBack = "BackButton";
+// The hub's prompts.
+inline constexpr std::string_view kDawnFinishedPanel = "DawnFinishedPanel";
+inline constexpr std::string_view kRatePanel = "RatePanel";
+// The hint guidance's two pop-ups on the puzzle screen.
+inline constexpr std::string_view kHintPopUp1 = "HintPopUp1";
+inline constexpr std::string_view kHintPopUp2 = "HintPopUp2";
 // The solved quote's letters gathered on the completed panel.
 inline constexpr std::string_view kClosingFigure = "ClosingFigure";
 // Closes a panel laid over a screen (the read panel): Escape presses it first.

@@ -34,6 +34,8 @@ void addCollectionScreens(ScreenList& list, const content::Content& content);
 // The hub's way into the collections, and the screen that lists them.
 void addCollectionEntries(ScreenObject& root, const Palette& p);
 void buildCollectionsScreen(ScreenObject& root);
+// The hub's prompts over everything: the dawn-finished panel and the rating panel.
+void addHubPrompts(ScreenObject& root, const Palette& p);
 // The word-by-word mode: the built-in quote first, then any quote of `content`.
 void buildWordModeScreen(ScreenObject& root, const content::Content& content);
 void buildModesScreen(ScreenObject& root);

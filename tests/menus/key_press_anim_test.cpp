@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../screens/game_screens_fixture.h"
 #include "platform/animator.h"
 #include "puzzle/puzzle_screen.h"
 #include "screens/screen_names.h"
-#include "../screens/game_screens_fixture.h"
 
 namespace lq::menus {
 namespace {
@@ -17,8 +17,8 @@ TEST(KeyRowTrigger, EachRowHasItsOwnTriggerAndOtherLabelsNone) {
     std::string_view label;
     std::optional<std::string_view> trigger;
   } cases[] = {
-      {"Q", "pressedKey"}, {"P", "pressedKey"}, {"A", "midPressed"}, {"L", "midPressed"},
-      {"Z", "lowPressed"}, {"M", "lowPressed"}, {"<", "lowPressed"}, {"Del", "lowPressed"},
+      {"Q", "pressedKey"}, {"P", "pressedKey"}, {"A", "midPressed"},  {"L", "midPressed"},
+      {"Z", "lowPressed"}, {"M", "lowPressed"}, {"<", "lowPressed"},  {"Del", "lowPressed"},
       {"", std::nullopt},  {"a", std::nullopt}, {"QW", std::nullopt}, {"1", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(keyRowTrigger(c.label), c.trigger) << c.label;
@@ -36,9 +36,7 @@ class KeyPressOnPuzzle : public screens::GameScreensTest {
     rt().loadScreen(screens::names::kPuzzle);
     game->step(2);
   }
-  Animator& animatorOf(std::string_view key) {
-    return *game->find(key)->getComponent<Animator>();
-  }
+  Animator& animatorOf(std::string_view key) { return *game->find(key)->getComponent<Animator>(); }
 };
 
 TEST_F(KeyPressOnPuzzle, TappedKeysPlayTheirRowAndTheAnimationEnds) {

@@ -11,9 +11,9 @@ TEST(FirstLaunchChoice, TheTutorialOnceThenTheIntroWhateverIsStored) {
     std::string_view screen;
     bool store, odd;
   };
-  for (const Case& c : {Case{0, "StartTutorial", true, false}, Case{1, "LumenquillIntro", false, false},
-                        Case{2, "LumenquillIntro", false, true},
-                        Case{-1, "LumenquillIntro", false, true}}) {
+  for (const Case& c :
+       {Case{0, "StartTutorial", true, false}, Case{1, "LumenquillIntro", false, false},
+        Case{2, "LumenquillIntro", false, true}, Case{-1, "LumenquillIntro", false, true}}) {
     const FirstLaunchChoice got = firstLaunchChoice(c.firstLoad);
     EXPECT_EQ(got.screen, c.screen) << c.firstLoad;
     EXPECT_EQ(got.storeFirstLoad, c.store) << c.firstLoad;
@@ -22,16 +22,22 @@ TEST(FirstLaunchChoice, TheTutorialOnceThenTheIntroWhateverIsStored) {
 }
 
 TEST(StartingScene, NoSectionOrTheTutorialOpensTheTutorialAnySectionTheIntro) {
-  for (auto [saved, want] : {std::pair{"", "StartTutorial"}, {"StartTutorial", "StartTutorial"},
-                             {"dawn", "lumenquillintro"}, {"journey", "lumenquillintro"},
-                             {"sactum", "lumenquillintro"}, {"Nowhere", "lumenquillintro"}}) {
+  for (auto [saved, want] : {std::pair{"", "StartTutorial"},
+                             {"StartTutorial", "StartTutorial"},
+                             {"dawn", "lumenquillintro"},
+                             {"journey", "lumenquillintro"},
+                             {"sactum", "lumenquillintro"},
+                             {"Nowhere", "lumenquillintro"}}) {
     EXPECT_EQ(startingSceneFor(saved), want) << saved;
   }
 }
 
 TEST(ReturnScene, TheSavedSectionAsStoredTheHubForNoneAndNothingForAName) {
-  for (auto [saved, want] : {std::pair{"", "Sanctum"}, {"dawn", "dawn"}, {"journey", "journey"},
-                             {"sactum", "sactum"}, {"Sanctum", "Sanctum"},
+  for (auto [saved, want] : {std::pair{"", "Sanctum"},
+                             {"dawn", "dawn"},
+                             {"journey", "journey"},
+                             {"sactum", "sactum"},
+                             {"Sanctum", "Sanctum"},
                              {"StartTutorial", "StartTutorial"}}) {
     ASSERT_TRUE(returnSceneFor(saved).has_value()) << saved;
     EXPECT_EQ(*returnSceneFor(saved), want);

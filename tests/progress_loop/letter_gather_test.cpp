@@ -31,16 +31,18 @@ TEST(LetterGather, PackedRowsKeepEveryGapOnBothSidesOfTheMiddle) {
       {"word start right of the middle", {false, false, false, true}, {-40, -20, 0, 40}},
       {"the middle starts a word", {false, false, true, false}, {-20, 0, 40, 60}},
       // A word start left of the middle keeps its 40 like any other.
-      {"word start left of the middle", {false, true, false, false, false, false},
+      {"word start left of the middle",
+       {false, true, false, false, false, false},
        {-80, -40, -20, 0, 20, 40}},
-      {"two word starts on the left", {false, true, true, false, false, false, false},
+      {"two word starts on the left",
+       {false, true, true, false, false, false, false},
        {-100, -60, -20, 0, 20, 40, 60}},
   };
   for (const auto& c : cases) EXPECT_EQ(packRow(c.starts), c.target) << c.what;
 }
 
 TEST(LetterGather, TheSizeSettlesAt22FromEitherSide) {
-  const std::pair<float, float> cases[] = {{30, 29}, {23, 22}, {16, 17}, {21, 22},
+  const std::pair<float, float> cases[] = {{30, 29}, {23, 22},    {16, 17},   {21, 22},
                                            {22, 22}, {22.5f, 22}, {21.4f, 22}};
   for (auto [from, to] : cases) EXPECT_EQ(sizeStep(from), to) << from;
 }

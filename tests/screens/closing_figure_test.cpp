@@ -88,8 +88,8 @@ TEST_F(ClosingFigureTest, LettersEndPackedInStackedRowsForEveryKindOfQuote) {
   } cases[] = {
       {"one word at size 30", "Selah", 30},
       {"one line at size 16", "Be still, and know", 16},
-      {"many rows", "Trust in the LORD with all thine heart; and lean not unto thine own understanding.",
-       22},
+      {"many rows",
+       "Trust in the LORD with all thine heart; and lean not unto thine own understanding.", 22},
       {"no size stored", "Be still, and know that I am God", 0},
       {"the longest shipped quote, laid out smaller than stored", longestShipped(), 30},
   };

@@ -162,6 +162,23 @@ TEST_P(LabelFit, OnThePuzzleOfEveryLevelAndItsCompletedPanel) {
   }
 }
 
+TEST_P(LabelFit, OnTheGuidancePopUpsAndTheHubPrompts) {
+  store.setInt("RateUsLoginCount", 7);
+  store.setFloat("generalPops", 1.1f);
+  start(names::kHub);
+  ASSERT_TRUE(game->find(names::kRatePanel)->shownInHierarchy());
+  expectEveryTextFits("hub, rating panel");
+  game->find(names::kRatePanel)->setShown(false);
+  ASSERT_TRUE(game->find(names::kDawnFinishedPanel)->shownInHierarchy());
+  game->step();
+  expectEveryTextFits("hub, dawn finished");
+  for (float stage : {0.1f, 0.2f}) {
+    store.setFloat("generalPops", stage);
+    openLevel(shipped().chapters.front(), 0);
+    expectEveryTextFits("hint pop-up at " + std::to_string(stage));
+  }
+}
+
 TEST_P(LabelFit, OnTheReadingPageAtEachTextSize) {
   start(names::kReading);
   for (const char* size : {"SmallText", "MediumText", "LargeText"}) {

@@ -1,0 +1,71 @@
+#include <functional>
+#include <string>
+
+#include "menus/guidance.h"
+#include "screens/kit.h"
+#include "screens/screen_names.h"
+#include "screens/screens_builders.h"
+
+namespace lq::screens {
+
+using kit::ButtonLook;
+
+namespace {
+
+// A dimmed screen with a card in its middle, hidden until its stage shows it.
+ScreenObject& promptPanel(ScreenObject& root, std::string_view name, const Palette& p,
+                          std::string title, std::string line) {
+  ScreenObject& shade = kit::shade(root, std::string(name));
+  ScreenObject& card = kit::panel(shade, "Card", {0, 20, 400, 300}, p, sprite::kCard);
+  kit::label(card, "Title", {0, 100, 360, 40}, std::move(title), 26, p.ink, true);
+  kit::label(card, "Line", {0, 28, 350, 90}, std::move(line), 17, p.inkSoft);
+  shade.setShown(false);
+  return card;
+}
+
+Button& promptButton(ScreenObject& card, std::string name, Rect rect, std::string text,
+                     const Palette& p, ButtonLook look, std::function<void()> action) {
+  Button& b = kit::button(card, std::move(name), rect, std::move(text), p, look, 18);
+  kit::onPress(b, std::move(action));
+  return b;
+}
+
+}  // namespace
+
+void addHubPrompts(ScreenObject& root, const Palette& p) {
+  auto& stages = root.addChild("HubStages").addComponent<menus::gameStages>();
+  menus::gameStages* g = &stages;
+
+  ScreenObject& dawn = promptPanel(root, names::kDawnFinishedPanel, p, "Dawn is behind you",
+                                   "The first light is yours. The Journey waits with five "
+                                   "chapters of its own.");
+  ScreenObject* dawnShade = dawn.parent();
+  promptButton(dawn, "DawnOnward", {0, -86, 220, 54}, "Onward", p, ButtonLook::Primary,
+               [g, dawnShade] {
+                 g->stopTheSwipePopUp();
+                 dawnShade->setShown(false);
+               });
+  stages.finishedDawn = dawnShade;
+
+  ScreenObject& rate = promptPanel(root, names::kRatePanel, p, "Enjoying Lumenquill?",
+                                   "A few words from you help other seekers find it.");
+  ScreenObject* rateShade = rate.parent();
+  promptButton(rate, "RateNow", {0, -40, 240, 50}, "Rate it", p, ButtonLook::Primary,
+               [g, rateShade] {
+                 g->rate();
+                 rateShade->setShown(false);
+               });
+  promptButton(rate, "RateLater", {-94, -106, 160, 44}, "Later", p, ButtonLook::Secondary,
+               [g, rateShade] {
+                 g->resetRateUsCount();
+                 rateShade->setShown(false);
+               });
+  promptButton(rate, "RateNever", {94, -106, 160, 44}, "No, thanks", p, ButtonLook::Secondary,
+               [g, rateShade] {
+                 g->iWontRateYou();
+                 rateShade->setShown(false);
+               });
+  stages.rateUsPanel = rateShade;
+}
+
+}  // namespace lq::screens
