@@ -2,9 +2,11 @@
 #include <string>
 
 #include "menus/guidance.h"
+#include "platform/runtime.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
+#include "services/links.h"
 
 namespace lq::screens {
 
@@ -33,6 +35,14 @@ Button& promptButton(ScreenObject& card, std::string name, Rect rect, std::strin
 }  // namespace
 
 void addHubPrompts(ScreenObject& root, const Palette& p) {
+  // The rating panel rates through the outside services.
+  Runtime* rt = &root.runtime();
+  auto& rateAction = rt->shared<menus::RateAction>();
+  if (!rateAction.rate) {
+    rateAction.rate = [rt] {
+      services::rateGame(rt->platform(), rt->shared<services::ServiceSettings>());
+    };
+  }
   auto& stages = root.addChild("HubStages").addComponent<menus::gameStages>();
   menus::gameStages* g = &stages;
 

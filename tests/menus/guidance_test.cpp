@@ -159,7 +159,7 @@ TEST_F(GuidanceScreens, TheRatingPanelsButtonsAnswerIt) {
   const struct {
     const char* button;
     std::int32_t after;
-  } cases[] = {{"RateLater", 2}, {"RateNever", 99}, {"RateNow", 6}};
+  } cases[] = {{"RateLater", 2}, {"RateNever", 99}, {"RateNow", 99}};
   for (const auto& c : cases) {
     store.setInt(keys::kRateUsLoginCount, 6);
     start(sn::kHub);
@@ -168,15 +168,15 @@ TEST_F(GuidanceScreens, TheRatingPanelsButtonsAnswerIt) {
     EXPECT_FALSE(shown(sn::kRatePanel)) << c.button;
     EXPECT_EQ(store.getInt(keys::kRateUsLoginCount, -1), c.after) << c.button;
   }
-  // No store page to open yet: the log says so.
-  EXPECT_TRUE(game->log().contains("rate: no store page to open yet"));
-  // Once the services fill the action, the button runs it.
-  int rated = 0;
+  // The rate button ran the services' rate action, which opened the store page.
+  EXPECT_EQ(game->outside().links.opened.size(), 1u);
+  // With no rate action to run, the button opens nothing and says so.
   store.setInt(keys::kRateUsLoginCount, 6);
   start(sn::kHub);
-  rt().shared<RateAction>().rate = [&] { ++rated; };
+  rt().shared<RateAction>().rate = nullptr;
   ASSERT_TRUE(game->tap(*game->find(sn::kRatePanel)->find("RateNow")));
-  EXPECT_EQ(rated, 1);
+  EXPECT_TRUE(game->log().contains("rate: no store page to open yet"));
+  EXPECT_EQ(game->outside().links.opened.size(), 0u);
 }
 
 TEST_F(GuidanceScreens, DamagedStoredValuesGiveAWorkingScreenAndOneErrorLine) {
