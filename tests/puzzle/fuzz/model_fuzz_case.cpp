@@ -107,7 +107,9 @@ Case readCase(std::span<const std::uint8_t> data) {
   c.record.noOfkeysToDis = (keysByte >> 1) - 20;
   c.shift = static_cast<std::int8_t>(in.byte());
   c.picks = in.take(in.byte() % 32);
-  const std::size_t quoteLength = in.byte() + (static_cast<std::size_t>(mode >> 6) << 8);
+  // Up to 255 bytes: long enough for rows, splits and every letter, short enough for the
+  // pace (the screen fuzzer takes quotes of up to 1023 bytes).
+  const std::size_t quoteLength = in.byte();
   const auto quote = in.take(quoteLength);
   c.quote.assign(quote.begin(), quote.end());
   c.ops = in.take(kMaxOps);

@@ -6,7 +6,8 @@
 namespace lq::puzzle::fuzz {
 
 // Plays one case read from arbitrary bytes on the pure puzzle model only, with no screen,
-// so that a fuzzer reaches many thousands of cases a second: a quote of arbitrary bytes is
+// so that a fuzzer reaches many thousands of cases a second: a quote of up to 255 arbitrary
+// bytes is
 // redacted with random picks taken from the bytes, laid out at a stored letter size (or at
 // raw row metrics) on a canvas of any width, its fields are named, and letters, other
 // characters, erases, taps and resets are played on the plain entry model. Returns what

@@ -11,10 +11,10 @@ namespace lq::puzzle::fuzz {
 namespace {
 
 // Settings bytes: mode, stored size (2), width (2, in half units), height, redactNum, key
-// restrictions, shift, no picks, quote length.
+// restrictions, shift, no picks, quote length (up to 255).
 std::vector<std::uint8_t> header(int size, int halfWidth, std::int8_t redact, std::uint8_t keys,
                                  std::size_t quoteLength) {
-  return {static_cast<std::uint8_t>((quoteLength >> 8) << 6),
+  return {0,
           static_cast<std::uint8_t>(size & 0xFF),
           static_cast<std::uint8_t>((size >> 8) & 0xFF),
           static_cast<std::uint8_t>(halfWidth & 0xFF),
@@ -38,7 +38,7 @@ TEST(ModelFuzz, HandPickedCases) {
                                            "HELLO WORLD",
                                            "a\xC0\xAF b\xFF\xFE",
                                            "\xED\xA0\x80\xE2\x82",
-                                           std::string(300, 'E'),
+                                           std::string(255, 'E'),
                                            "SUPERCALIFRAGILISTIC EXPIALIDOCIOUS",
                                            "\xC3\xA7"
                                            "ava \xC3\xB1u, it's 7 o'clock",
