@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backends/headless/headless_game.h"
+#include "fuzz/fuzz_bytes.h"
 #include "platform/utf8.h"
 #include "progress/pref_keys.h"
 #include "puzzle/board.h"
@@ -16,26 +17,6 @@
 namespace lq::puzzle::fuzz {
 
 namespace {
-
-class Reader {
- public:
-  explicit Reader(std::span<const std::uint8_t> d) : d_(d) {}
-  std::uint8_t byte() { return at_ < d_.size() ? d_[at_++] : 0; }
-  std::int16_t int16() {
-    const auto lo = byte();
-    return static_cast<std::int16_t>(lo | (byte() << 8));
-  }
-  std::string bytes(std::size_t n) {
-    std::string out;
-    while (n-- > 0 && at_ < d_.size()) out.push_back(static_cast<char>(d_[at_++]));
-    return out;
-  }
-  bool done() const { return at_ >= d_.size(); }
-
- private:
-  std::span<const std::uint8_t> d_;
-  std::size_t at_ = 0;
-};
 
 struct Case {
   int storedSize = 22;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz/board_fuzz_case.h"
+#include "fuzz/fuzz_bytes.h"
 
 namespace lq::puzzle::fuzz {
 namespace {
@@ -32,15 +33,7 @@ std::string run(const std::vector<std::uint8_t>& bytes) {
 }
 
 TEST(BoardFuzz, HandPickedCases) {
-  const std::vector<std::string> quotes = {"",
-                                           " ",
-                                           "A",
-                                           "HELLO WORLD",
-                                           "a\xC0\xAF b\xFF\xFE",
-                                           "\xED\xA0\x80\xE2\x82",
-                                           std::string(300, 'E'),
-                                           "SUPERCALIFRAGILISTIC EXPIALIDOCIOUS",
-                                           "çava ñu, it's 7 o'clock"};
+  const std::vector<std::string> quotes = awkwardQuotes(300);
   for (const std::string& q : quotes) {
     for (int size : {16, 30, 0, 32767}) {
       for (std::uint8_t width : {20, 255}) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_bytes.h"
 #include "platform/random.h"
 #include "platform/utf8.h"
 #include "puzzle/board_layout.h"
@@ -19,27 +20,6 @@
 namespace lq::puzzle::fuzz {
 
 namespace {
-
-class Reader {
- public:
-  explicit Reader(std::span<const std::uint8_t> d) : d_(d) {}
-  std::uint8_t byte() { return at_ < d_.size() ? d_[at_++] : 0; }
-  std::int16_t int16() {
-    const auto lo = byte();
-    return static_cast<std::int16_t>(lo | (byte() << 8));
-  }
-  std::span<const std::uint8_t> take(std::size_t n) {
-    n = std::min(n, d_.size() - at_);
-    const auto out = d_.subspan(at_, n);
-    at_ += n;
-    return out;
-  }
-  bool done() const { return at_ >= d_.size(); }
-
- private:
-  std::span<const std::uint8_t> d_;
-  std::size_t at_ = 0;
-};
 
 // Picks from the case's own bytes first (so the fuzzer steers which letters go), then from
 // a small generator seeded by them.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_bytes.h"
 #include "fuzz/model_fuzz_case.h"
 
 namespace lq::puzzle::fuzz {
@@ -32,17 +33,7 @@ std::string run(const std::vector<std::uint8_t>& bytes) {
 }
 
 TEST(ModelFuzz, HandPickedCases) {
-  const std::vector<std::string> quotes = {"",
-                                           " ",
-                                           "A",
-                                           "HELLO WORLD",
-                                           "a\xC0\xAF b\xFF\xFE",
-                                           "\xED\xA0\x80\xE2\x82",
-                                           std::string(255, 'E'),
-                                           "SUPERCALIFRAGILISTIC EXPIALIDOCIOUS",
-                                           "\xC3\xA7"
-                                           "ava \xC3\xB1u, it's 7 o'clock",
-                                           "A * B ** C"};
+  const std::vector<std::string> quotes = awkwardQuotes(255);
   for (const std::string& q : quotes) {
     for (int size : {16, 22, 30, 0, -5, 32767}) {
       for (int halfWidth : {0, 40, 200, 920, 32767, -100}) {
