@@ -37,6 +37,38 @@ std::string lookName(const ::testing::TestParamInfo<Look>& info) {
          std::to_string(info.param.sizeOfChar);
 }
 
+// Every text block of the last frame, at one and at two output pixels per canvas pixel.
+void expectEveryTextFits(headless::HeadlessGame& game, const std::string& where) {
+  for (const DrawItem& item : game.drawList().items) {
+    const auto* t = std::get_if<TextDraw>(&item);
+    // Board letters are cells of the letter-size table, one character each, not labels.
+    if (!t || t->plain().empty() || (!t->wrap && utf8::length(t->plain()) == 1)) continue;
+    for (float scale : {1.0f, 2.0f}) {
+      const text::TextFit fit = text::fitText(*t, scale);
+      EXPECT_TRUE(fit.fitsIn(t->rect))
+          << where << ": \"" << t->plain() << "\" at " << t->size << " needs " << fit.width << " x "
+          << fit.height << (fit.brokenWord ? ", a word broken," : "") << " in " << t->rect.width
+          << " x " << t->rect.height << " (scale " << scale << ")";
+    }
+  }
+}
+
+// Opens the puzzle screen on one level, as its chapter's level list does.
+void openLevel(headless::HeadlessGame& game, const content::Chapter& chapter, std::size_t i) {
+  const content::Level& l = chapter.levels[i];
+  auto& record = game.runtime().shared<puzzle::staticData>();
+  record = {};
+  record.theme = chapter.theme;
+  record.quote = l.quote;
+  record.author = l.author;
+  record.level = static_cast<std::int32_t>(i + 1);
+  record.redactNum = l.redactNum;
+  record.Intro = l.intro;
+  record.coinReward = record.reward = l.rewards;
+  game.runtime().loadScreen(names::kPuzzle);
+  game.step(3);  // built, fitted, and the counters drawn
+}
+
 class LabelFit : public GameScreensTest, public ::testing::WithParamInterface<Look> {
  protected:
   void SetUp() override {
@@ -57,36 +89,9 @@ class LabelFit : public GameScreensTest, public ::testing::WithParamInterface<Lo
     }
   }
 
-  // Every text block of the last frame, at one and at two output pixels per canvas pixel.
   void expectEveryTextFits(const std::string& where) {
     ++checkedFrames_;
-    for (const DrawItem& item : game->drawList().items) {
-      const auto* t = std::get_if<TextDraw>(&item);
-      // Board letters are cells of the letter-size table, one character each, not labels.
-      if (!t || t->plain().empty() || (!t->wrap && utf8::length(t->plain()) == 1)) continue;
-      for (float scale : {1.0f, 2.0f}) {
-        const text::TextFit fit = text::fitText(*t, scale);
-        EXPECT_TRUE(fit.fitsIn(t->rect))
-            << where << ": \"" << t->plain() << "\" at " << t->size << " needs " << fit.width
-            << " x " << fit.height << (fit.brokenWord ? ", a word broken," : "") << " in "
-            << t->rect.width << " x " << t->rect.height << " (scale " << scale << ")";
-      }
-    }
-  }
-
-  void openLevel(const content::Chapter& chapter, std::size_t i) {
-    const content::Level& l = chapter.levels[i];
-    auto& record = rt().shared<puzzle::staticData>();
-    record = {};
-    record.theme = chapter.theme;
-    record.quote = l.quote;
-    record.author = l.author;
-    record.level = static_cast<std::int32_t>(i + 1);
-    record.redactNum = l.redactNum;
-    record.Intro = l.intro;
-    record.coinReward = record.reward = l.rewards;
-    rt().loadScreen(names::kPuzzle);
-    game->stepSeconds(0.5f);
+    lq::screens::expectEveryTextFits(*game, where);
   }
 
   int checkedFrames_ = 0;
@@ -140,12 +145,24 @@ TEST_P(LabelFit, OnTheChaptersPanels) {
   }
 }
 
-TEST_P(LabelFit, OnThePuzzleOfEveryLevelAndItsCompletedPanel) {
+// The puzzle screen with its notices and its completed panel, for the level of each
+// chapter with the longest quote and the one with the longest author line.
+TEST_P(LabelFit, OnThePuzzleWithItsNoticesAndCompletedPanel) {
   start(names::kHub);
   for (const content::Chapter& chapter : shipped().chapters) {
+    std::size_t longestQuote = 0;
+    std::size_t longestAuthor = 0;
     for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+      if (chapter.levels[i].quote.size() > chapter.levels[longestQuote].quote.size()) {
+        longestQuote = i;
+      }
+      if (chapter.levels[i].author.size() > chapter.levels[longestAuthor].author.size()) {
+        longestAuthor = i;
+      }
+    }
+    for (std::size_t i : {longestQuote, longestAuthor}) {
       const std::string where = chapter.theme + " " + std::to_string(i + 1);
-      openLevel(chapter, i);
+      openLevel(*game, chapter, i);
       ASSERT_EQ(rt().currentScreen(), names::kPuzzle);
       expectEveryTextFits(where);
       for (const char* notice :
@@ -156,10 +173,32 @@ TEST_P(LabelFit, OnThePuzzleOfEveryLevelAndItsCompletedPanel) {
         game->get(notice).setShown(false);
       }
       solveByKeys();
-      ASSERT_TRUE(game->find(pn::kCompletedPanel)->shownInHierarchy());
+      ASSERT_TRUE(game->find(pn::kCompletedPanel)->shownInHierarchy()) << where;
       expectEveryTextFits(where + " completed");
     }
   }
+}
+
+// Every quote and author of the game on the puzzle screen and its completed panel. Their
+// blocks look the same in both palettes and at every letter size (the letters of the board
+// are cells of their own), so one look checks them all.
+TEST_F(GameScreensTest, EveryQuoteFitsThePuzzleAndItsCompletedPanel) {
+  store.setInt("coins", 1234567);
+  start(names::kHub);
+  int levels = 0;
+  for (const content::Chapter& chapter : shipped().chapters) {
+    for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+      const std::string where = chapter.theme + " " + std::to_string(i + 1);
+      openLevel(*game, chapter, i);
+      ASSERT_EQ(rt().currentScreen(), names::kPuzzle);
+      expectEveryTextFits(*game, where);
+      solveByKeys();
+      ASSERT_TRUE(game->find(pn::kCompletedPanel)->shownInHierarchy()) << where;
+      expectEveryTextFits(*game, where + " completed");
+      ++levels;
+    }
+  }
+  EXPECT_GT(levels, 100);
 }
 
 TEST_P(LabelFit, OnTheGuidancePopUpsAndTheHubPrompts) {
@@ -174,7 +213,7 @@ TEST_P(LabelFit, OnTheGuidancePopUpsAndTheHubPrompts) {
   expectEveryTextFits("hub, dawn finished");
   for (float stage : {0.1f, 0.2f}) {
     store.setFloat("generalPops", stage);
-    openLevel(shipped().chapters.front(), 0);
+    openLevel(*game, shipped().chapters.front(), 0);
     expectEveryTextFits("hint pop-up at " + std::to_string(stage));
   }
 }
