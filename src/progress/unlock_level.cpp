@@ -1,5 +1,7 @@
 #include "progress/unlock_level.h"
 
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "platform/image.h"
@@ -72,6 +74,13 @@ void unlockLevel::refresh() {
     const Chapter& c = chapter(kUnlockChapters[i]);
     chapterUnlock& s = chapters[i];
     s.lock = prefs.getText(c.lockKey, "");
+    if (s.unlockButton && !s.lock.empty() && lockStateOf(s.lock) == LockState::AsAuthored &&
+        !reportedLock_[i]) {
+      reportedLock_[i] = true;
+      platform().log.error(fmt::format(
+          "\"{}\" holds \"{}\", neither \"locked\" nor \"unlocked\": the chapter shows as authored",
+          c.lockKey, s.lock));
+    }
     s.levels = prefs.getText(c.levelKey, allClear(s.LN));
     if (auto problem = completionProblem(s.levels, s.LN); problem && !reported_[i]) {
       reported_[i] = true;
@@ -155,6 +164,14 @@ void dawnUnlockLevel::refresh() {
   xp = prefs.getInt(keys::kXp, 0);
   beginlock = prefs.getText(keys::kBeginLock, "");
   riselock = prefs.getText(keys::kRiseLock, "");
+  for (auto [key, value, reported] : {std::tuple{keys::kBeginLock, &beginlock, &reported_[0]},
+                                      std::tuple{keys::kRiseLock, &riselock, &reported_[1]}}) {
+    if (value->empty() || lockStateOf(*value) != LockState::AsAuthored || *reported) continue;
+    *reported = true;
+    platform().log.error(fmt::format(
+        "\"{}\" holds \"{}\", neither \"locked\" nor \"unlocked\": the chapter shows as authored",
+        key, *value));
+  }
   if (beginReqText) beginReqText->text = "Start by unlocking this level\nand playing it";
   if (riseReqText) riseReqText->text = "Finish 'The begining' to play this level";
   check();

@@ -78,7 +78,9 @@ class unlockLevel : public ComponentOf<unlockLevel> {
   void unlockBeyond() { unlock(ChapterId::Beyond); }
 
  private:
-  std::array<bool, kUnlockChapters.size()> reported_{};  // odd strings say so once
+  // Odd stored values say so once per screen.
+  std::array<bool, kUnlockChapters.size()> reported_{};
+  std::array<bool, kUnlockChapters.size()> reportedLock_{};
 };
 
 // The timed transitions of the journey screen: after `time` the chapter's overlay goes,
@@ -130,6 +132,9 @@ class dawnUnlockLevel : public ComponentOf<dawnUnlockLevel> {
   void check();
   void unlockBegin();
   void unlockRise();
+
+ private:
+  std::array<bool, 2> reported_{};  // odd lock values say so once
 };
 
 // The dawn path's transitions; the open cue plays for both chapters.

@@ -76,7 +76,9 @@ TEST_F(UnlockScreensTest, StoredLocksDrawEachChapterAndOddOnesLeaveItAsAuthored)
   store.setText(keys::kResolveLock, "locked");
   store.setText(keys::kSpiritLock, "open sesame");
   start(names::kJourney);
+  game->log().expectErrors(1);
   game->step(2);
+  EXPECT_EQ(game->log().errors().size(), 1u);
   EXPECT_FALSE(game->get("UnlockScreenMind").shownSelf());
   EXPECT_TRUE(game->get("MindStuff").shownSelf());
   EXPECT_TRUE(game->get("UnlockScreenResolve").shownSelf());
@@ -111,6 +113,29 @@ TEST_F(UnlockScreensTest, CheckRedrawsFromTheValuesReadAtTheLastRefresh) {
   EXPECT_FALSE(game->get("UnlockScreenMind").shownSelf());
   locks->resetLevelData();
   EXPECT_TRUE(game->get("UnlockScreenMind").shownSelf());
+}
+
+TEST_F(UnlockScreensTest, AnOddDawnLockSaysSoAndLeavesItsChapterAsAuthored) {
+  store.setText(keys::kBeginLock, "Unlocked");
+  start(names::kDawnPath);
+  game->log().expectErrors(1);
+  EXPECT_EQ(game->log().errors().size(), 1u);
+  EXPECT_TRUE(game->get("UnlockScreenBegin").shownSelf());
+  ASSERT_TRUE(tapNamed("UnlockBeginButton"));  // and it can still be opened
+  game->stepSeconds(1.3f);
+  EXPECT_FALSE(game->get("UnlockScreenBegin").shownSelf());
+  EXPECT_EQ(game->log().errors().size(), 1u);
+}
+
+TEST_F(UnlockScreensTest, AfterTheFullResetEveryJourneyChapterIsLockedAgain) {
+  store.setText(keys::kMindLock, "unlocked");
+  store.setText(keys::kIqraLock, "unlocked");
+  resets::clearAllLevels(store);
+  start(names::kJourney);
+  for (const char* name : {"UnlockScreenMind", "UnlockScreenIqra", "UnlockScreenBeyond"}) {
+    EXPECT_TRUE(game->get(name).shownSelf()) << name;
+  }
+  EXPECT_FALSE(game->get("MindStuff").shownSelf());
 }
 
 TEST_F(UnlockScreensTest, TheDawnPathOpensBeginAtOnceAndRiseOnExperience) {
