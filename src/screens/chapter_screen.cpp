@@ -116,8 +116,8 @@ void buildWheel(ScreenObject& root, ScreenObject& face, const Palette& p,
   done.chapterKeys = {chapter.theme};
   done.label = &kit::label(menuRing, "WheelCount", {0, 16, 140, 56}, "", 19, p.ink, true);
   kit::label(menuRing, "WheelCaption", {0, -24, 140, 22}, "restored", 14, p.inkSoft);
-  wheel.completedCateg = &kit::label(menuRing, "ChapterComplete", {0, -48, 140, 22},
-                                     "Chapter complete", 13, p.accent, true);
+  wheel.completedCateg =
+      &kit::label(menuRing, "ChapterComplete", {0, -46, 110, 22}, "Complete", 14, p.accent, true);
   wheel.completedCateg->owner().setShown(false);
 
   const float radius = n == 2 ? 168.0f : n <= 6 ? 160.0f : 178.0f;
