@@ -300,7 +300,7 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const Color own = white ? (isDark() ? pal.accent : pal.accentSoft) : t;
     const Color fill =
         locked ? mix(pal.inkSoft, pal.background, isDark() ? 0.7f : 0.55f)
-               : mix(own, isDark() ? pal.surface : pal.background, isDark() ? 0.5f : 0.4f);
+               : mix(own, isDark() ? pal.surface : pal.background, isDark() ? 0.5f : 0.5f);
     const Color edge =
         locked ? Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, 0.5f} : pal.accent;
     softShadow(out, r, s / 2, t.a);

@@ -114,6 +114,38 @@ TEST_F(JourneySwiperTest, AResizeLaysThePagesOutAgainAndKeepsThePageShown) {
   EXPECT_EQ(pagesX(), -3 * 720);
 }
 
+TEST_F(JourneySwiperTest, EachPathOfTheHubOpensOnItsOwnPagesRememberingTheLastOne) {
+  struct Case {
+    int remembered;
+    const char* card;
+    int page;
+  };
+  for (const Case& c : {Case{3, "DeenPath", 6}, Case{8, "DeenPath", 8}, Case{8, "Journey", 1},
+                        Case{4, "Journey", 4}, Case{0, "Journey", 1}}) {
+    store.deleteAll();
+    store.setInt(keys::kGameStage, 1);
+    if (c.remembered) store.setInt(keys::kScreenNumberLocation, c.remembered);
+    start(names::kHub);
+    ASSERT_TRUE(tapNamed(c.card));
+    waitForScreen(names::kJourney);
+    game->step(2);
+    EXPECT_EQ(swiper().currentPage, c.page) << c.card << " after page " << c.remembered;
+    EXPECT_EQ(store.getText(keys::kSavedScene), "journey");
+    game.reset();
+  }
+}
+
+TEST_F(JourneySwiperTest, TheOlderPageMoverTakesTheSwiperBackToTheFirstPage) {
+  open(5);
+  auto& mover = game->get("Pages").addComponent<ChangePages>();
+  mover.screenMove = &game->get("Pages");
+  mover.moveScreen();
+  EXPECT_EQ(swiper().currentPage, 1);
+  EXPECT_EQ(pagesX(), 0);
+  dragBy(-0.3f * width());  // and the swiper goes on from there
+  EXPECT_EQ(swiper().currentPage, 2);
+}
+
 // The hub's scroll menu on a screen of its own.
 class SnapTest : public lq::testing::HeadlessTest {
  protected:
