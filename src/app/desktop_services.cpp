@@ -35,24 +35,6 @@ void MainThreadQueue::run() {
   for (auto& fn : now) fn();
 }
 
-void DesktopAds::sayOnce() {
-  if (said_) return;
-  said_ = true;
-  log_.info("adverts are not shown on the desktop");
-}
-
-void DesktopAds::initialise(std::function<void()> done) {
-  sayOnce();
-  if (done) queue_.post(std::move(done));
-}
-
-void DesktopAds::load(AdFormat, std::string_view, AdCallbacks callbacks) {
-  sayOnce();
-  if (callbacks.failedToLoad) {
-    queue_.post([fn = std::move(callbacks.failedToLoad)] { fn("no adverts on the desktop"); });
-  }
-}
-
 void DesktopNotifications::sayOnce() {
   if (said_) return;
   said_ = true;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -14,8 +13,8 @@
 #include "platform/random.h"
 
 // The outside services of the desktop build that are not SDL's: random numbers, the local
-// time, and the phone-only services (adverts, reminders, online sign-in), which the
-// desktop does not have and says so once.
+// time, and the phone-only services (reminders, online sign-in), which the desktop does
+// not have and says so once. Adverts are the game's own house adverts (services/).
 namespace lq::app {
 
 class SystemRandom : public Random {
@@ -42,23 +41,6 @@ class MainThreadQueue {
 
  private:
   std::vector<std::function<void()>> pending_;
-};
-
-// No advert network on the desktop: every unit fails to load, after the frame.
-class DesktopAds : public Ads {
- public:
-  DesktopAds(Log& log, MainThreadQueue& queue) : log_(log), queue_(queue) {}
-  void initialise(std::function<void()> done) override;
-  void load(AdFormat format, std::string_view unitId, AdCallbacks callbacks) override;
-  bool isLoaded(AdFormat, std::string_view) const override { return false; }
-  void show(AdFormat, std::string_view) override {}
-  void hide(AdFormat, std::string_view) override {}
-
- private:
-  void sayOnce();
-  Log& log_;
-  MainThreadQueue& queue_;
-  bool said_ = false;
 };
 
 // Reminders need the phone's scheduler; here they are only noted.

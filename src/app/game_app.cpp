@@ -29,7 +29,9 @@
 #include "content/content_folder.h"
 #include "progress/pref_keys.h"
 #include "screens/game_screens.h"
+#include "screens/house_ad_card.h"
 #include "screens/theme.h"
+#include "services/service_settings.h"
 
 #ifndef LQ_VERSION
 #define LQ_VERSION "0"
@@ -56,7 +58,7 @@ struct DesktopWorld {
         clipboard(log),
         links(log),
         haptics(log),
-        ads(log, queue),
+        ads(log),
         notifications(log),
         online(log, queue),
         platform{*prefs,    log,   random, clock,         *audio, haptics,
@@ -80,7 +82,7 @@ struct DesktopWorld {
   sdl::SdlLinks links;
   sdl::SdlHaptics haptics;
   MainThreadQueue queue;
-  DesktopAds ads;
+  services::HouseAds ads;
   DesktopNotifications notifications;
   DesktopOnline online;
   Platform platform;
@@ -388,6 +390,10 @@ int runGame(const std::vector<std::string>& args) {
   int code = kExitOk;
   {
     Runtime rt(world.platform, screens::gameScreens(content), &theme);
+    screens::attachHouseAds(world.ads, rt, content);
+    for (const std::string& problem :
+         services::settingProblems(rt.shared<services::ServiceSettings>()))
+      log.error("service setting: " + problem);
     FrameChores chores(world);
     HardwareKeys::install(rt);
     const std::string start = o.screen ? *o.screen : std::string(screens::startScreen());

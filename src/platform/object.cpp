@@ -150,4 +150,10 @@ void ScreenObject::keepAcrossLoads() {
   if (parent_ != &top && this != &top) setParent(top);
 }
 
+void ScreenObject::stayOnTop() {
+  keepAcrossLoads();
+  onTop_ = true;
+  bringToFront();
+}
+
 }  // namespace lq

@@ -111,6 +111,10 @@ class ScreenObject {
   // Survives screen loads (moved to the top of the tree if it is not there already).
   void keepAcrossLoads();
   bool keptAcrossLoads() const { return kept_; }
+  // Kept across loads and drawn over every screen loaded later (a full-screen advert that
+  // outlives the press which also changed the screen).
+  void stayOnTop();
+  bool staysOnTop() const { return onTop_; }
 
   // Used by the runtime.
   void attachComponent(std::unique_ptr<Component> c);
@@ -128,6 +132,7 @@ class ScreenObject {
   bool shown_ = true;
   bool destroyed_ = false;
   bool kept_ = false;
+  bool onTop_ = false;
 };
 
 }  // namespace lq

@@ -67,6 +67,9 @@ void Runtime::performLoad(const std::string& name) {
   root.rect = {0, 0, kCanvasWidth, kCanvasHeight};
   screenRoot_ = &root;
   currentScreen_ = name;
+  for (ScreenObject* top : world_->children()) {
+    if (top->staysOnTop()) top->bringToFront();
+  }
   ++building_;
   (*build)(root);
   --building_;

@@ -4,7 +4,9 @@
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
+#include "services/ad_elements.h"
 #include "services/open_url.h"
+#include "services/service_settings.h"
 
 namespace lq::screens {
 
@@ -69,6 +71,32 @@ void pageButtons(ScreenObject& root, const Palette& p, services::openUrl& links)
   }
 }
 
+// A short feature of the game's own, watched to the end for coins.
+void rewardedAdvert(ScreenObject& root, const Palette& p) {
+  const services::ServiceSettings& s = root.runtime().shared<services::ServiceSettings>();
+  ScreenObject& card = kit::panel(root, "AdvertCard", {0, -272, 420, 150}, p, sprite::kCard);
+  kit::label(card, "AdvertTitle", {0, 44, 380, 30},
+             "Watch a feature, " + std::to_string(s.rewardCoins) + " coins", 19, p.ink, true);
+  ScreenObject& icon = card.addChild("AdvertCoinIcon");
+  icon.rect = {-170, -22, 24, 24};
+  icon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;
+  TextLabel& coins = kit::label(card, "AdvertCoins", {-96, -22, 120, 30},
+                                std::to_string(root.runtime().platform().prefs.getInt("coins", 0)),
+                                18, p.ink, true);
+  coins.halign = HAlign::Left;
+  Button& watch = kit::button(card, "WatchAdvertButton", {100, -22, 170, 46}, "Watch", p,
+                              ButtonLook::Primary, 17);
+  auto& rewarded = card.addComponent<services::RewardedAdsButton>();
+  rewarded._showAdButton = &watch;
+  rewarded._androidAdUnitId = s.rewardedUnit;
+  rewarded.addRewardCoins = s.rewardCoins;
+  rewarded.coinText = &coins;
+  auto& start = card.addComponent<services::AdsInitializer>();
+  start._androidGameId = s.adGameId;
+  start._testMode = s.adTestMode;
+  start.rewardedAdsButton = &rewarded;
+}
+
 }  // namespace
 
 void buildAboutScreen(ScreenObject& root) {
@@ -81,6 +109,7 @@ void buildAboutScreen(ScreenObject& root) {
   auto& links = root.addChild("Links").addComponent<services::openUrl>();
   rewardRows(root, p, links);
   pageButtons(root, p, links);
+  rewardedAdvert(root, p);
 }
 
 void addAboutEntry(ScreenObject& root, const Palette& p) {

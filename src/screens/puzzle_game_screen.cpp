@@ -20,6 +20,8 @@
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
+#include "services/ad_elements.h"
+#include "services/service_settings.h"
 #include "settings/audio_objects.h"
 #include "settings/display_settings.h"
 
@@ -181,6 +183,18 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   Runtime* rt = &root.runtime();
   progress::finishLevel* f = &finish;
   kit::onPress(back, [rt, f] { f->finishLevelLoad(chapterOfLevel(*rt)); });
+
+  // Every finished level is a turn towards the interstitial, shown over the chapter screen
+  // the same press goes back to.
+  const services::ServiceSettings& s = root.runtime().shared<services::ServiceSettings>();
+  auto& interstitial = back.owner().addComponent<services::InterstitialAdsButton>();
+  interstitial._androidAdUnitId = s.interstitialUnit;
+  services::InterstitialAdsButton* i = &interstitial;
+  kit::onPress(back, [i] { i->ShowAd(); });
+  auto& start = panel.addComponent<services::AdsInitializer>();
+  start._androidGameId = s.adGameId;
+  start._testMode = s.adTestMode;
+  start.interstitialAdsButton = &interstitial;
 }
 
 // The hint guidance: a pop-up over each hint button in turn, "Got it" moving on.

@@ -31,31 +31,13 @@ TEST(SystemRandomTest, StaysInItsHalfOpenRangeAndReachesBothEnds) {
 TEST(DesktopServicesTest, AnswerAfterTheFrameAndSaySoOnce) {
   headless::RecordingLog log;
   MainThreadQueue queue;
-  DesktopAds ads(log, queue);
   DesktopOnline online(log, queue);
-  int failures = 0;
-  int retries = 0;
-  AdCallbacks callbacks;
-  callbacks.failedToLoad = [&](std::string_view why) {
-    ++failures;
-    EXPECT_EQ(why, "no adverts on the desktop");
-    // Trying again at once is the classic loop; it must wait for the next frame.
-    if (++retries < 3) ads.load(AdFormat::Rewarded, "unit", {});
-  };
-  bool initialised = false;
-  ads.initialise([&] { initialised = true; });
-  ads.load(AdFormat::Rewarded, "unit", callbacks);
   std::optional<bool> onlineOk;
   online.start([&](bool ok) { onlineOk = ok; });
-  EXPECT_FALSE(initialised);
-  EXPECT_EQ(failures, 0);
+  online.start({});
   EXPECT_FALSE(onlineOk);
   queue.run();
-  EXPECT_TRUE(initialised);
-  EXPECT_EQ(failures, 1);
   EXPECT_EQ(onlineOk, false);
-  EXPECT_FALSE(ads.isLoaded(AdFormat::Rewarded, "unit"));
-  EXPECT_EQ(log.count("adverts are not shown on the desktop"), 1u);
   EXPECT_EQ(log.count("online services are not started on the desktop"), 1u);
   EXPECT_TRUE(log.errors().empty());
 }

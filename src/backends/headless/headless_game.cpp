@@ -5,13 +5,15 @@
 
 namespace lq::headless {
 
-HeadlessPlatform::HeadlessPlatform(Prefs* store)
-    : prefs_(store ? store : &memoryPrefs), platform_{*prefs_, log,           random,    clock,
-                                                      audio,   haptics,       clipboard, links,
-                                                      ads,     notifications, online} {}
+HeadlessPlatform::HeadlessPlatform(Prefs* store, Ads* adService)
+    : prefs_(store ? store : &memoryPrefs),
+      platform_{*prefs_,       log,   random,
+                clock,         audio, haptics,
+                clipboard,     links, adService ? *adService : ads,
+                notifications, online} {}
 
-HeadlessGame::HeadlessGame(ScreenList screens, Prefs* store, const Style* style)
-    : outside_(store), runtime_(outside_.platform(), std::move(screens), style) {}
+HeadlessGame::HeadlessGame(ScreenList screens, Prefs* store, const Style* style, Ads* adService)
+    : outside_(store, adService), runtime_(outside_.platform(), std::move(screens), style) {}
 
 void HeadlessGame::stepSeconds(float seconds) {
   float t = 0;

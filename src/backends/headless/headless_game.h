@@ -9,10 +9,10 @@
 namespace lq::headless {
 
 // The outside world of a headless run: every interface recorded, the store in memory
-// unless another one is handed in.
+// unless another one is handed in; the adverts are recorded unless a service is handed in.
 class HeadlessPlatform {
  public:
-  explicit HeadlessPlatform(Prefs* store = nullptr);
+  explicit HeadlessPlatform(Prefs* store = nullptr, Ads* adService = nullptr);
   HeadlessPlatform(const HeadlessPlatform&) = delete;
   HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
@@ -40,7 +40,8 @@ class HeadlessPlatform {
 // objects through the same pointer path a player's finger takes.
 class HeadlessGame {
  public:
-  explicit HeadlessGame(ScreenList screens, Prefs* store = nullptr, const Style* style = nullptr);
+  explicit HeadlessGame(ScreenList screens, Prefs* store = nullptr, const Style* style = nullptr,
+                        Ads* adService = nullptr);
 
   HeadlessPlatform& outside() { return outside_; }
   Runtime& runtime() { return runtime_; }

@@ -103,40 +103,17 @@ std::vector<int> RecordingAudio::playingSources() const {
   return out;
 }
 
-void RecordingAds::initialise(std::function<void()> done) {
-  initialised = true;
-  if (done) done();
+std::size_t RecordingAds::count(Request::Kind kind, std::string_view unit) const {
+  std::size_t n = 0;
+  for (const Request& r : requests) n += r.kind == kind && (unit.empty() || r.unit == unit);
+  return n;
 }
 
-void RecordingAds::load(AdFormat format, std::string_view unitId, AdCallbacks callbacks) {
-  requests.push_back({Request::Kind::Load, format, std::string(unitId)});
-  units_[{format, std::string(unitId)}] = {std::move(callbacks), false};
-}
-
-bool RecordingAds::isLoaded(AdFormat format, std::string_view unitId) const {
-  auto it = units_.find({format, std::string(unitId)});
-  return it != units_.end() && it->second.loaded;
-}
-
-void RecordingAds::show(AdFormat format, std::string_view unitId) {
-  requests.push_back({Request::Kind::Show, format, std::string(unitId)});
-}
-
-void RecordingAds::hide(AdFormat format, std::string_view unitId) {
-  requests.push_back({Request::Kind::Hide, format, std::string(unitId)});
-}
-
-void RecordingAds::finishLoading(AdFormat format, std::string_view unitId, bool ok) {
-  auto it = units_.find({format, std::string(unitId)});
-  if (it == units_.end()) return;
-  it->second.loaded = ok;
-  if (ok && it->second.callbacks.loaded) it->second.callbacks.loaded();
-  if (!ok && it->second.callbacks.failedToLoad) it->second.callbacks.failedToLoad("no fill");
-}
-
-const AdCallbacks* RecordingAds::callbacks(AdFormat format, std::string_view unitId) const {
-  auto it = units_.find({format, std::string(unitId)});
-  return it == units_.end() ? nullptr : &it->second.callbacks;
+RecordingAds::Request* RecordingAds::last(Request::Kind kind, std::string_view unit) {
+  for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+    if (it->kind == kind && (unit.empty() || it->unit == unit)) return &*it;
+  }
+  return nullptr;
 }
 
 }  // namespace lq::headless

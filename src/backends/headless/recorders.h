@@ -141,31 +141,30 @@ class RecordingLinks : public Links {
   std::vector<std::string> opened;
 };
 
+// Records every request with its listener; tests play the service by answering them.
 class RecordingAds : public Ads {
  public:
   struct Request {
-    enum class Kind { Load, Show, Hide } kind;
-    AdFormat format;
-    std::string unit;
+    enum class Kind { Initialise, Load, Show } kind;
+    std::string unit;  // the game identifier for Initialise
+    AdListener listener;
   };
-  void initialise(std::function<void()> done) override;
-  void load(AdFormat format, std::string_view unitId, AdCallbacks callbacks) override;
-  bool isLoaded(AdFormat format, std::string_view unitId) const override;
-  void show(AdFormat format, std::string_view unitId) override;
-  void hide(AdFormat format, std::string_view unitId) override;
+  void initialise(std::string_view gameId, bool testMode, AdListener listener) override {
+    requests.push_back({Request::Kind::Initialise, std::string(gameId), std::move(listener)});
+    this->testMode = testMode;
+  }
+  void load(std::string_view unit, AdListener listener) override {
+    requests.push_back({Request::Kind::Load, std::string(unit), std::move(listener)});
+  }
+  void show(std::string_view unit, AdListener listener) override {
+    requests.push_back({Request::Kind::Show, std::string(unit), std::move(listener)});
+  }
+  std::size_t count(Request::Kind kind, std::string_view unit = {}) const;
+  // The latest request of that kind (for that unit, when one is named); null when none.
+  Request* last(Request::Kind kind, std::string_view unit = {});
 
   std::vector<Request> requests;
-  bool initialised = false;
-  // Tests play the service: mark a unit loaded, or fire its callbacks.
-  void finishLoading(AdFormat format, std::string_view unitId, bool ok);
-  const AdCallbacks* callbacks(AdFormat format, std::string_view unitId) const;
-
- private:
-  struct Unit {
-    AdCallbacks callbacks;
-    bool loaded = false;
-  };
-  std::map<std::pair<AdFormat, std::string>, Unit> units_;
+  bool testMode = false;
 };
 
 class RecordingNotifications : public Notifications {
