@@ -274,7 +274,9 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
     }
     if (!bot && tapped < o.taps.size()) {
       if (frame - lastTap < kTapFrames) continue;
-      const std::string& name = o.taps[tapped];
+      const std::string_view action = o.taps[tapped];
+      const bool wheel = action.starts_with(Options::kWheelPrefix);
+      const std::string name(wheel ? action.substr(Options::kWheelPrefix.size()) : action);
       ScreenObject* target = rt.screenRoot() ? rt.screenRoot()->find(name) : nullptr;
       if ((!target || !target->shownInHierarchy()) && frame - lastTap < kTapPatienceFrames) {
         continue;
@@ -285,8 +287,12 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
         return kExitFailed;
       }
       const Vec2 at = target->placement().centre;
-      rt.pointerDown(at);
-      rt.pointerUp(at);
+      if (wheel) {
+        rt.wheel({at, {0, -1}});
+      } else {
+        rt.pointerDown(at);
+        rt.pointerUp(at);
+      }
       ++tapped;
       lastTap = frame;
       continue;

@@ -39,7 +39,9 @@ std::string usage() {
          "                         --frames N frames later\n"
          "  --tap NAME             with --screenshot: tap the object NAME first, once it is\n"
          "                         shown (may be given again; taps land in order, 20 or more\n"
-         "                         frames apart)\n";
+         "                         frames apart)\n"
+         "  --wheel NAME           with --screenshot: turn the mouse wheel one notch towards\n"
+         "                         the end over the object NAME, in turn with the taps\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -88,6 +90,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--tap") {
       if (auto v = value(i, a)) o.taps.push_back(*v);
+    } else if (a == "--wheel") {
+      if (auto v = value(i, a)) o.taps.push_back(std::string(Options::kWheelPrefix) + *v);
     } else if (a == "--autoplay-path") {
       o.autoplayPath = true;
     } else if (a == "--screenshot-at") {

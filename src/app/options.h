@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lq::app {
@@ -26,8 +27,10 @@ struct Options {
   bool autoplayPath = false;  // --autoplay-path: a new player's road through the real screens
   std::optional<ShotMoment> screenshotAt;  // --screenshot-at; Completed when not given
   // --tap NAME, repeatable: objects a screenshot run taps in order, a few frames apart,
-  // before its --frames are counted.
+  // before its --frames are counted. --wheel NAME takes its place in the same order as
+  // kWheelPrefix + NAME: one wheel notch towards the end over the object.
   std::vector<std::string> taps;
+  static constexpr std::string_view kWheelPrefix = "wheel:";
 };
 
 struct ParseResult {

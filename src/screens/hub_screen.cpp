@@ -12,6 +12,7 @@
 #include "progress/rewards.h"
 #include "screens/chapter_info.h"
 #include "screens/hint_stock.h"
+#include "screens/hub_list.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
@@ -21,60 +22,12 @@ namespace lq::screens {
 
 using kit::ButtonLook;
 
-namespace {
-
-// One way out of the hub: a card that stores its section and loads its screen.
-struct HubEntry {
-  const char* name;
-  const char* title;
-  const char* line;
-  ChapterPath path;
-  std::string_view screen;
-  // The journey screen's pages of this path: it opens on the page remembered when that is
-  // one of them, else on the first.
-  int firstPage, lastPage;
-};
-
-constexpr std::array<HubEntry, 3> kPathEntries = {{
-    {"DawnPath", "The Dawn Path", "Begin, Rise and Dawn", ChapterPath::Dawn, names::kDawnPath, 0,
-     0},
-    {"Journey", "The Journey", "Mind, Resolve, Spirit, Bonds, Signs", ChapterPath::Journey,
-     names::kJourney, 1, kFirstDeenPage - 1},
-    {"DeenPath", "The Deen Path", "Iqra, Memento, World, Stranger, Beyond", ChapterPath::Deen,
-     names::kJourney, kFirstDeenPage, kJourneyPages},
-}};
-
-void pathCard(ScreenObject& parent, const Palette& p, const HubEntry& e, float y,
-              menus::dynamicSceneLoader& sections) {
-  Button& b = kit::card(parent, e.name, {0, y, 400, 88}, e.title, e.line, p, 24);
-  auto& count = b.owner().addComponent<ChapterProgressLabel>();
-  for (const Chapter& c : kChapters) {
-    if (c.path == e.path) count.chapterKeys.emplace_back(c.key);
-  }
-  count.label = &kit::label(b.owner(), std::string(e.name) + "Count", {100, -26, 150, 22}, "", 14,
-                            p.accent, true);
-  count.label->halign = HAlign::Right;
-  menus::dynamicSceneLoader* s = &sections;
-  const std::string screen(e.screen);
-  const int firstPage = e.firstPage, lastPage = e.lastPage;
-  kit::onPress(b, [s, screen, firstPage, lastPage] {
-    if (screen == names::kDawnPath) {
-      s->changeToDawn();
-    } else {
-      s->changeToJourney();
-      Prefs& prefs = s->platform().prefs;
-      const int page = prefs.getInt(keys::kScreenNumberLocation, 0);
-      if (page < firstPage || page > lastPage) prefs.setInt(keys::kScreenNumberLocation, firstPage);
-    }
-    s->runtime().loadScreen(screen);
-  });
-}
-
-}  // namespace
-
 void buildHub(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
+  // The list first: the rest of the hub is drawn over its covers.
+  auto& sections = root.addComponent<menus::dynamicSceneLoader>();
+  ScreenObject& normal = addHubList(root, p, sections);
   // The recount first: it stores the player level that the rewards and the level line
   // read when they are created.
   root.addChild("Statistics").addComponent<progress::completedQuotes>();
@@ -151,7 +104,6 @@ void buildHub(ScreenObject& root) {
 
   // The ways out: the first-time view until the player has taken its dawn button, then
   // the normal view with every path.
-  auto& sections = root.addComponent<menus::dynamicSceneLoader>();
   ScreenObject& first = root.addChild("BeginingSelection");
   ScreenObject& welcome = kit::panel(first, "WelcomeCard", {0, -60, 420, 250}, p, sprite::kCard);
   kit::label(welcome, "WelcomeTitle", {0, 78, 380, 40}, "Your first steps", 26, p.ink, true);
@@ -166,12 +118,6 @@ void buildHub(ScreenObject& root) {
     s->runtime().loadScreen(names::kDawnPath);
   });
 
-  ScreenObject& normal = root.addChild("NormalSelection");
-  float y = -40;
-  for (const HubEntry& e : kPathEntries) {
-    pathCard(normal, p, e, y, sections);
-    y -= 96;
-  }
   auto& stage = root.addComponent<menus::sanctumManagement>();
   stage.beginingSelectionScreen = &first;
   stage.normalSelectionScreen = &normal;

@@ -48,6 +48,9 @@ inline constexpr std::string_view kCounter = "Counter";
 // Objects on the puzzle screen besides the board's own (puzzle/puzzle_screen.h).
 inline constexpr std::string_view kReturn = "ReturnButton";
 inline constexpr std::string_view kBack = "BackButton";
+// The hub's scrolling list of paths and its marker.
+inline constexpr std::string_view kHubList = "HubList";
+inline constexpr std::string_view kHubMarker = "HubMarker";
 // The hub's prompts.
 inline constexpr std::string_view kDawnFinishedPanel = "DawnFinishedPanel";
 inline constexpr std::string_view kRatePanel = "RatePanel";
