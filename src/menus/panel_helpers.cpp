@@ -13,31 +13,25 @@ namespace {
 
 constexpr float kStep = 10;
 
-template <class C>
-void recordSize(C& c) {
-  if (!c.content) return;
-  c.contentHeight = c.content->rect.height;
-  c.contentWidth = c.content->rect.width;
-  c.one = c.contentHeight;
-  c.two = c.contentHeight;
-}
-
-template <class C>
-void wireStay(C& c) {
-  auto* region = c.owner().template getComponent<OverlapRegion>();
-  if (!region) return;
-  region->onStay.add(c.lifetime(), [&c](OverlapRegion& other) { c.overlapStays(other); });
-}
-
 bool counts(const OverlapRegion& other) {
   return other.active();
 }
 
 }  // namespace
 
-void contentSizer::onCreate() {
-  recordSize(*this);
-  wireStay(*this);
+void GrowingContent::onCreate() {
+  if (content) {
+    contentHeight = content->rect.height;
+    contentWidth = content->rect.width;
+    one = two = contentHeight;
+  }
+  if (auto* region = owner().getComponent<OverlapRegion>()) {
+    region->onStay.add(lifetime(), [this](OverlapRegion& other) { overlapStays(other); });
+  }
+}
+
+void GrowingContent::resize() {
+  if (content) content->rect = {content->rect.x, content->rect.y, contentWidth, two};
 }
 
 void contentSizer::overlapStays(const OverlapRegion& other) {
@@ -45,12 +39,7 @@ void contentSizer::overlapStays(const OverlapRegion& other) {
     contentHeight += kStep;
     two = contentHeight + kStep;
   }
-  if (content) content->rect = {content->rect.x, content->rect.y, contentWidth, two};
-}
-
-void settingDeleteLater::onCreate() {
-  recordSize(*this);
-  wireStay(*this);
+  resize();
 }
 
 void settingDeleteLater::overlapStays(const OverlapRegion& other) {
@@ -58,7 +47,7 @@ void settingDeleteLater::overlapStays(const OverlapRegion& other) {
   for (int i = 0; i < 10; ++i) {
     contentHeight += kStep;
     if (counts(other)) two = contentHeight + kStep;
-    if (content) content->rect = {content->rect.x, content->rect.y, contentWidth, two};
+    resize();
     platform().log.info(fmt::format("height is{}", two));
   }
 }

@@ -13,31 +13,37 @@
 // Small helpers of the hub's panels.
 namespace lq::menus {
 
-// Grows a scroll content by 10 units each physics step while another active region keeps
-// overlapping the region on this object.
-class contentSizer : public ComponentOf<contentSizer> {
+// A scroll content that grows while the overlap region on the component's object keeps
+// overlapping another; `two` is the height applied.
+class GrowingContent : public Component {
  public:
   ScreenObject* content = nullptr;  // authored
   float contentHeight = 0, contentWidth = 0;
   float one = 0, two = 0;
 
+  // Records the content's size and listens to the region.
   void onCreate() override;
-  void overlapStays(const OverlapRegion& other);
+  virtual void overlapStays(const OverlapRegion& other) = 0;
   void resetContentHeight() { contentHeight = 500; }
+
+ protected:
+  GrowingContent() = default;
+  GrowingContent(const GrowingContent&) = default;
+  void resize();
+};
+
+// Grows by 10 units each physics step while another active region overlaps it.
+class contentSizer : public ComponentOf<contentSizer, GrowingContent> {
+ public:
+  void overlapStays(const OverlapRegion& other) override;
 };
 
 // The same for a panel with a text field: the field is hidden and the content grows by
 // 100 units each physics step of the overlap.
-class settingDeleteLater : public ComponentOf<settingDeleteLater> {
+class settingDeleteLater : public ComponentOf<settingDeleteLater, GrowingContent> {
  public:
-  ScreenObject* content = nullptr;     // authored
   ScreenObject* inputfield = nullptr;  // authored
-  float contentHeight = 0, contentWidth = 0;
-  float one = 0, two = 0;
-
-  void onCreate() override;
-  void overlapStays(const OverlapRegion& other);
-  void resetContentHeight() { contentHeight = 500; }
+  void overlapStays(const OverlapRegion& other) override;
 };
 
 // Mirrors the focus of one field onto another, with a bold label and a yellow underline

@@ -88,15 +88,7 @@ TEST(GuidanceRules, TheHubShowsTheRatingPanelFromSixStartsUntilAnswered) {
 
 class GuidanceScreens : public screens::GameScreensTest {
  protected:
-  void openPuzzle() {
-    auto& record = rt().shared<puzzle::staticData>();
-    record.theme = "mind";
-    record.level = 1;
-    record.quote = "be still and know";
-    record.redactNum = 2;
-    rt().loadScreen(screens::names::kPuzzle);
-    game->step(2);
-  }
+  void openPuzzle() { openQuote("be still and know", 2); }
   bool shown(std::string_view name) {
     ScreenObject* o = game->find(name);
     return o && o->shownInHierarchy();

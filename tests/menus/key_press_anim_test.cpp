@@ -28,13 +28,7 @@ class KeyPressOnPuzzle : public screens::GameScreensTest {
  protected:
   void SetUp() override {
     start(screens::names::kHub);
-    auto& record = rt().shared<puzzle::staticData>();
-    record.theme = "mind";
-    record.level = 1;
-    record.quote = "be still and know";
-    record.redactNum = 99;
-    rt().loadScreen(screens::names::kPuzzle);
-    game->step(2);
+    openQuote("be still and know", 99);
   }
   Animator& animatorOf(std::string_view key) { return *game->find(key)->getComponent<Animator>(); }
 };

@@ -22,14 +22,7 @@ class ClosingFigureTest : public GameScreensTest {
   void play(const std::string& quote, int storedSize) {
     start(names::kHub);
     if (storedSize) store.setInt(keys::kSizeOfChar, storedSize);
-    auto& record = rt().shared<puzzle::staticData>();
-    record.theme = "mind";
-    record.level = 1;
-    record.quote = quote;
-    record.author = "Psalm 46:10";
-    record.redactNum = 99;
-    rt().loadScreen(names::kPuzzle);
-    game->step(2);
+    openQuote(quote, 99, "Psalm 46:10");
     solveByKeys();
   }
   progress::successSetting& figure() {
@@ -126,13 +119,7 @@ TEST_F(ClosingFigureTest, LettersEndPackedInStackedRowsForEveryKindOfQuote) {
 
 TEST_F(ClosingFigureTest, NothingMovesBeforeTheSolveAndNothingRunsAfterTheScreenGoes) {
   start(names::kHub);
-  auto& record = rt().shared<puzzle::staticData>();
-  record.theme = "mind";
-  record.level = 1;
-  record.quote = "Trust in the LORD with all thine heart";
-  record.redactNum = 99;
-  rt().loadScreen(names::kPuzzle);
-  game->step(2);
+  openQuote("Trust in the LORD with all thine heart", 99);
   EXPECT_FALSE(figure().animating());
   EXPECT_TRUE(figure().holders.empty());
   solveByKeys();

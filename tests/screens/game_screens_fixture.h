@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "content/content_folder.h"
@@ -10,6 +11,7 @@
 #include "puzzle/keyboard_stop.h"
 #include "puzzle/puzzle_screen.h"
 #include "screens/game_screens.h"
+#include "screens/screen_names.h"
 #include "screens/theme.h"
 #include "support/headless_fixture.h"
 #include "support/wheel_reveal.h"
@@ -47,6 +49,17 @@ class GameScreensTest : public lq::testing::HeadlessTest {
       game->step();
     }
     ASSERT_EQ(rt().currentScreen(), name);
+  }
+  // Opens the puzzle screen on a quote of the mind chapter's first level.
+  void openQuote(const std::string& quote, int redactNum, std::string author = "") {
+    auto& record = rt().shared<puzzle::staticData>();
+    record.theme = "mind";
+    record.level = 1;
+    record.quote = quote;
+    record.author = std::move(author);
+    record.redactNum = redactNum;
+    rt().loadScreen(names::kPuzzle);
+    game->step(2);
   }
   // Solves the board the way a player does: tap an empty hidden field, tap its letter.
   void solveByKeys() {
