@@ -125,8 +125,9 @@ class GatherWhenShown : public ComponentOf<GatherWhenShown> {
     ScreenObject& line = figure->owner();
     const float scale = std::min(1.0f, (top - bottom) / height);
     line.visual.scale = scale;
-    // The block's top row at `top`, whatever its scale.
-    line.rect.y = top - gather::kFirstRowHeight * scale;
+    // The block in the middle of its room, its top row no higher than `top`.
+    const float blockTop = std::min(top, (top + bottom) / 2 + height * scale / 2);
+    line.rect.y = blockTop - gather::kFirstRowHeight * scale;
     if (author) {
       author->text = board->source ? board->source->text : board->sourceString;
       author->owner().rect.y = line.rect.y + (lastRow - kAuthorGap) * scale;
