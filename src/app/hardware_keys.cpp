@@ -1,12 +1,18 @@
 #include "app/hardware_keys.h"
 
 #include "platform/button.h"
+#include "platform/key_navigator.h"
 #include "platform/runtime.h"
+#include "progress/pref_keys.h"
 #include "screens/screen_names.h"
 
 namespace lq::app {
 
 HardwareKeys& HardwareKeys::install(Runtime& rt) {
+  // Tab, Enter and Space reach and press every control, while the player wants it.
+  KeyNavigator& keys = KeyNavigator::install(rt);
+  Prefs* prefs = &rt.platform().prefs;
+  keys.enabled = [prefs] { return prefs->getInt(keys::kKeyboardPlay, 1) != 0; };
   ScreenObject& o = rt.world().addChild("HardwareKeys");
   o.keepAcrossLoads();
   return o.addComponent<HardwareKeys>();

@@ -46,7 +46,13 @@ InputAction translateEvent(const SDL_Event& e, int windowWidth, int windowHeight
       break;
     case SDL_KEYDOWN: {
       const SDL_Keycode k = e.key.keysym.sym;
-      if (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) break;
+      const Uint16 mod = e.key.keysym.mod;
+      if ((mod & KMOD_CTRL) && !(mod & (KMOD_ALT | KMOD_GUI)) && (k == SDLK_z || k == SDLK_y)) {
+        a.kind = InputAction::Kind::Key;
+        a.key.key = k == SDLK_y || (mod & KMOD_SHIFT) ? KeyEvent::Key::Redo : KeyEvent::Key::Undo;
+        break;
+      }
+      if (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) break;
       if (k >= SDLK_a && k <= SDLK_z) {
         a.kind = InputAction::Kind::Key;
         a.key = {KeyEvent::Key::Letter, static_cast<char32_t>('A' + (k - SDLK_a))};
@@ -62,6 +68,15 @@ InputAction translateEvent(const SDL_Event& e, int windowWidth, int windowHeight
       } else if (k == SDLK_LEFT || k == SDLK_RIGHT) {
         a.kind = InputAction::Kind::Key;
         a.key = {k == SDLK_LEFT ? KeyEvent::Key::Left : KeyEvent::Key::Right, 0};
+      } else if (k == SDLK_UP || k == SDLK_DOWN) {
+        a.kind = InputAction::Kind::Key;
+        a.key = {k == SDLK_UP ? KeyEvent::Key::Up : KeyEvent::Key::Down, 0};
+      } else if (k == SDLK_TAB) {
+        a.kind = InputAction::Kind::Key;
+        a.key = {KeyEvent::Key::Tab, 0, (mod & KMOD_SHIFT) != 0};
+      } else if (k == SDLK_SPACE) {
+        a.kind = InputAction::Kind::Key;
+        a.key = {KeyEvent::Key::Space, 0};
       }
       break;
     }

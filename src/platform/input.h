@@ -45,9 +45,24 @@ class PointerBlocker {
 };
 
 struct KeyEvent {
-  enum class Key { Letter, Backspace, Escape, Enter, Left, Right, Other };
+  enum class Key {
+    Letter,
+    Backspace,
+    Escape,
+    Enter,
+    Left,
+    Right,
+    Other,
+    Up,
+    Down,
+    Tab,
+    Space,
+    Undo,  // Ctrl+Z
+    Redo,  // Ctrl+Shift+Z or Ctrl+Y
+  };
   Key key = Key::Other;
   char32_t letter = 0;  // for Letter: 'A'..'Z' after upper-casing
+  bool shift = false;   // for Tab: Shift+Tab goes back
 };
 
 }  // namespace lq

@@ -34,37 +34,38 @@ struct Chapter {
   std::string_view levelKey;  // completion string
   std::string_view lockKey;
   std::string_view savesKey;  // bookmark string
+  std::string_view boardKey;  // the kept unsolved board
 };
 
 // begin and rise are the first form of the dawn path (two chapters); dawn is the same path
 // as one chapter.
 inline constexpr std::array<Chapter, 13> kChapters = {{
     {ChapterId::Begin, "begin", 6, ChapterPath::Dawn, keys::kBeginLevel, keys::kBeginLock,
-     keys::kBeginSaves},
+     keys::kBeginSaves, keys::kBeginBoard},
     {ChapterId::Rise, "rise", 12, ChapterPath::Dawn, keys::kRiseLevel, keys::kRiseLock,
-     keys::kRiseSaves},
+     keys::kRiseSaves, keys::kRiseBoard},
     {ChapterId::Dawn, "dawn", 18, ChapterPath::Dawn, keys::kDawnLevel, keys::kDawnLock,
-     keys::kDawnSaves},
+     keys::kDawnSaves, keys::kDawnBoard},
     {ChapterId::Mind, "mind", 50, ChapterPath::Journey, keys::kMindLevel, keys::kMindLock,
-     keys::kMindSaves},
+     keys::kMindSaves, keys::kMindBoard},
     {ChapterId::Resolve, "resolve", 50, ChapterPath::Journey, keys::kResolveLevel,
-     keys::kResolveLock, keys::kResolveSaves},
+     keys::kResolveLock, keys::kResolveSaves, keys::kResolveBoard},
     {ChapterId::Spirit, "spirit", 50, ChapterPath::Journey, keys::kSpiritLevel, keys::kSpiritLock,
-     keys::kSpiritSaves},
+     keys::kSpiritSaves, keys::kSpiritBoard},
     {ChapterId::Bonds, "bonds", 50, ChapterPath::Journey, keys::kBondsLevel, keys::kBondsLock,
-     keys::kBondsSaves},
+     keys::kBondsSaves, keys::kBondsBoard},
     {ChapterId::Signs, "signs", 50, ChapterPath::Journey, keys::kSignsLevel, keys::kSignsLock,
-     keys::kSignsSaves},
+     keys::kSignsSaves, keys::kSignsBoard},
     {ChapterId::Iqra, "iqra", 100, ChapterPath::Deen, keys::kIqraLevel, keys::kIqraLock,
-     keys::kIqraSaves},
+     keys::kIqraSaves, keys::kIqraBoard},
     {ChapterId::Memento, "memento", 50, ChapterPath::Deen, keys::kMementoLevel, keys::kMementoLock,
-     keys::kMementoSaves},
+     keys::kMementoSaves, keys::kMementoBoard},
     {ChapterId::World, "world", 100, ChapterPath::Deen, keys::kWorldLevel, keys::kWorldLock,
-     keys::kWorldSaves},
+     keys::kWorldSaves, keys::kWorldBoard},
     {ChapterId::Stranger, "stranger", 50, ChapterPath::Deen, keys::kStrangerLevel,
-     keys::kStrangerLock, keys::kStrangerSaves},
+     keys::kStrangerLock, keys::kStrangerSaves, keys::kStrangerBoard},
     {ChapterId::Beyond, "beyond", 50, ChapterPath::Deen, keys::kBeyondLevel, keys::kBeyondLock,
-     keys::kBeyondSaves},
+     keys::kBeyondSaves, keys::kBeyondBoard},
 }};
 
 const Chapter& chapter(ChapterId id);

@@ -101,6 +101,32 @@ inline constexpr std::string_view kInstaFollow = "instaFollow";
 inline constexpr std::string_view kRateApp = "rateApp";
 inline constexpr std::string_view kTurnsTillAds = "turnsTillAds";
 
+// Additions to play, each with its switch on the options screen (1 on, 0 off; missing
+// reads as on).
+// Keep an unsolved quote's board and bring it back when the level opens again.
+inline constexpr std::string_view kKeepBoards = "keepBoards";
+// The undo button and Ctrl+Z / Ctrl+Shift+Z on the board.
+inline constexpr std::string_view kUndoEntries = "undoEntries";
+// Tab, arrows, Enter and Space move round the screen and press, with a focus ring.
+inline constexpr std::string_view kKeyboardPlay = "keyboardPlay";
+// The page mirrors the board for screen readers (the browser build).
+inline constexpr std::string_view kReaderMirror = "readerMirror";
+
+// Kept boards: one unsolved board per chapter, text (empty: none kept).
+inline constexpr std::string_view kBeginBoard = "beginBoard";
+inline constexpr std::string_view kRiseBoard = "riseBoard";
+inline constexpr std::string_view kDawnBoard = "dawnBoard";
+inline constexpr std::string_view kMindBoard = "mindBoard";
+inline constexpr std::string_view kResolveBoard = "resolveBoard";
+inline constexpr std::string_view kSpiritBoard = "spiritBoard";
+inline constexpr std::string_view kBondsBoard = "bondsBoard";
+inline constexpr std::string_view kSignsBoard = "signsBoard";
+inline constexpr std::string_view kIqraBoard = "iqraBoard";
+inline constexpr std::string_view kMementoBoard = "mementoBoard";
+inline constexpr std::string_view kWorldBoard = "worldBoard";
+inline constexpr std::string_view kStrangerBoard = "strangerBoard";
+inline constexpr std::string_view kBeyondBoard = "beyondBoard";
+
 struct KeyInfo {
   std::string_view key;
   PrefKind kind;
@@ -185,6 +211,23 @@ inline constexpr std::array kCatalogue = {
     KeyInfo{kInstaFollow, PrefKind::Text},
     KeyInfo{kRateApp, PrefKind::Text},
     KeyInfo{kTurnsTillAds, PrefKind::Int},
+    KeyInfo{kKeepBoards, PrefKind::Int},
+    KeyInfo{kUndoEntries, PrefKind::Int},
+    KeyInfo{kKeyboardPlay, PrefKind::Int},
+    KeyInfo{kReaderMirror, PrefKind::Int},
+    KeyInfo{kBeginBoard, PrefKind::Text},
+    KeyInfo{kRiseBoard, PrefKind::Text},
+    KeyInfo{kDawnBoard, PrefKind::Text},
+    KeyInfo{kMindBoard, PrefKind::Text},
+    KeyInfo{kResolveBoard, PrefKind::Text},
+    KeyInfo{kSpiritBoard, PrefKind::Text},
+    KeyInfo{kBondsBoard, PrefKind::Text},
+    KeyInfo{kSignsBoard, PrefKind::Text},
+    KeyInfo{kIqraBoard, PrefKind::Text},
+    KeyInfo{kMementoBoard, PrefKind::Text},
+    KeyInfo{kWorldBoard, PrefKind::Text},
+    KeyInfo{kStrangerBoard, PrefKind::Text},
+    KeyInfo{kBeyondBoard, PrefKind::Text},
 };
 
 // The catalogue entry of a key, or nullptr for a key the game does not know.

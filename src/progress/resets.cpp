@@ -120,6 +120,15 @@ void clearSignsLevels(Prefs& prefs) {
   clearChapter(prefs, ChapterId::Signs);
 }
 
+void clearSavedBoard(Prefs& prefs, ChapterId id) {
+  const std::string_view key = chapter(id).boardKey;
+  if (!prefs.getText(key).empty()) prefs.setText(key, "");
+}
+
+void clearSavedBoards(Prefs& prefs) {
+  for (const Chapter& c : kChapters) clearSavedBoard(prefs, c.id);
+}
+
 ChapterReset findChapterReset(std::string_view chapterKey) {
   struct Entry {
     std::string_view key;

@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "progress/chapters.h"
 
 // The progress resets and developer shortcuts: fixed sequences of writes to the store, in
 // the order the game has always made them (tests compare the order too).
@@ -30,6 +31,11 @@ void clearResolveLevels(Prefs& prefs);
 void clearSpiritLevels(Prefs& prefs);
 void clearBondsLevels(Prefs& prefs);
 void clearSignsLevels(Prefs& prefs);
+
+// Kept unsolved boards: cleared after a reset's own writes. Only a key that holds a board is
+// written, so a store without kept boards sees exactly the reset's writes.
+void clearSavedBoards(Prefs& prefs);
+void clearSavedBoard(Prefs& prefs, ChapterId id);
 
 using ChapterReset = void (*)(Prefs&);
 // The chapter reset for a chapter key ("mind"), or nullptr for chapters without one.

@@ -68,6 +68,8 @@ void instantiateInputField::onCreate() {
     }
   }
   showUnderField = prefs.getInt(keys::kShowFieldsUnder, 0) != 0;
+  keepBoards = keepBoards && prefs.getInt(keys::kKeepBoards, 1) != 0;
+  undoEntries = undoEntries && prefs.getInt(keys::kUndoEntries, 1) != 0;
   coins = prefs.getInt(keys::kCoins, 0);
   if (coinsText) coinsText->text = std::to_string(coins);
   fx_.reset(settings::fxButton::findOnScreen(runtime()));
@@ -80,7 +82,10 @@ void instantiateInputField::onCreate() {
   sourceString = level.author;
   redactednum = level.redactNum;
 
-  const Redaction r = redact(corText, redactednum, platform().random);
+  // A board kept from an earlier visit hides what it hid then; a fresh one is drawn.
+  const std::optional<KeptBoard> kept = loadKeptBoard();
+  const Redaction r =
+      kept ? redactionOf(corText, kept->hidden) : redact(corText, redactednum, platform().random);
   Redactedtext = r.Redactedtext;
   allText = r.allText;
   hiddenText = r.hiddenText;
@@ -93,6 +98,8 @@ void instantiateInputField::onCreate() {
   }
   if (source) source->text = sourceString;
   layout();
+  if (kept) applyKept(*kept);
+  refreshUndoButton();
 }
 
 void instantiateInputField::disableAllApparentKeys() {

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/button.h"
 #include "platform/component.h"
 #include "platform/object.h"
+#include "platform/signal.h"
 #include "platform/text_label.h"
 #include "platform/types.h"
 #include "puzzle/board_fit.h"
 #include "puzzle/board_layout.h"
+#include "puzzle/entry_history.h"
+#include "puzzle/kept_board.h"
 #include "puzzle/keyboard_handler.h"
 #include "puzzle/keyboard_stop.h"
 #include "puzzle/letter_size.h"
@@ -76,6 +80,14 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   bool isHintOn = false;
   int coins = 0;
 
+  // Additions, each with its switch, read when the board is created: keep the unsolved
+  // board between runs ("keepBoards"), undo and redo letter entries ("undoEntries").
+  bool keepBoards = true;
+  bool undoEntries = true;
+  Button* undoButton = nullptr;  // authored: shown while undo is on, usable with an entry
+  // Anything the board shows has changed (letters, locks, the solve).
+  Signal<> onBoardChanged;
+
   // While `isHintOn`, propagation hands every field it reaches to this maker, which
   // returns the locked field that takes its place (the hints set it).
   std::function<keyboardStop*(keyboardStop& reached)> makeLockedField;
@@ -100,8 +112,30 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   void selectNextField(std::int64_t ind);
   void selectPrevField(std::int64_t ind);
   void WaitForInputActivation(keyboardStop& field);
+  // Keyboard play: the typing focus moves at once to the first empty hidden field, or to
+  // the hidden field `step` places from `from` in reading order (the first or last one
+  // when `from` is none of them).
+  void focusFirstEmpty();
+  void focusNeighbour(const TextField* from, int step);
   void resetPuzzle();
   void testingStuff();
+
+  // The player's own letter entry on a field of letter key `key` (the keyboard reports it;
+  // hints and undo do not).
+  void entryMade(const std::string& key, std::string before, std::string after);
+  // Takes back the last entry (or makes the last undone one again); false if there was
+  // none that the board still shows. Hint letters and a solve are never taken back.
+  bool undoEntry();
+  bool redoEntry();
+  const EntryHistory& history() const { return history_; }
+  bool solved() const { return solved_; }
+  // What every hidden place of the board shows now, as it is kept.
+  KeptBoard keptBoard() const;
+  // Keeps what the board shows now (when boards are kept) and tells the watchers.
+  void storeBoard();
+  // A locked copy of a hidden field that shows its right letter, put where the field
+  // stands (the hints lock letters with it, and so does a kept board).
+  keyboardStop* lockField(std::size_t position, keyboardStop& toCopy);
 
   // The sound-cue player found on the screen at creation (none: cues are silent).
   settings::fxButton* sounds() const { return fx_.get(); }
@@ -118,9 +152,18 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   void place(keyboardStop& field, const PlacedItem& at);
   void addEntryHandlers(keyboardStop& field);
   void solve();
+  std::optional<KeptBoard> loadKeptBoard();
+  void applyKept(const KeptBoard& kept);
+  void clearKeptBoard();
+  void refreshUndoButton();
+  bool applyEntry(const LetterEntry& e, bool forward);
 
   ComponentRef<settings::fxButton> fx_;
-  LetterSize chosenSize_;  // the stored size's triple; the members hold what is laid out
+  LetterSize chosenSize_;
+  std::string boardKey_;    // where this chapter's unsolved board is kept
+  std::string lastStored_;  // what was last stored there
+  EntryHistory history_;
+  bool solved_ = false;  // the stored size's triple; the members hold what is laid out
 };
 
 }  // namespace lq::puzzle

@@ -71,7 +71,11 @@ void instantiateInputField::updateOthers(keyboardStop& current) {
     if (!passesCheck(g->owner().name(), g->text(), currentText, key)) solved = false;
   }
   isHintOn = false;
-  if (solved) solve();
+  if (solved) {
+    solve();
+  } else {
+    storeBoard();
+  }
 }
 
 void instantiateInputField::solve() {
@@ -89,6 +93,11 @@ void instantiateInputField::solve() {
     quoteFinishText->text = quote + "\n\n-" + (source ? source->text : sourceString);
   }
   if (completedPanel) completedPanel->setShown(true);
+  // After the solve's own writes: the board is done, nothing of it is kept.
+  solved_ = true;
+  clearKeptBoard();
+  refreshUndoButton();
+  onBoardChanged.emit();
 }
 
 void instantiateInputField::selectNextField(std::int64_t ind) {
@@ -125,6 +134,8 @@ void instantiateInputField::resetPuzzle() {
   if (keyboard) keyboard->enableAllkey();
   disableAllApparentKeys();
   if (settings::fxButton* cues = fx_.get()) cues->clearPuzzle();
+  history_.clear();  // a cleared board starts again
+  refreshUndoButton();
 }
 
 void instantiateInputField::testingStuff() {

@@ -154,6 +154,7 @@ void boardHints::getOpHints() {
     locked->owner().setName(name + kJustLocked);
   }
   startSequence(highlightForOpHint());
+  b->storeBoard();
 }
 
 Sequence boardHints::highlightForOpHint() {
@@ -182,32 +183,8 @@ Sequence boardHints::highlightForOpHint() {
 
 keyboardStop* boardHints::instantiateDisabledField(std::size_t position, keyboardStop& toCopy) {
   instantiateInputField* b = board_.get();
-  if (!b || !b->parent || position >= b->corText.size()) return nullptr;
-  if (auto* img = toCopy.owner().getComponent<Image>()) {
-    img->sprite = b->transpImage;
-    img->color = b->inputFieldSpriteColor;
-  }
-  ScreenObject& copy = runtime().instantiate(toCopy.owner(), *b->parent);
-  copy.setShown(true);
-  auto* locked = copy.getComponent<keyboardStop>();
-  if (!locked) return nullptr;
-  // Nothing of the hidden field's entry comes along: no hook, no handlers.
-  locked->validation = nullptr;
-  locked->removeAllChangeHandlers();
-  locked->colors = toCopy.colors;
-  locked->colors.disabled = kClear;
-  copy.setName(fieldName(b->Redactedtext[position], b->corText[position], position));
-  locked->setText(utf8::encode(b->corText[position]));
-  locked->setEditable(false);
-  locked->fontSize = static_cast<float>(b->sizeOfChar);
-  locked->textColor = b->defaultColor;
-  if (b->inputField) {
-    if (auto* tmpl = b->inputField->getComponent<keyboardStop>()) {
-      locked->placeholder = tmpl->placeholder;
-    }
-  }
-  locked->characterLimit = 1;
-  platform().log.info(copy.name());
+  keyboardStop* locked = b ? b->lockField(position, toCopy) : nullptr;
+  if (locked) platform().log.info(locked->owner().name());
   return locked;
 }
 

@@ -42,13 +42,48 @@ void keyboardHandler::onCreate() {
     });
   }
   // A desktop keyboard presses the same keys, so disabled keys stay disabled.
-  runtime().onKey().add(lifetime(), [this](const KeyEvent& e) {
-    if (e.key == KeyEvent::Key::Letter) {
-      if (Button* key = keyOf(e.letter)) key->press();
-    } else if (e.key == KeyEvent::Key::Backspace && Backspace) {
-      Backspace->press();
-    }
-  });
+  runtime().onKey().add(lifetime(), [this](const KeyEvent& e) { onKeyEvent(e); });
+}
+
+bool keyboardHandler::keyboardPlay() const {
+  return platform().prefs.getInt(keys::kKeyboardPlay, 1) != 0;
+}
+
+void keyboardHandler::onKeyEvent(const KeyEvent& e) {
+  puzzle::instantiateInputField* board = instantiateInputField;
+  switch (e.key) {
+    case KeyEvent::Key::Letter:
+      if (Button* key = keyOf(e.letter)) {
+        // With nothing to type into, the letter goes to the first empty hidden field.
+        TextField* field = selected.get();
+        if ((!field || !field->editable() || !field->owner().shownInHierarchy()) && board &&
+            key->interactable() && keyboardPlay()) {
+          board->focusFirstEmpty();
+        }
+        key->press();
+      }
+      break;
+    case KeyEvent::Key::Backspace:
+      if (Backspace) Backspace->press();
+      break;
+    case KeyEvent::Key::Left:
+    case KeyEvent::Key::Up:
+    case KeyEvent::Key::Right:
+    case KeyEvent::Key::Down:
+      if (board && keyboardPlay()) {
+        const bool back = e.key == KeyEvent::Key::Left || e.key == KeyEvent::Key::Up;
+        board->focusNeighbour(selected.get(), back ? -1 : 1);
+      }
+      break;
+    case KeyEvent::Key::Undo:
+      if (board) board->undoEntry();
+      break;
+    case KeyEvent::Key::Redo:
+      if (board) board->redoEntry();
+      break;
+    default:
+      break;
+  }
 }
 
 Button* keyboardHandler::keyOf(char32_t letter) const {
@@ -78,15 +113,24 @@ void keyboardHandler::applyColors() {
 void keyboardHandler::put(std::string_view letter) {
   TextField* field = selected.get();
   if (!field || !field->editable()) return;
-  field->setText(letter);
-  field->activateForTyping();
+  enter(*field, std::string(letter));
 }
 
 void keyboardHandler::Delete() {
   TextField* field = selected.get();
   if (!field || !field->editable()) return;
-  field->setText("");
-  field->activateForTyping();
+  enter(*field, "");
+}
+
+void keyboardHandler::enter(TextField& field, std::string text) {
+  const std::string before = field.text();
+  const std::string key(letterKey(field.owner().name()));
+  // The board may be solved (and the field gone) once the text is set.
+  field.setText(text);
+  if (instantiateInputField && before != field.text()) {
+    instantiateInputField->entryMade(key, before, field.text());
+  }
+  if (field.alive()) field.activateForTyping();
 }
 
 void keyboardHandler::selectPrevField() {

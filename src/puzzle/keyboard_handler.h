@@ -5,6 +5,7 @@
 
 #include "platform/button.h"
 #include "platform/component.h"
+#include "platform/input.h"
 #include "platform/text_field.h"
 #include "platform/types.h"
 #include "puzzle/key_restrictions.h"
@@ -57,6 +58,10 @@ class keyboardHandler : public ComponentOf<keyboardHandler>, public KeyPanel {
   Button* keyOf(char32_t letter) const;
 
  private:
+  void onKeyEvent(const KeyEvent& e);
+  // Writes the player's entry into the field and tells the board of it.
+  void enter(TextField& field, std::string text);
+  bool keyboardPlay() const;
   void applyColors();
   // The keys' enabled states with `activeBoard`, the number of enabled letter keys: kept
   // in one KeyStates, which the plain model of the board shares, so that both count keys

@@ -35,6 +35,7 @@ ScreenList gameScreens(const content::Content& content) {
   list.add(std::string(names::kHandBoard), buildHandBoardScreen);
   list.add(std::string(names::kModes), buildModesScreen);
   list.add(std::string(names::kAbout), buildAboutScreen);
+  list.add(std::string(names::kOptions), buildOptionsScreen);
   addCollectionScreens(list, content);
   const content::Content* all = &content;
   list.add(std::string(names::kWordMode),

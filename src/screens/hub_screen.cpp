@@ -136,6 +136,7 @@ void buildHub(ScreenObject& root) {
   addCollectionEntries(root, p);
   addAboutEntry(root, p);
   addHubPrompts(root, p);
+  addOptionsEntry(root, p);
 }
 
 }  // namespace lq::screens

@@ -329,6 +329,12 @@ void buildGamePuzzleScreen(ScreenObject& root) {
                 ButtonLook::Primary, 16);
   restyleButton(root, puzzle::names::kRevealHint, {140, -196, 170, 40}, "Check  60", p,
                 ButtonLook::Primary, 16);
+  // Undo between the hints (Ctrl+Z; Ctrl+Shift+Z makes it again).
+  Button& undo = kit::button(root, std::string(names::kUndo), {0, -196, 96, 40}, "Undo", p,
+                             ButtonLook::Secondary, 16);
+  kit::sound(undo, kit::ButtonSound::Normal);
+  board->undoButton = &undo;
+  kit::onPress(undo, [board] { board->undoEntry(); });
   restyleNotice(root, puzzle::names::kNotEnoughCoins, p);
   restyleNotice(root, puzzle::names::kRevealHintAdvice, p);
 

@@ -27,6 +27,10 @@ inline constexpr std::string_view kModes = "modes";
 // The maker's pages, the follow rewards and the feedback mail.
 inline constexpr std::string_view kAbout = "about";
 inline constexpr std::string_view kAboutEntry = "AboutButton";
+// The play options: the additions players can switch off.
+inline constexpr std::string_view kOptions = "options";
+inline constexpr std::string_view kOptionsEntry = "OptionsButton";
+inline constexpr std::string_view kUndo = "Undo";
 // Objects on the word-by-word screen.
 inline constexpr std::string_view kWordQuote = "SmallQuote";
 inline constexpr std::string_view kWordLarge = "LargeWord";

@@ -42,6 +42,8 @@ void buildModesScreen(ScreenObject& root);
 // The maker's pages and the follow rewards, and the hub's way there.
 void buildAboutScreen(ScreenObject& root);
 void addAboutEntry(ScreenObject& root, const Palette& p);
+void buildOptionsScreen(ScreenObject& root);
+void addOptionsEntry(ScreenObject& root, const Palette& p);
 // The guided first puzzle, "StartTutorial".
 void buildTutorialScreen(ScreenObject& root);
 

@@ -1,5 +1,7 @@
 #include "screens/theme.h"
 
+#include "platform/key_navigator.h"
+
 #include <algorithm>
 
 namespace lq::screens {
@@ -163,6 +165,14 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const PixelRect line{r.left + r.width * 0.2f, r.top + r.height - std::max(2.0f, s * 0.08f),
                          r.width * 0.6f, std::max(1.5f, s * 0.05f)};
     roundRect(out, line, 1, darker(c, 0.78f));
+  } else if (p.sprite == kFocusRingSprite) {
+    // Four bars in the ink of the mode: seen on every surface, and not a colour alone.
+    const Color c = palette(isDark()).ink;
+    const float w = 3;
+    markRect(out, {r.left, r.top, r.width, w}, 1, c);
+    markRect(out, {r.left, r.top + r.height - w, r.width, w}, 1, c);
+    markRect(out, {r.left, r.top, w, r.height}, 1, c);
+    markRect(out, {r.left + r.width - w, r.top, w, r.height}, 1, c);
   } else if (p.sprite == kFieldLocked) {
     const PixelRect f = fieldPicture(r);
     roundRect(out, f, shortSide(f) * 0.22f, Color{t.r, t.g, t.b, t.a * 0.35f});

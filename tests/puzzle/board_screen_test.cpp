@@ -280,8 +280,10 @@ TEST_F(BoardScreen, ChangeFontColorAlsoRecoloursHyphenMarks) {
   }
 }
 
-// The record is process-wide: opening the puzzle again without a launch replays it.
+// The record is process-wide: opening the puzzle again without a launch replays it (fresh,
+// while unsolved boards are not kept).
 TEST_F(BoardScreen, ReopeningWithoutALaunchReplaysTheSameLevel) {
+  store.setInt(keys::kKeepBoards, 0);
   open(level("AB CD", 99));
   tapField("*A0");
   press('A');
