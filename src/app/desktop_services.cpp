@@ -35,24 +35,7 @@ void MainThreadQueue::run() {
   for (auto& fn : now) fn();
 }
 
-void DesktopNotifications::sayOnce() {
-  if (said_) return;
-  said_ = true;
-  log_.info("reminders are not scheduled on the desktop");
-}
-
-void DesktopNotifications::registerChannel(std::string_view, std::string_view, std::string_view) {
-  sayOnce();
-}
-
-void DesktopNotifications::schedule(const LocalNotification& n) {
-  sayOnce();
-  log_.info(fmt::format("reminder \"{}\" would fire {:04}-{:02}-{:02} {:02}:{:02}", n.title,
-                        n.fireAt.year, n.fireAt.month, n.fireAt.day, n.fireAt.hour,
-                        n.fireAt.minute));
-}
-
-void DesktopOnline::start(std::function<void(bool ok)> done) {
+void DesktopOnline::start(const OnlineOptions&, std::function<void(bool ok)> done) {
   if (!said_) {
     said_ = true;
     log_.info("online services are not started on the desktop");

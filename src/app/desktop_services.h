@@ -8,13 +8,13 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "platform/notifications.h"
 #include "platform/online.h"
 #include "platform/random.h"
 
 // The outside services of the desktop build that are not SDL's: random numbers, the local
-// time, and the phone-only services (reminders, online sign-in), which the desktop does
-// not have and says so once. Adverts are the game's own house adverts (services/).
+// time, and the online services, which the desktop does not have and says so once.
+// Adverts are the game's own house adverts (services/), reminders a systemd user timer
+// (backends/sdl/desktop_reminders.h).
 namespace lq::app {
 
 class SystemRandom : public Random {
@@ -43,25 +43,11 @@ class MainThreadQueue {
   std::vector<std::function<void()>> pending_;
 };
 
-// Reminders need the phone's scheduler; here they are only noted.
-class DesktopNotifications : public Notifications {
- public:
-  explicit DesktopNotifications(Log& log) : log_(log) {}
-  void registerChannel(std::string_view, std::string_view, std::string_view) override;
-  void cancelAll() override {}
-  void schedule(const LocalNotification& n) override;
-
- private:
-  void sayOnce();
-  Log& log_;
-  bool said_ = false;
-};
-
 // No online services on the desktop: the start-up reports "not started" after the frame.
 class DesktopOnline : public Online {
  public:
   DesktopOnline(Log& log, MainThreadQueue& queue) : log_(log), queue_(queue) {}
-  void start(std::function<void(bool ok)> done) override;
+  void start(const OnlineOptions& options, std::function<void(bool ok)> done) override;
 
  private:
   Log& log_;

@@ -21,6 +21,7 @@
 #include "app/quit_signals.h"
 #include "app/state_dump.h"
 #include "app/stderr_log.h"
+#include "backends/sdl/desktop_reminders.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_services.h"
@@ -52,14 +53,15 @@ enum class SoundKind { Device, None };
 
 // The outside world of one run, built in the order it is needed and taken down in reverse.
 struct DesktopWorld {
-  DesktopWorld(StderrLog& log, std::unique_ptr<Prefs> store, SoundKind sound)
+  DesktopWorld(StderrLog& log, std::unique_ptr<Prefs> store, SoundKind sound,
+               sdl::ReminderSetup reminders)
       : prefs(std::move(store)),
         audio(makeAudio(log, sound)),
         clipboard(log),
         links(log),
         haptics(log),
         ads(log),
-        notifications(log),
+        notifications(log, std::move(reminders)),
         online(log, queue),
         platform{*prefs,    log,   random, clock,         *audio, haptics,
                  clipboard, links, ads,    notifications, online} {}
@@ -83,7 +85,7 @@ struct DesktopWorld {
   sdl::SdlHaptics haptics;
   MainThreadQueue queue;
   services::HouseAds ads;
-  DesktopNotifications notifications;
+  sdl::DesktopReminders notifications;
   DesktopOnline online;
   Platform platform;
 };
@@ -93,7 +95,10 @@ class FrameChores {
  public:
   explicit FrameChores(DesktopWorld& world) : world_(world) {}
 
-  void afterFrame() { world_.queue.run(); }
+  void afterFrame() {
+    world_.queue.run();
+    world_.notifications.poll();
+  }
 
  private:
   DesktopWorld& world_;
@@ -387,8 +392,12 @@ int runGame(const std::vector<std::string>& args) {
   std::optional<std::filesystem::path> dataDir;
   if (o.dataDir) dataDir = *o.dataDir;
   const SoundKind sound = o.screenshot ? SoundKind::None : SoundKind::Device;
+  // Pictures and QA runs play the game for a moment; they must not move the player's
+  // real reminder.
+  sdl::ReminderSetup reminders = sdl::ReminderSetup::fromEnvironment();
+  if (o.screenshot || o.autoplay || o.autoplayPath) reminders.unitDir.clear();
   DesktopWorld world(log, sqlite::openPrefsStore({dataDir, sqlite::processDataDirEnv()}, log),
-                     sound);
+                     sound, std::move(reminders));
   laps.lap("store and sound");
   screens::Theme theme;
   Prefs& prefs = *world.prefs;

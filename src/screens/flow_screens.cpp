@@ -8,6 +8,8 @@
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
+#include "services/reminder.h"
+#include "services/service_settings.h"
 #include "services/start_check.h"
 
 namespace lq::screens {
@@ -46,6 +48,11 @@ void buildOpening(ScreenObject& root) {
   titleBlock(root, p, "Restore the words, one letter at a time");
   // The first screen of every run: the start is counted before anything is loaded.
   root.addComponent<services::loginAddingAndVerifications>();
+  // The weekly reminder moves to a week from now, and the online services start; neither
+  // waits for its service.
+  root.addComponent<services::notificationScript>();
+  root.addComponent<services::servicesStartup>().environment =
+      root.runtime().shared<services::ServiceSettings>().environment;
   auto& first = root.addComponent<menus::firstSceneLoaded>();
   first.transitionTime = 0.8f;
   menus::firstSceneLoaded* f = &first;

@@ -33,8 +33,8 @@ TEST(DesktopServicesTest, AnswerAfterTheFrameAndSaySoOnce) {
   MainThreadQueue queue;
   DesktopOnline online(log, queue);
   std::optional<bool> onlineOk;
-  online.start([&](bool ok) { onlineOk = ok; });
-  online.start({});
+  online.start({"production"}, [&](bool ok) { onlineOk = ok; });
+  online.start({"production"}, {});
   EXPECT_FALSE(onlineOk);
   queue.run();
   EXPECT_EQ(onlineOk, false);

@@ -167,29 +167,58 @@ class RecordingAds : public Ads {
   bool testMode = false;
 };
 
+// A scheduler in memory: what is pending, with its channel and identifier.
 class RecordingNotifications : public Notifications {
  public:
-  void registerChannel(std::string_view id, std::string_view, std::string_view) override {
-    channels.emplace_back(id);
+  struct Pending {
+    std::int32_t id;
+    std::string channel;
+    LocalNotification notification;
+  };
+  void registerChannel(const NotificationChannel& c) override { channels.push_back(c); }
+  std::int32_t schedule(const LocalNotification& n, std::string_view channel) override {
+    pending.push_back({++lastId_, std::string(channel), n});
+    ++schedules;
+    return lastId_;
+  }
+  NotificationStatus status(std::int32_t id) const override {
+    if (!reportsStatus) return NotificationStatus::Unknown;
+    for (const Pending& p : pending)
+      if (p.id == id) return NotificationStatus::Scheduled;
+    return NotificationStatus::Unknown;
   }
   void cancelAll() override {
-    scheduled.clear();
+    pending.clear();
     ++cancels;
   }
-  void schedule(const LocalNotification& n) override { scheduled.push_back(n); }
-  std::vector<std::string> channels;
-  std::vector<LocalNotification> scheduled;
+  std::vector<NotificationChannel> channels;
+  std::vector<Pending> pending;
+  int schedules = 0;
   int cancels = 0;
+  // False: a scheduler that cannot say (notifications turned off for the game).
+  bool reportsStatus = true;
+
+ private:
+  std::int32_t lastId_ = 0;
 };
 
 class RecordingOnline : public Online {
  public:
-  void start(std::function<void(bool)> done) override {
+  void start(const OnlineOptions& options, std::function<void(bool)> done) override {
     ++starts;
-    if (done) done(succeed);
+    environment = options.environment;
+    pending_ = std::move(done);
+  }
+  // Answers the last start, as the platform's task machinery would later.
+  void answer(bool ok) {
+    if (auto fn = std::move(pending_)) fn(ok);
+    pending_ = nullptr;
   }
   int starts = 0;
-  bool succeed = true;
+  std::string environment;
+
+ private:
+  std::function<void(bool)> pending_;
 };
 
 }  // namespace lq::headless

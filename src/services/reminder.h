@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/component.h"
+#include "platform/notifications.h"
+
+namespace lq::services {
+
+// `t` moved by whole days on the calendar (month and year lengths, leap years), the time
+// of day kept. Out-of-range fields from an odd clock are first brought into range.
+LocalDateTime addDays(const LocalDateTime& t, int days);
+
+inline constexpr int kReminderDays = 7;
+
+// Keeps one reminder pending, seven days after the latest start.
+class notificationScript : public ComponentOf<notificationScript> {
+ public:
+  std::string title = "You can really solve this";
+  std::string content = "Come and unlock new reminders!";
+
+  void onCreate() override;
+
+  static NotificationChannel channel();
+  LocalNotification reminder() const;
+};
+
+// Starts the platform's online services for a named environment; the start-up never
+// waits for them, and a failure is the services' own affair.
+class servicesStartup : public ComponentOf<servicesStartup> {
+ public:
+  std::string environment = "production";
+  void onCreate() override;
+};
+
+}  // namespace lq::services
