@@ -290,5 +290,22 @@ TEST_F(ResetStateTest, ShortcutThenRecountCountsTwentySix) {
   EXPECT_EQ(countCompleted(readCompletion(prefs_, chapter(ChapterId::Mind)), 50), 26);
 }
 
+// Kept boards go after a reset's own writes, and only where one is kept.
+TEST(KeptBoardResets, OnlyKeptBoardsAreClearedOfTheirChapter) {
+  RecordingPrefs prefs;
+  prefs.setText(keys::kMindBoard, "1|3|0|0|A");
+  prefs.setText(keys::kSignsBoard, "1|4|0|0|B");
+  prefs.writes.clear();
+  clearSavedBoard(prefs, ChapterId::Mind);
+  clearSavedBoard(prefs, ChapterId::Dawn);
+  EXPECT_EQ(prefs.writes, std::vector<Write>{w("mindBoard", std::string())});
+  prefs.writes.clear();
+  clearSavedBoards(prefs);
+  EXPECT_EQ(prefs.writes, std::vector<Write>{w("signsBoard", std::string())});
+  prefs.writes.clear();
+  clearSavedBoards(prefs);
+  EXPECT_TRUE(prefs.writes.empty());
+}
+
 }  // namespace
 }  // namespace lq::resets
