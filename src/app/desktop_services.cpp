@@ -1,25 +1,22 @@
 #include "app/desktop_services.h"
 
+#include <array>
+#include <cstdint>
 #include <ctime>
+#include <random>
 
 #include <fmt/format.h>
 
 namespace lq::app {
 
 namespace {
-std::mt19937 seeded() {
+std::array<std::uint32_t, 4> entropy() {
   std::random_device device;
-  std::seed_seq seeds{device(), device(), device(), device()};
-  return std::mt19937(seeds);
+  return {device(), device(), device(), device()};
 }
 }  // namespace
 
-SystemRandom::SystemRandom() : gen_(seeded()) {}
-
-int SystemRandom::range(int lo, int hi) {
-  if (hi <= lo) return lo;
-  return std::uniform_int_distribution<int>(lo, hi - 1)(gen_);
-}
+SystemRandom::SystemRandom() : SeededRandom(entropy()) {}
 
 LocalDateTime SystemClock::now() const {
   const std::time_t t = std::time(nullptr);

@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/online.h"
-#include "platform/random.h"
+#include "platform/seeded_random.h"
 
 // The outside services of the desktop build that are not SDL's: random numbers, the local
 // time, and the online services, which the desktop does not have and says so once.
@@ -17,13 +17,10 @@
 // (backends/sdl/desktop_reminders.h).
 namespace lq::app {
 
-class SystemRandom : public Random {
+// The shared random source, seeded from the system's entropy.
+class SystemRandom : public SeededRandom {
  public:
   SystemRandom();
-  int range(int lo, int hi) override;
-
- private:
-  std::mt19937 gen_;
 };
 
 class SystemClock : public Clock {

@@ -14,7 +14,7 @@
 #include "app/autoplay.h"
 #include "app/desktop_loop.h"
 #include "app/desktop_services.h"
-#include "app/hardware_keys.h"
+#include "app/game_setup.h"
 #include "app/headless_surface.h"
 #include "app/options.h"
 #include "app/path_autoplay.h"
@@ -28,11 +28,6 @@
 #include "backends/sdl/sdl_window.h"
 #include "backends/sqlite/sqlite_prefs.h"
 #include "content/content_folder.h"
-#include "progress/pref_keys.h"
-#include "screens/game_screens.h"
-#include "screens/house_ad_card.h"
-#include "screens/theme.h"
-#include "services/service_settings.h"
 
 #ifndef LQ_VERSION
 #define LQ_VERSION "0"
@@ -399,23 +394,13 @@ int runGame(const std::vector<std::string>& args) {
   DesktopWorld world(log, sqlite::openPrefsStore({dataDir, sqlite::processDataDirEnv()}, log),
                      sound, std::move(reminders));
   laps.lap("store and sound");
-  screens::Theme theme;
-  Prefs& prefs = *world.prefs;
-  theme.setDarkSource([&prefs] { return prefs.getInt(keys::kDarkMode, 0) == 1; });
   int code = kExitOk;
   {
-    Runtime rt(world.platform, screens::gameScreens(content), &theme);
-    screens::attachHouseAds(world.ads, rt, content);
-    for (const std::string& problem :
-         services::settingProblems(rt.shared<services::ServiceSettings>()))
-      log.error("service setting: " + problem);
+    GameSession session(world.platform, content, world.ads);
+    Runtime& rt = session.runtime();
     FrameChores chores(world);
-    HardwareKeys::install(rt);
-    const std::string start = o.screen ? *o.screen : std::string(screens::startScreen());
-    if (!rt.startScreen(start)) {
-      std::string known;
-      for (const auto& n : rt.screens().names()) known += (known.empty() ? "" : ", ") + n;
-      log.error(fmt::format("there is no screen \"{}\"; the screens are: {}", start, known));
+    if (auto error = session.start(o.screen.value_or(""))) {
+      log.error(*error);
       return kExitUsage;
     }
     laps.lap("first screen");

@@ -51,7 +51,11 @@ class Sequence {
 
   bool done() const { return !handle_ || handle_.done(); }
   promise_type& promise() const { return handle_.promise(); }
-  void resume() const { handle_.resume(); }
+  // On a copy: libc++'s resume() is not const.
+  void resume() const {
+    Handle h = handle_;
+    h.resume();
+  }
 
  private:
   void reset() {

@@ -1,0 +1,208 @@
+// The web page's program: the same game session as the desktop's, on the page's canvas,
+// storage and services, driven by the browser's animation frames. The page calls the
+// exported lq_web_* functions for its events.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/board_report.h"
+#include "app/desktop_services.h"
+#include "app/game_setup.h"
+#include "app/state_dump.h"
+#include "backends/web/browser_keys.h"
+#include "backends/web/canvas_renderer.h"
+#include "backends/web/embedded_content.h"
+#include "backends/web/js_bridge.h"
+#include "backends/web/web_prefs.h"
+#include "backends/web/web_services.h"
+#include "content/chapter_table.h"
+#include "content/content_folder.h"
+#include "content/problem.h"
+#include "services/house_ads.h"
+
+namespace lq::app {
+namespace {
+
+// A long stall (a hidden tab, a debugger) counts as one ordinary long frame.
+constexpr float kMaxStep = 0.1f;
+
+struct WebWorld {
+  explicit WebWorld(bool verbose)
+      : log(verbose),
+        prefs(storage, log),
+        clipboard(log),
+        links(log),
+        haptics(log),
+        audio(log),
+        ads(log),
+        notifications(log),
+        online(log, queue),
+        platform{prefs,     log,   random, clock,         audio, haptics,
+                 clipboard, links, ads,    notifications, online} {}
+
+  web::ConsoleLog log;
+  web::LocalStorage storage;
+  web::WebPrefs prefs;
+  SystemRandom random;
+  SystemClock clock;
+  web::WebClipboard clipboard;
+  web::WebLinks links;
+  web::WebHaptics haptics;
+  web::WebAudio audio;
+  MainThreadQueue queue;
+  services::HouseAds ads;
+  web::WebNotifications notifications;
+  DesktopOnline online;
+  Platform platform;
+};
+
+struct WebGame {
+  WebGame(bool verbose, content::Content loaded)
+      : world(verbose), content(std::move(loaded)), session(world.platform, content, world.ads) {}
+
+  WebWorld world;
+  const content::Content content;
+  GameSession session;
+  web::CanvasRenderer renderer;
+  DrawList shown;
+  bool changed = true;
+  double lastMs = 0;
+  std::string state;  // the last lq_web_state answer, kept for the page to read
+};
+
+std::unique_ptr<WebGame> game;
+
+void frame() {
+  Runtime& rt = game->session.runtime();
+  const double now = emscripten_get_now();
+  float dt = game->lastMs > 0 ? static_cast<float>((now - game->lastMs) / 1000.0) : 1.0f / 60;
+  game->lastMs = now;
+  rt.step(std::min(dt, kMaxStep));
+  game->world.queue.run();
+  // Only a frame that looks different is drawn.
+  const DrawList& list = rt.drawList();
+  if (game->changed || !(list.items == game->shown.items) ||
+      !(list.clearColor == game->shown.clearColor)) {
+    game->renderer.draw(list);
+    game->shown = list;
+    game->changed = false;
+  }
+}
+
+// A CSS-pixel point of the canvas element on the game canvas (top-left origin).
+sdl::CanvasPoint toCanvas(double x, double y) {
+  const web::CanvasRenderer::Surface s = web::CanvasRenderer::surface();
+  return sdl::windowToCanvas({static_cast<float>(x), static_cast<float>(y)}, s.css, s.backing);
+}
+
+bool startGame(bool verbose) {
+  const auto files = web::embeddedChapters();
+  content::ContentLoad load = content::loadContentTexts(files, content::shippedChapters());
+  if (!load.ok()) {
+    web::ConsoleLog(true).error(content::startupMessage(load.problems));
+    return false;
+  }
+  game = std::make_unique<WebGame>(verbose, std::move(*load.content));
+  game->world.log.info(fmt::format("content: {} chapters, {} levels", game->content.chapters.size(),
+                                   game->content.levelCount()));
+  if (auto error = game->session.start()) {
+    game->world.log.error(*error);
+    return false;
+  }
+  lq_storage_persist();
+  return true;
+}
+
+}  // namespace
+}  // namespace lq::app
+
+using lq::app::game;
+
+extern "C" {
+
+// kind: 0 down, 1 move, 2 up (a cancelled touch ends as an up where it was).
+EMSCRIPTEN_KEEPALIVE void lq_web_pointer(int kind, double x, double y) {
+  if (!game) return;
+  lq::Runtime& rt = game->session.runtime();
+  const lq::sdl::CanvasPoint p = lq::app::toCanvas(x, y);
+  const lq::Vec2 c{p.position.x - lq::kCanvasWidth / 2, lq::kCanvasHeight / 2 - p.position.y};
+  if (kind == 0) {
+    // A press in the letterbox is no press at all.
+    if (p.area == lq::sdl::CanvasArea::Inside) rt.pointerDown(c);
+  } else if (kind == 1) {
+    rt.pointerMove(c);
+  } else {
+    rt.pointerUp(c);
+  }
+  game->changed = true;
+}
+
+// Returns 1 when the game used the key (the page then stops the browser's own action).
+EMSCRIPTEN_KEEPALIVE int lq_web_key(const char* key, int modifierHeld) {
+  if (!game) return 0;
+  const auto k = lq::web::browserKey(key, modifierHeld != 0);
+  if (!k) return 0;
+  game->session.runtime().key(*k);
+  game->changed = true;
+  return 1;
+}
+
+// The canvas changed size or pixel ratio: draw again.
+EMSCRIPTEN_KEEPALIVE void lq_web_resize() {
+  if (game) game->changed = true;
+}
+
+// The page is being hidden or left: whatever is not yet in storage goes there now.
+EMSCRIPTEN_KEEPALIVE void lq_web_flush() {
+  if (game) game->world.prefs.persistNow();
+}
+
+// The first tap made sound possible.
+EMSCRIPTEN_KEEPALIVE void lq_web_audio_unlocked() {
+  if (game) game->world.audio.unlocked();
+}
+
+// Test hook: the state description, positions in CSS pixels of the canvas element.
+EMSCRIPTEN_KEEPALIVE const char* lq_web_state() {
+  if (!game) return "{}";
+  const auto s = lq::web::CanvasRenderer::surface();
+  game->state = lq::app::describeState(game->session.runtime(), [s](lq::Vec2 c) {
+    return lq::app::canvasToWindow(c, s.css, s.backing);
+  });
+  return game->state.c_str();
+}
+
+// Test hook: every text of the frame drawn last, as a JSON array.
+EMSCRIPTEN_KEEPALIVE const char* lq_web_texts() {
+  if (!game) return "[]";
+  game->state = nlohmann::json(game->session.runtime().drawList().texts())
+                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return game->state.c_str();
+}
+
+// Test hook: the board report of the cross-build test.
+EMSCRIPTEN_KEEPALIVE const char* lq_web_board_report(const char* quote, int length, int redactNum,
+                                                     unsigned seed) {
+  static std::string report;
+  if (!game) return "{}";
+  report = lq::app::boardReport(
+      game->content, std::string_view(quote, static_cast<std::size_t>(length)), redactNum, seed);
+  return report.c_str();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  bool verbose = false;
+  for (int i = 1; i < argc; ++i) verbose = verbose || std::string_view(argv[i]) == "--verbose";
+  if (!lq::app::startGame(verbose)) return 1;
+  emscripten_set_main_loop(lq::app::frame, 0, false);
+  return 0;
+}

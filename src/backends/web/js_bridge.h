@@ -1,0 +1,37 @@
+#pragma once
+// The page's side of the web backend (library.js). Texts go as pointer and length of
+// UTF-8; colours as 0..1 floats.
+extern "C" {
+// Canvas 2D.
+void lq_canvas_size(int* backingWidth, int* backingHeight, double* cssWidth, double* cssHeight);
+void lq_canvas_begin(float r, float g, float b, float a, float scale, float offsetX, float offsetY);
+void lq_canvas_rrect(float left, float top, float width, float height, float radius, float r,
+                     float g, float b, float a);
+void lq_canvas_ring(float cx, float cy, float outer, float inner, float fill, float r, float g,
+                    float b, float a);
+void lq_canvas_text(const char* text, int length, float x, float y, float size, int bold, float r,
+                    float g, float b, float a);
+double lq_canvas_measure(const char* text, int length, float size, int bold);
+void lq_canvas_end();
+
+// localStorage. read returns a malloc'd NUL-terminated text (the caller frees it) or null;
+// write returns 0 when written, 1 for a full quota, 2 when storage is unavailable.
+char* lq_storage_read(const char* key);
+int lq_storage_write(const char* key, const char* value);
+void lq_storage_persist();
+
+// Services.
+void lq_console(int error, const char* text, int length);
+void lq_clipboard_write(const char* text, int length);
+void lq_open_link(const char* url, int length);
+int lq_vibrate(int milliseconds);
+
+// WebAudio. Clips are uploaded once as mono float samples; the page plays them on nodes.
+int lq_audio_ready();
+int lq_audio_has(const char* clip);
+void lq_audio_upload(const char* clip, const float* samples, int count, int sampleRate);
+void lq_audio_play(int source, const char* clip, int loop, float volume);
+void lq_audio_pause(int source);
+void lq_audio_one_shot(int source, const char* clip, float volume);
+void lq_audio_release(int source);
+}

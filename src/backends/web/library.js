@@ -1,0 +1,165 @@
+// The page's side of the web backend: canvas 2D drawing, localStorage, the browser's
+// services and WebAudio. The page (shell/app.js) sets Module.lq = {canvas, ctx, font}
+// before the program starts.
+mergeInto(LibraryManager.library, {
+  $lqColour: function (r, g, b, a) {
+    return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' +
+        Math.round(b * 255) + ',' + a + ')';
+  },
+  $lqFont: function (size, bold) {
+    return (bold ? 'bold ' : '') + size + 'px ' + Module.lq.font;
+  },
+
+  lq_canvas_size: function (w, h, cssW, cssH) {
+    var c = Module.lq.canvas;
+    HEAP32[w >> 2] = c.width;
+    HEAP32[h >> 2] = c.height;
+    HEAPF64[cssW >> 3] = c.clientWidth;
+    HEAPF64[cssH >> 3] = c.clientHeight;
+  },
+  lq_canvas_begin__deps: ['$lqColour'],
+  lq_canvas_begin: function (r, g, b, a, scale, ox, oy) {
+    var ctx = Module.lq.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = lqColour(r, g, b, 1);
+    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    ctx.save();
+    ctx.setTransform(scale, 0, 0, scale, ox, oy);
+    ctx.beginPath();
+    ctx.rect(0, 0, 480, 854);
+    ctx.clip();
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = 'left';
+  },
+  lq_canvas_end: function () {
+    Module.lq.ctx.restore();
+    if (!Module.lq.frames++) Module.lq.firstFrameAt = performance.now();
+  },
+  lq_canvas_rrect__deps: ['$lqColour'],
+  lq_canvas_rrect: function (x, y, w, h, rad, r, g, b, a) {
+    if (!(w > 0) || !(h > 0) || !(a > 0)) return;
+    var ctx = Module.lq.ctx;
+    rad = Math.max(0, Math.min(rad, w / 2, h / 2));
+    ctx.fillStyle = lqColour(r, g, b, a);
+    if (rad < 0.01) {
+      ctx.fillRect(x, y, w, h);
+      return;
+    }
+    ctx.beginPath();
+    ctx.moveTo(x + rad, y);
+    ctx.arcTo(x + w, y, x + w, y + h, rad);
+    ctx.arcTo(x + w, y + h, x, y + h, rad);
+    ctx.arcTo(x, y + h, x, y, rad);
+    ctx.arcTo(x, y, x + w, y, rad);
+    ctx.closePath();
+    ctx.fill();
+  },
+  lq_canvas_ring__deps: ['$lqColour'],
+  lq_canvas_ring: function (cx, cy, outer, inner, fill, r, g, b, a) {
+    if (!(outer > 0) || !(a > 0) || !(fill > 0)) return;
+    var ctx = Module.lq.ctx;
+    var turn = Math.min(fill, 1) * 2 * Math.PI;
+    var start = -Math.PI / 2;
+    ctx.fillStyle = lqColour(r, g, b, a);
+    ctx.beginPath();
+    if (inner > 0) {
+      ctx.arc(cx, cy, outer, start, start + turn, false);
+      ctx.arc(cx, cy, Math.min(inner, outer), start + turn, start, true);
+    } else {
+      if (fill < 1) ctx.moveTo(cx, cy);
+      ctx.arc(cx, cy, outer, start, start + turn, false);
+    }
+    ctx.closePath();
+    ctx.fill();
+  },
+  lq_canvas_text__deps: ['$lqColour', '$lqFont'],
+  lq_canvas_text: function (text, len, x, y, size, bold, r, g, b, a) {
+    var ctx = Module.lq.ctx;
+    ctx.font = lqFont(size, bold);
+    ctx.fillStyle = lqColour(r, g, b, a);
+    ctx.fillText(UTF8ToString(text, len), x, y);
+  },
+  lq_canvas_measure__deps: ['$lqFont'],
+  lq_canvas_measure: function (text, len, size, bold) {
+    var ctx = Module.lq.ctx;
+    ctx.font = lqFont(size, bold);
+    return ctx.measureText(UTF8ToString(text, len)).width;
+  },
+
+  lq_storage_read: function (key) {
+    var v = null;
+    try {
+      v = window.localStorage.getItem(UTF8ToString(key));
+    } catch (e) {
+      v = null;
+    }
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1;
+    var p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+  },
+  lq_storage_write: function (key, value) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      return 0;
+    } catch (e) {
+      return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2;
+    }
+  },
+  lq_storage_persist: function () {
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(function (granted) {
+        Module.lq.persisted = granted;
+      }, function () {});
+    }
+  },
+
+  lq_console: function (error, text, len) {
+    var line = UTF8ToString(text, len);
+    if (error) console.error('lumenquill: ' + line); else console.info('lumenquill: ' + line);
+  },
+  lq_clipboard_write: function (text, len) {
+    var s = UTF8ToString(text, len);
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(s).catch(function (e) {
+        console.info('lumenquill: the clipboard refused the text (' + e + ')');
+      });
+    }
+  },
+  lq_open_link: function (url, len) {
+    window.open(UTF8ToString(url, len), '_blank', 'noopener,noreferrer');
+  },
+  lq_vibrate: function (ms) {
+    if (!navigator.vibrate) return 0;
+    try {
+      navigator.vibrate(ms);
+    } catch (e) {
+      return 0;
+    }
+    return 1;
+  },
+
+  lq_audio_ready: function () {
+    return Module.lq.audio.ready() ? 1 : 0;
+  },
+  lq_audio_has: function (clip) {
+    return Module.lq.audio.has(UTF8ToString(clip)) ? 1 : 0;
+  },
+  lq_audio_upload: function (clip, samples, count, rate) {
+    Module.lq.audio.upload(UTF8ToString(clip), HEAPF32.subarray(samples >> 2, (samples >> 2) + count),
+        rate);
+  },
+  lq_audio_play: function (source, clip, loop, volume) {
+    Module.lq.audio.play(source, UTF8ToString(clip), !!loop, volume);
+  },
+  lq_audio_pause: function (source) {
+    Module.lq.audio.pause(source);
+  },
+  lq_audio_one_shot: function (source, clip, volume) {
+    Module.lq.audio.oneShot(source, UTF8ToString(clip), volume);
+  },
+  lq_audio_release: function (source) {
+    Module.lq.audio.release(source);
+  },
+});

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/prefs.h"
+
+namespace lq::web {
+
+// The whole store as one text, so that a frame's writes reach the browser's storage in
+// one write. The text is plain ASCII JSON:
+//   {"version":1,"entries":[{"key":"coins","int":120},{"key":"volume","float":1061997773},
+//                           {"key":"name","text":"..."}]}
+// Floats are kept as their 32-bit pattern, so they come back bit for bit. Texts (and
+// keys) that are not well-formed UTF-8 are kept as hex of their bytes ("bytes",
+// "keyBytes"), so nothing is changed on the way.
+std::string encodeStore(const std::vector<PrefEntry>& entries);
+
+// What a stored text gives back. An entry that cannot be read (a value of the wrong kind,
+// a missing key) is left out of `entries` and kept, as written, in `damaged` (a JSON array
+// text) with one line per entry in `problems`. A text that is not the store at all
+// (damaged JSON, another shape) gives no entries, `unreadable` set and one problem.
+struct DecodedStore {
+  std::vector<PrefEntry> entries;
+  std::string damaged;  // JSON array of the unreadable entries; empty when none
+  std::vector<std::string> problems;
+  bool unreadable = false;
+};
+DecodedStore decodeStore(std::string_view text);
+
+}  // namespace lq::web

@@ -1,0 +1,245 @@
+// Starts the game on the page: sizes the canvas to the screen's pixels, waits for the
+// font, runs the program and hands it the page's events (pointer, keys, visibility).
+(function () {
+  'use strict';
+  var params = new URLSearchParams(window.location.search);
+  var canvas = document.getElementById('game');
+  var ctx = canvas.getContext('2d', {alpha: false});
+  var game = null;
+  var lq = {
+    canvas: canvas,
+    ctx: ctx,
+    font: '"Lumenquill Sans", sans-serif',
+    audio: makeAudio(),
+    firstFrameAt: 0,
+    frames: 0,
+  };
+  window.lumenquillPage = lq;
+
+  function showProblem(text) {
+    var box = document.getElementById('problem');
+    box.textContent = text;
+    box.style.display = 'block';
+  }
+
+  // The canvas's backing store in device pixels, so lines and letters stay sharp.
+  function fit() {
+    var dpr = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(canvas.clientWidth * dpr));
+    var h = Math.max(1, Math.round(canvas.clientHeight * dpr));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+      if (game) game._lq_web_resize();
+    }
+  }
+  function watchPixelRatio() {
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    var again = function () { fit(); watchPixelRatio(); };
+    if (query.addEventListener) query.addEventListener('change', again, {once: true});
+  }
+
+  function point(e) {
+    var r = canvas.getBoundingClientRect();
+    return [e.clientX - r.left, e.clientY - r.top];
+  }
+
+  function listen() {
+    var down = null;
+    canvas.addEventListener('pointerdown', function (e) {
+      if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      lq.audio.unlock(game);
+      down = e.pointerId;
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
+      var p = point(e);
+      game._lq_web_pointer(0, p[0], p[1]);
+      e.preventDefault();
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      if (e.pointerId !== down) return;
+      var p = point(e);
+      game._lq_web_pointer(1, p[0], p[1]);
+    });
+    var up = function (e) {
+      if (e.pointerId !== down) return;
+      down = null;
+      var p = point(e);
+      game._lq_web_pointer(2, p[0], p[1]);
+    };
+    canvas.addEventListener('pointerup', up);
+    canvas.addEventListener('pointercancel', up);
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    window.addEventListener('keydown', function (e) {
+      var held = e.ctrlKey || e.altKey || e.metaKey ? 1 : 0;
+      if (!held) lq.audio.unlock(game);
+      if (game.ccall('lq_web_key', 'number', ['string', 'number'], [e.key, held])) e.preventDefault();
+    });
+    // Whatever the game has not yet stored goes to storage before the page may be gone.
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') game._lq_web_flush();
+    });
+    window.addEventListener('pagehide', function () { game._lq_web_flush(); });
+    window.addEventListener('resize', fit);
+    watchPixelRatio();
+  }
+
+  function registerWorker() {
+    if (!('serviceWorker' in navigator) || params.has('no-worker')) return;
+    navigator.serviceWorker.register('sw.js').then(function (reg) {
+      lq.worker = reg;
+      // A build deployed while the game stays open is found when it comes back.
+      document.addEventListener('visibilitychange', function () {
+        if (document.visibilityState === 'visible') reg.update().catch(function () {});
+      });
+    }, function (err) {
+      console.info('lumenquill: no offline play (' + err + ')');
+    });
+  }
+
+  function start() {
+    fit();
+    lq.startedAt = performance.now();
+    createLumenquill({
+      lq: lq,
+      arguments: params.has('verbose') ? ['--verbose'] : [],
+      print: function (t) { console.info(t); },
+      printErr: function (t) { console.error(t); },
+      onAbort: function (what) { showProblem('Lumenquill stopped: ' + what); },
+    }).then(function (m) {
+      game = m;
+      window.lumenquill = m;
+      listen();
+      registerWorker();
+    }, function (err) {
+      showProblem('Lumenquill cannot start in this browser: ' + err);
+    });
+  }
+
+  var fonts = document.fonts ? Promise.all([
+    document.fonts.load('22px "Lumenquill Sans"'),
+    document.fonts.load('bold 22px "Lumenquill Sans"'),
+  ]) : Promise.resolve();
+  fonts.then(start, start);
+
+  // WebAudio: one node per playing clip; each numbered source has its own clip (played,
+  // paused, resumed) and one-shots over it. Browsers allow sound only after a tap or a
+  // key, so until then each source's wanted state is kept and started at unlock().
+  function makeAudio() {
+    var actx = null;
+    var raw = {};
+    var buffers = {};
+    var sources = {};
+    function buffer(name) {
+      if (!buffers[name] && raw[name]) {
+        var r = raw[name];
+        var b = actx.createBuffer(1, r.data.length, r.rate);
+        b.copyToChannel(r.data, 0);
+        buffers[name] = b;
+      }
+      return buffers[name];
+    }
+    function source(id) {
+      if (!sources[id]) sources[id] = {clip: '', loop: false, volume: 1, playing: false, offset: 0, node: null, gain: null, shots: []};
+      return sources[id];
+    }
+    function stopNode(n) {
+      if (!n) return;
+      n.onended = null;
+      try { n.stop(); } catch (e) { /* already stopped */ }
+      n.disconnect();
+    }
+    function startOwn(s) {
+      var b = actx && s.clip ? buffer(s.clip) : null;
+      if (!b) return;
+      stopNode(s.node);
+      var node = actx.createBufferSource();
+      var gain = actx.createGain();
+      node.buffer = b;
+      node.loop = s.loop;
+      gain.gain.value = s.volume;
+      node.connect(gain).connect(actx.destination);
+      var offset = s.offset % b.duration;
+      node.start(0, offset);
+      s.startedAt = actx.currentTime - offset;
+      s.node = node;
+      s.gain = gain;
+      node.onended = function () {
+        if (s.node !== node) return;
+        s.node = null;
+        s.playing = false;
+        s.offset = 0;
+      };
+    }
+    function stopShots(s) {
+      s.shots.forEach(stopNode);
+      s.shots = [];
+    }
+    return {
+      ready: function () { return actx !== null; },
+      has: function (name) { return name in raw; },
+      upload: function (name, samples, rate) { raw[name] = {data: new Float32Array(samples), rate: rate}; },
+      unlock: function (module) {
+        if (actx) {
+          if (actx.state === 'suspended') actx.resume();
+          return;
+        }
+        var Ctx = window.AudioContext || window.webkitAudioContext;
+        if (!Ctx) return;
+        actx = new Ctx();
+        if (actx.state === 'suspended') actx.resume();
+        if (module) module._lq_web_audio_unlocked();
+        Object.keys(sources).forEach(function (id) {
+          if (sources[id].playing) startOwn(sources[id]);
+        });
+      },
+      play: function (id, clip, loop, volume) {
+        var s = source(id);
+        if (clip) {
+          stopNode(s.node);
+          s.node = null;
+          s.clip = clip;
+          s.loop = loop;
+          s.offset = 0;
+        }
+        s.volume = volume;
+        if (s.playing && s.node) {
+          s.gain.gain.value = volume;
+          return;
+        }
+        s.playing = true;
+        if (actx) startOwn(s);
+      },
+      pause: function (id) {
+        var s = source(id);
+        if (s.node && actx) s.offset = actx.currentTime - s.startedAt;
+        stopNode(s.node);
+        s.node = null;
+        s.playing = false;
+        stopShots(s);
+      },
+      oneShot: function (id, clip, volume) {
+        var b = actx ? buffer(clip) : null;
+        if (!b) return;
+        var s = source(id);
+        var node = actx.createBufferSource();
+        var gain = actx.createGain();
+        node.buffer = b;
+        gain.gain.value = volume;
+        node.connect(gain).connect(actx.destination);
+        node.onended = function () {
+          s.shots = s.shots.filter(function (n) { return n !== node; });
+          node.disconnect();
+        };
+        s.shots.push(node);
+        node.start();
+      },
+      release: function (id) {
+        var s = sources[id];
+        if (!s) return;
+        stopNode(s.node);
+        stopShots(s);
+        delete sources[id];
+      },
+    };
+  }
+})();

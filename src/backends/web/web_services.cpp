@@ -1,0 +1,117 @@
+#include "backends/web/web_services.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "backends/sdl/synth.h"
+#include "backends/web/js_bridge.h"
+#include "platform/link_policy.h"
+#include "platform/utf8.h"
+
+namespace lq::web {
+
+void ConsoleLog::info(std::string_view line) {
+  if (verbose_) lq_console(0, line.data(), static_cast<int>(line.size()));
+}
+
+void ConsoleLog::error(std::string_view line) {
+  lq_console(1, line.data(), static_cast<int>(line.size()));
+}
+
+std::optional<std::string> LocalStorage::read(std::string_view key) const {
+  char* text = lq_storage_read(std::string(key).c_str());
+  if (!text) return std::nullopt;
+  std::string out(text);
+  std::free(text);
+  return out;
+}
+
+std::string LocalStorage::write(std::string_view key, std::string_view value) {
+  switch (lq_storage_write(std::string(key).c_str(), std::string(value).c_str())) {
+    case 0:
+      return {};
+    case 1:
+      return "the browser's storage is full";
+    default:
+      return "the browser's storage cannot be used";
+  }
+}
+
+void WebClipboard::setText(std::string_view text) {
+  // Malformed UTF-8 would reach the page as U+FFFD anyway; say so, as the desktop does.
+  local_ = utf8::isValid(text) ? std::string(text) : utf8::encode(utf8::decode(text));
+  if (local_.size() != text.size() || local_ != text) {
+    log_.info("clipboard text held malformed UTF-8; it was cleaned");
+  }
+  lq_clipboard_write(local_.data(), static_cast<int>(local_.size()));
+}
+
+void WebLinks::open(std::string_view url) {
+  const LinkCheck check = checkLink(url);
+  if (check.verdict != LinkVerdict::Allowed) {
+    log_.error(fmt::format("not opening a link: {}", check.reason));
+    return;
+  }
+  lq_open_link(url.data(), static_cast<int>(url.size()));
+}
+
+void WebHaptics::vibrate() {
+  if (lq_vibrate(kVibrateMs) != 0 || said_) return;
+  said_ = true;
+  log_.info("this browser cannot vibrate");
+}
+
+std::int32_t WebNotifications::schedule(const LocalNotification& n, std::string_view) {
+  if (!said_) {
+    said_ = true;
+    log_.info(fmt::format("reminders are not scheduled by the web page (\"{}\" is not)", n.title));
+  }
+  return next_++;
+}
+
+bool WebAudio::prepare(std::string_view clip) {
+  if (!sdl::isKnownClip(clip)) {
+    log_.error(fmt::format("unknown sound clip: {}", clip));
+    return false;
+  }
+  if (!lq_audio_ready() || uploaded_.contains(clip)) return true;
+  const std::string name(clip);
+  if (!lq_audio_has(name.c_str())) {
+    const auto samples = sdl::synthesiseClip(clip);
+    if (!samples) return false;
+    lq_audio_upload(name.c_str(), samples->data(), static_cast<int>(samples->size()),
+                    sdl::kSampleRate);
+  }
+  uploaded_.emplace(name);
+  return true;
+}
+
+void WebAudio::play(int source, std::string_view clip, bool loop, float volume) {
+  if (!clip.empty()) {
+    if (!prepare(clip)) return;
+    wanted_[source] = std::string(clip);
+  }
+  lq_audio_play(source, std::string(clip).c_str(), loop ? 1 : 0, volume);
+}
+
+void WebAudio::pause(int source) {
+  lq_audio_pause(source);
+}
+
+void WebAudio::playOneShot(int source, std::string_view clip, float volume) {
+  if (!lq_audio_ready()) return;  // no sound before the first tap: nothing to catch up on
+  if (!prepare(clip)) return;
+  lq_audio_one_shot(source, std::string(clip).c_str(), volume);
+}
+
+void WebAudio::release(int source) {
+  wanted_.erase(source);
+  lq_audio_release(source);
+}
+
+void WebAudio::unlocked() {
+  for (const auto& [source, clip] : wanted_) prepare(clip);
+}
+
+}  // namespace lq::web

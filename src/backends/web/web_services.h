@@ -1,0 +1,113 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "backends/web/web_prefs.h"
+#include "platform/audio.h"
+#include "platform/clipboard.h"
+#include "platform/haptics.h"
+#include "platform/links.h"
+#include "platform/log.h"
+#include "platform/notifications.h"
+
+// The page's services behind the platform interfaces.
+namespace lq::web {
+
+// Log lines on the browser console: errors as errors, information lines only when asked
+// for (the page's address has ?verbose).
+class ConsoleLog : public Log {
+ public:
+  explicit ConsoleLog(bool verbose) : verbose_(verbose) {}
+  void info(std::string_view line) override;
+  void error(std::string_view line) override;
+
+ private:
+  bool verbose_;
+};
+
+// window.localStorage.
+class LocalStorage : public KeyValueStorage {
+ public:
+  std::optional<std::string> read(std::string_view key) const override;
+  std::string write(std::string_view key, std::string_view value) override;
+};
+
+// The async clipboard API. Writing is fire-and-forget (the browser may refuse outside a
+// tap); the text stays in the game too, so copy and paste inside it always work.
+class WebClipboard : public Clipboard {
+ public:
+  explicit WebClipboard(Log& log) : log_(log) {}
+  void setText(std::string_view text) override;
+  std::string text() const override { return local_; }
+
+ private:
+  Log& log_;
+  std::string local_;
+};
+
+// Allowed links (the desktop's own policy) open in a new tab, without access back to
+// the game's page.
+class WebLinks : public Links {
+ public:
+  explicit WebLinks(Log& log) : log_(log) {}
+  void open(std::string_view url) override;
+
+ private:
+  Log& log_;
+};
+
+// navigator.vibrate where the browser has it; said once where it does not.
+class WebHaptics : public Haptics {
+ public:
+  static constexpr int kVibrateMs = 40;
+  explicit WebHaptics(Log& log) : log_(log) {}
+  void vibrate() override;
+
+ private:
+  Log& log_;
+  bool said_ = false;
+};
+
+// A page cannot schedule a reminder for a time it is not open (there is no server to
+// push one): requests are answered and noted once in the log.
+class WebNotifications : public Notifications {
+ public:
+  explicit WebNotifications(Log& log) : log_(log) {}
+  void registerChannel(const NotificationChannel&) override {}
+  std::int32_t schedule(const LocalNotification& n, std::string_view channel) override;
+  NotificationStatus status(std::int32_t) const override { return NotificationStatus::Unknown; }
+  void cancelAll() override {}
+
+ private:
+  Log& log_;
+  std::int32_t next_ = 1;
+  bool said_ = false;
+};
+
+// WebAudio. Browsers start sound only after a tap, so until then the wanted state of
+// each source is kept on the page and started at the first tap; clips are synthesised
+// here (the desktop's synthesiser) when first needed once sound can play.
+class WebAudio : public Audio {
+ public:
+  explicit WebAudio(Log& log) : log_(log) {}
+  void play(int source, std::string_view clip, bool loop, float volume) override;
+  void pause(int source) override;
+  void playOneShot(int source, std::string_view clip, float volume) override;
+  void release(int source) override;
+
+  // Sound has become possible (the first tap): the clips the sources want are made now.
+  void unlocked();
+
+ private:
+  // False for an unknown clip (logged). Makes the clip when sound can play.
+  bool prepare(std::string_view clip);
+
+  Log& log_;
+  std::map<int, std::string> wanted_;  // each source's own clip
+  std::set<std::string, std::less<>> uploaded_;
+};
+
+}  // namespace lq::web

@@ -1,0 +1,80 @@
+// The same quote and seed make the same board on the desktop and on the web: the same
+// letters hidden (one random source with its own range reduction), the same fields from
+// the same bytes (one malformed-UTF-8 rule), at the same places.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import * as h from './harness.mjs';
+
+const enc = (s) => Buffer.from(s, 'utf8');
+const bytes = (...parts) => Buffer.concat(parts.map((p) => (typeof p === 'string' ? enc(p) : Buffer.from(p))));
+
+// [what, quote bytes, letters to hide, seeds]
+const cases = [
+  ['a plain verse', enc('Be still, and know that I am God.'), 3, [1, 7, 4294967295]],
+  ['a long word', enc('Write in it with a man\'s pen concerning Mahershalalhashbaz.'), 4, [2, 99]],
+  ['a word wider than the board', enc('In the beginning was Thewordthatwaswithgodandthewordwasgodindeed.'), 5, [3]],
+  ['letters beyond ASCII', enc('Café naïve Æon: ÿes, þorn and straße.'), 3, [5, 123456]],
+  ['stray and truncated bytes', bytes('Love ', [0xff, 0xfe], ' is kind ', [0xc3], ' and ', [0xe2, 0x82], ' true'), 3, [11]],
+  ['overlong forms and surrogates', bytes('Be ', [0xc0, 0xaf], ' glad ', [0xed, 0xa0, 0x80], ' in ', [0xf4, 0x90, 0x80, 0x80], ' it'), 2, [13]],
+  ['more letters hidden than it has', enc('Go in peace.'), 40, [17]],
+  ['nothing hidden', enc('Fear not.'), 0, [19]],
+  ['the empty quote', Buffer.alloc(0), 2, [23]],
+];
+
+let server;
+let browser;
+let page;
+
+before(async () => {
+  server = await h.serve();
+  browser = await h.launch();
+  ({ page } = await h.openPage(browser));
+  await page.goto(`${server.url}?no-worker`);
+  await h.waitForGame(page);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+function desktopReports(runs) {
+  const tool = path.join(h.repo, 'build/release/lumenquill-board-report');
+  const input = runs.map(([quote, redact, seed]) => `${quote.length ? quote.toString('hex') : '-'} ${redact} ${seed}`).join('\n');
+  const out = execFileSync(tool, { input: `${input}\n`, encoding: 'utf8', cwd: h.repo });
+  return out.trim().split('\n').map((l) => JSON.parse(l));
+}
+
+async function webReport(quote, redact, seed) {
+  const text = await page.evaluate(([q, r, s]) => {
+    const m = window.lumenquill;
+    const p = m._malloc(Math.max(q.length, 1));
+    m.HEAPU8.set(q, p);
+    const out = m.UTF8ToString(m._lq_web_board_report(p, q.length, r, s));
+    m._free(p);
+    return out;
+  }, [[...quote], redact, seed]);
+  return JSON.parse(text);
+}
+
+test('desktop and web lay out the same boards', async () => {
+  const runs = cases.flatMap(([what, quote, redact, seeds]) => seeds.map((seed) => [quote, redact, seed, what]));
+  const desktop = desktopReports(runs);
+  assert.equal(desktop.length, runs.length);
+  for (const [i, [quote, redact, seed, what]] of runs.entries()) {
+    const web = await webReport(quote, redact, seed);
+    const label = `${what}, seed ${seed}`;
+    assert.equal(web.screen, 'puzzle', `${label}: the web shows the puzzle`);
+    assert.deepEqual(web.fields, desktop[i].fields, `${label}: the same fields`);
+    if (quote.length > 0 && redact > 0) {
+      assert.ok(web.fields.some((f) => f.editable), `${label}: some letters are hidden`);
+    }
+  }
+  // The seed matters: the plain verse hides other letters under other seeds.
+  const hidden = (r) => r.fields.filter((f) => f.editable).map((f) => f.name).join();
+  const plain = runs.map((r, i) => [r, i]).filter(([r]) => r[3] === 'a plain verse').map(([, i]) => hidden(desktop[i]));
+  assert.ok(new Set(plain).size > 1, `different seeds hide different letters (${plain.join(' / ')})`);
+});

@@ -1,0 +1,139 @@
+// The web build played in Chromium on a phone-sized touch screen: the hub draws, a level
+// opens by taps, letters typed on the on-screen keyboard and on a hardware keyboard show
+// in every linked field, the level is solved, a reload keeps the solve and the coins, the
+// game opens again with the network gone, and nothing lands on the console as an error.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import * as h from './harness.mjs';
+
+let server;
+let browser;
+let session;
+
+before(async () => {
+  server = await h.serve();
+  browser = await h.launch();
+  session = await h.openPage(browser);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Hidden fields of one letter, by the letter: a field is named masked character, right
+// character, position ("*E12"), its text what the player sees.
+function hiddenByLetter(fields) {
+  const groups = new Map();
+  for (const f of fields.filter((x) => x.editable)) {
+    const letter = f.name[1];
+    if (!groups.has(letter)) groups.set(letter, []);
+    groups.get(letter).push(f);
+  }
+  return groups;
+}
+
+// From wherever the game opens to `target` on the way to the chapter "Begin", by taps:
+// the tutorial of a first start is skipped, the intro too, the hub leads to the Dawn
+// Path, where Begin is unlocked (its congratulations closed) the first time and opened.
+// On each screen the first of its controls that is shown is tapped.
+async function walkTo(page, target) {
+  const path = {
+    StartTutorial: ['BackButton'],
+    LumenquillIntro: ['SkipIntro'],
+    Sanctum: ['DawnStart', 'DawnPath'],
+    dawn: ['CongratsScreenClose', 'OpenBeginButton', 'UnlockBeginButton', 'BeginChapter'],
+  };
+  for (let step = 0; step < 20; step++) {
+    const s = await h.settled(page);
+    if (s.screen === target) return s;
+    const next = (path[s.screen] || []).find((n) => s.buttons.some((b) => b.name === n && b.interactable));
+    if (next) await h.tapButton(page, next);
+  }
+  return h.waitForState(page, target, (s) => s.screen === target);
+}
+
+const goToBegin = (page) => walkTo(page, 'beginChapter');
+
+async function openLevel(page, n) {
+  await goToBegin(page);
+  await h.tapButton(page, `Level_${n}`);
+  await h.waitForState(page, 'the puzzle board', (s) => s.screen === 'puzzle' && s.fields.length > 0);
+  return h.settled(page);
+}
+
+// The saved store as the page keeps it: key -> value.
+async function saved(page) {
+  const text = await page.evaluate(() => window.localStorage.getItem('lumenquill.prefs'));
+  const out = new Map();
+  if (text) for (const e of JSON.parse(text).entries) out.set(e.key, e.int ?? e.float ?? e.text);
+  return out;
+}
+
+// Focuses the first field of the group by a tap, types its letter (by the on-screen key
+// or the hardware keyboard), and checks that every field of the group shows it.
+async function typeLetter(page, group, letter, how) {
+  const names = new Set(group.map((f) => f.name));
+  const fields = (await h.settled(page)).fields.filter((f) => names.has(f.name));
+  await h.tapAt(page, fields[0].x, fields[0].y);
+  await h.waitForState(page, `focus on ${fields[0].name}`, (s) => s.focused === fields[0].name);
+  if (how === 'screen') {
+    await h.tapButton(page, `Key_${letter}`);
+  } else {
+    await page.keyboard.press(letter.toLowerCase());
+  }
+  const s = await h.waitForState(page, `${letter} in every linked field`, (st) =>
+    st.completed || st.fields.filter((f) => names.has(f.name)).every((f) => f.text === letter));
+  return s;
+}
+
+test('plays a level by touch and hardware keys, keeps it over a reload and offline', async () => {
+  const { page, problems } = session;
+  await page.goto(server.url);
+  await h.waitForGame(page);
+  await walkTo(page, 'Sanctum');
+  const hubTexts = await h.texts(page);
+  assert.ok(hubTexts.includes('Lumenquill'), `the hub draws its title (${hubTexts.join(' | ')})`);
+
+  const board = await openLevel(page, 1);
+  const groups = [...hiddenByLetter(board.fields)];
+  assert.ok(groups.length >= 2, `level 1 hides at least two letters (${groups.length})`);
+  for (const [i, [letter, fields]] of groups.entries()) {
+    const how = i % 2 === 0 ? 'screen' : 'keyboard';
+    const s = await typeLetter(page, fields, letter, how);
+    if (i < groups.length - 1) assert.equal(s.completed, false, `not solved before the last letter (${letter})`);
+    if (fields.length > 1 && !s.completed) {
+      const shown = s.fields.filter((f) => fields.some((g) => g.name === f.name));
+      assert.ok(shown.every((f) => f.text === letter), `${letter} (${how}) shows in all ${fields.length} fields`);
+    }
+  }
+  await h.waitForState(page, 'the completed panel', (s) => s.completed);
+  const afterSolve = await saved(page);
+  const coins = afterSolve.get('coins');
+  assert.ok(coins > 0, `solving paid coins (${coins})`);
+
+  // The per-frame commit has written everything: a reload comes back to the same.
+  await page.reload();
+  await h.waitForGame(page);
+  const afterReload = await saved(page);
+  assert.equal(afterReload.get('coins'), coins, 'the coins survive the reload');
+  const chapter = await goToBegin(page);
+  assert.ok(chapter.buttons.some((b) => b.name === 'Level_2' && b.interactable),
+    'level 2 is open: the solve of level 1 was kept');
+  await openLevel(page, 2);
+  assert.ok((await h.texts(page)).includes(String(coins)), `the puzzle shows the ${coins} coins`);
+
+  // Offline: the service worker serves the whole build from its cache.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  server.state.down = true;
+  await session.context.setOffline(true);
+  await page.reload();
+  await h.waitForGame(page);
+  await goToBegin(page);
+  assert.equal((await saved(page)).get('coins'), coins, 'offline, the progress is there');
+  await session.context.setOffline(false);
+  server.state.down = false;
+
+  assert.deepEqual(problems, [], 'no console errors');
+});

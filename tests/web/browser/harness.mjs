@@ -1,0 +1,151 @@
+// What the browser tests share: a static server for build/web that can be told to stop
+// answering (the network gone), Debian's Chromium through playwright-core on a phone-sized
+// touch screen, and readers of the game's state.
+import { execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repo = path.resolve(here, '../../..');
+export const site = process.env.LQ_WEB_DIR || path.join(repo, 'build/web');
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves `root`. `down` makes every request fail as a dead network would; `bytes` counts
+// what was sent, by path.
+export async function serve(root = site) {
+  const state = { down: false, sent: new Map() };
+  const server = http.createServer((req, res) => {
+    if (state.down) {
+      req.socket.destroy();
+      return;
+    }
+    const url = new URL(req.url, 'http://localhost');
+    let file = path.join(root, decodeURIComponent(url.pathname));
+    if (!file.startsWith(root)) {
+      res.writeHead(403).end();
+      return;
+    }
+    if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
+    if (!existsSync(file)) {
+      res.writeHead(404).end('not found');
+      return;
+    }
+    res.writeHead(200, {
+      'content-type': types[path.extname(file)] || 'application/octet-stream',
+      'cache-control': 'no-cache',
+    });
+    state.sent.set(url.pathname, (state.sent.get(url.pathname) || 0) + 1);
+    createReadStream(file).pipe(res);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    state,
+    close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+  };
+}
+
+function chromiumPath() {
+  if (process.env.LQ_CHROMIUM) return process.env.LQ_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch {
+      // try the next name
+    }
+  }
+  throw new Error('no chromium on PATH: install Debian\'s chromium (scripts/setup-deps does)');
+}
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// A phone: 390 x 844 CSS pixels at three device pixels each, touch, no mouse.
+export const phone = {
+  viewport: { width: 390, height: 844 },
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+};
+
+// A page of a new context that records console errors and uncaught exceptions.
+export async function openPage(browser, options = {}) {
+  const context = await browser.newContext({ ...phone, ...options });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  return { context, page, problems };
+}
+
+// Waits until the game has drawn a frame.
+export async function waitForGame(page) {
+  await page.waitForFunction(() => window.lumenquill && window.lumenquillPage.frames > 0,
+    null, { timeout: 30000 });
+}
+
+export async function state(page) {
+  return page.evaluate(() => JSON.parse(window.lumenquill.UTF8ToString(window.lumenquill._lq_web_state())));
+}
+
+// Every text the current frame draws.
+export async function texts(page) {
+  return page.evaluate(() => JSON.parse(window.lumenquill.UTF8ToString(window.lumenquill._lq_web_texts())));
+}
+
+// Waits until `test(state)` holds; fails naming the last state seen.
+export async function waitForState(page, what, test, timeout = 10000) {
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    last = await state(page);
+    if (test(last)) return last;
+    await page.waitForTimeout(50);
+  }
+  throw new Error(`waited ${timeout} ms for ${what}; the game shows ${JSON.stringify(last).slice(0, 600)}`);
+}
+
+// The state once everything has stopped moving (two reads a few frames apart agree).
+export async function settled(page) {
+  let last = JSON.stringify(await state(page));
+  for (let i = 0; i < 100; i++) {
+    await page.waitForTimeout(80);
+    const now = JSON.stringify(await state(page));
+    if (now === last) return JSON.parse(now);
+    last = now;
+  }
+  throw new Error(`the game never settled; it shows ${last.slice(0, 600)}`);
+}
+
+// A finger tap at a CSS point of the canvas.
+export async function tapAt(page, x, y) {
+  const box = await page.locator('canvas').boundingBox();
+  await page.touchscreen.tap(box.x + x, box.y + y);
+}
+
+export async function tapButton(page, name) {
+  const s = await waitForState(page, `button ${name}`,
+    (st) => st.buttons.some((b) => b.name === name && b.interactable));
+  const b = s.buttons.find((x) => x.name === name && x.interactable);
+  await tapAt(page, b.x, b.y);
+}
