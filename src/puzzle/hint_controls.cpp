@@ -11,19 +11,30 @@ namespace lq::puzzle {
 
 namespace {
 
-// A notice that closes when tapped.
+// A notice that closes when tapped, or by itself.
 ScreenObject& addNotice(ScreenObject& root, const std::string& name, const std::string& text) {
   ScreenObject& panel = root.addChild(name);
   panel.rect = {0, 120, 320, 120};
   panel.addComponent<Image>("panel");
   panel.addChild(name + "Text").addComponent<TextLabel>(text, 18);
-  ScreenObject* p = &panel;
-  panel.addComponent<Button>().onClick.add([p] { p->setShown(false); });
+  ClosesByItself* closer = &panel.addComponent<ClosesByItself>();
+  panel.addComponent<Button>().onClick.add([closer] { closer->close(); });
   panel.setShown(false);
   return panel;
 }
 
 }  // namespace
+
+// Updates run only while the notice is shown, so the time counts its time on screen.
+void ClosesByItself::update(float dt) {
+  shownFor_ += dt;
+  if (shownFor_ >= seconds) close();
+}
+
+void ClosesByItself::close() {
+  shownFor_ = 0;
+  owner().setShown(false);
+}
 
 boardHints& addHintControls(ScreenObject& root, float transitionTime) {
   ScreenObject* boardObject = root.find(names::kBoard);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/component.h"
 #include "platform/object.h"
 #include "puzzle/hints.h"
 
@@ -13,6 +14,19 @@ inline constexpr const char* kRevealHint = "RevealHint";
 inline constexpr const char* kNotEnoughCoins = "NotEnoughCoins";
 inline constexpr const char* kRevealHintAdvice = "RevealHintAdvice";
 }  // namespace names
+
+// A notice that the player may tap away, and that closes by itself after `seconds` on
+// screen: a notice left open would stay over the board, and over the completed panel too.
+class ClosesByItself : public ComponentOf<ClosesByItself> {
+ public:
+  explicit ClosesByItself(float seconds = 2.5f) : seconds(seconds) {}
+  float seconds;
+  void update(float dt) override;
+  void close();
+
+ private:
+  float shownFor_ = 0;
+};
 
 boardHints& addHintControls(ScreenObject& root, float transitionTime = 0.25f);
 

@@ -307,5 +307,24 @@ TEST_F(RevealHint, NoticesCloseWhenTapped) {
   EXPECT_FALSE(shown(names::kRevealHintAdvice));
 }
 
+// Left open, a notice would stay over the board, and over the completed panel once the
+// player solves the quote behind it.
+TEST_F(RevealHint, NoticesCloseByThemselvesAndCountAfreshWhenShownAgain) {
+  openAbc(0);
+  letterHint();
+  ASSERT_TRUE(shown(names::kNotEnoughCoins));
+  game->stepSeconds(2);
+  EXPECT_TRUE(shown(names::kNotEnoughCoins));
+  game->stepSeconds(1);
+  EXPECT_FALSE(shown(names::kNotEnoughCoins));
+  // Tapped away early, the next showing gets its whole time again.
+  letterHint();
+  game->stepSeconds(2);
+  ASSERT_TRUE(game->tap(names::kNotEnoughCoins));
+  letterHint();
+  game->stepSeconds(2);
+  EXPECT_TRUE(shown(names::kNotEnoughCoins));
+}
+
 }  // namespace
 }  // namespace lq::puzzle

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/button.h"
 #include "platform/image.h"
 #include "platform/text_label.h"
 #include "progress/pref_keys.h"
@@ -138,21 +139,27 @@ TEST_F(UnlockScreensTest, AfterTheFullResetEveryJourneyChapterIsLockedAgain) {
   EXPECT_FALSE(game->get("MindStuff").shownSelf());
 }
 
-TEST_F(UnlockScreensTest, TheDawnPathOpensBeginAtOnceAndRiseOnExperience) {
+// Begin's quotes count towards neither the player level nor the experience, so rise must
+// follow begin itself: a player who has finished begin is never told "Not yet".
+TEST_F(UnlockScreensTest, TheDawnPathOpensBeginAtOnceAndRiseOnceBeginIsFinished) {
   struct Case {
+    const char* begin;
     int level, xp;
     bool opens;
   };
-  for (const Case& c : {Case{0, 6, true}, Case{0, 2, false}, Case{1, 3, true}}) {
+  for (const Case& c : {Case{"111111", 0, 0, true}, Case{"111111", 1, 3, true},
+                        Case{"111110", 0, 6, false}, Case{"", 2, 9, false}}) {
     store.deleteAll();
+    if (*c.begin) store.setText(keys::kBeginLevel, c.begin);
     store.setInt(keys::kPlayerLevel, c.level);
     store.setInt(keys::kXp, c.xp);
     start(names::kDawnPath);
     EXPECT_EQ(text("BeginReqText"), "Start by unlocking this level\nand playing it");
     EXPECT_EQ(text("RiseReqText"), "Finish 'The begining' to play this level");
-    ASSERT_TRUE(tapNamed("UnlockRiseButton"));
-    EXPECT_EQ(shown("CongratsScreen"), c.opens) << c.level << "/" << c.xp;
-    EXPECT_EQ(shown("NotEnoughPanel"), !c.opens);
+    EXPECT_EQ(game->find<Button>("UnlockRiseButton")->interactable(), c.opens) << c.begin;
+    tapNamed("UnlockRiseButton");
+    EXPECT_EQ(shown("CongratsScreen"), c.opens) << c.begin;
+    EXPECT_FALSE(shown("NotEnoughPanel"));
     EXPECT_EQ(store.getText(keys::kRiseLock), c.opens ? "unlocked" : "");
     game->stepSeconds(1.3f);
     EXPECT_EQ(game->get("UnlockScreenRise").shownSelf(), !c.opens);
