@@ -144,6 +144,17 @@ EMSCRIPTEN_KEEPALIVE void lq_web_pointer(int kind, double x, double y) {
   game->changed = true;
 }
 
+// A turn of the mouse wheel (or a touchpad's two-finger swipe) over a CSS point of the
+// canvas, in notches: y > 0 away from the player, towards the top of a page.
+EMSCRIPTEN_KEEPALIVE void lq_web_wheel(double x, double y, double notchesY) {
+  if (!game) return;
+  const lq::sdl::CanvasPoint p = lq::app::toCanvas(x, y);
+  if (p.area != lq::sdl::CanvasArea::Inside) return;
+  const lq::Vec2 c{p.position.x - lq::kCanvasWidth / 2, lq::kCanvasHeight / 2 - p.position.y};
+  game->session.runtime().wheel({c, {0, static_cast<float>(notchesY)}});
+  game->changed = true;
+}
+
 // Returns 1 when the game used the key (the page then stops the browser's own action).
 EMSCRIPTEN_KEEPALIVE int lq_web_key(const char* key, int modifierHeld) {
   if (!game) return 0;

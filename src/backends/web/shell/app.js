@@ -68,6 +68,14 @@
     };
     canvas.addEventListener('pointerup', up);
     canvas.addEventListener('pointercancel', up);
+    // The wheel scrolls the game's lists: a notch is about a hundred pixels of the page's
+    // own scrolling, a line three.
+    canvas.addEventListener('wheel', function (e) {
+      var dy = e.deltaMode === 1 ? e.deltaY / 3 : e.deltaMode === 2 ? e.deltaY * 10 : e.deltaY / 100;
+      var p = point(e);
+      game._lq_web_wheel(p[0], p[1], -dy);
+      e.preventDefault();
+    }, { passive: false });
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     window.addEventListener('keydown', function (e) {
       var held = e.ctrlKey || e.altKey || e.metaKey ? 1 : 0;

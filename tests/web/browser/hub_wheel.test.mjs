@@ -1,0 +1,62 @@
+// The hub's list of paths on a desktop browser: the mouse wheel over it brings the next
+// path to the marker, where its title shows; the wheel back brings the first again.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import * as h from './harness.mjs';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await h.serve();
+  browser = await h.launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function click(page, name) {
+  const s = await h.waitForState(page, `button ${name}`,
+    (st) => st.buttons.some((b) => b.name === name && b.interactable));
+  const b = s.buttons.find((x) => x.name === name && x.interactable);
+  const box = await page.locator('canvas').boundingBox();
+  await page.mouse.click(box.x + b.x, box.y + b.y);
+}
+
+test('the mouse wheel scrolls the hub list', async () => {
+  const { page, problems } = await h.openPage(browser, {
+    viewport: { width: 480, height: 854 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false,
+  });
+  await page.goto(server.url);
+  await h.waitForGame(page);
+  // A new player: past the tutorial and the intro, once along the dawn path and back.
+  const path = { StartTutorial: 'BackButton', LumenquillIntro: 'SkipIntro', Sanctum: 'DawnStart', dawn: 'BackButton' };
+  let s;
+  const seen = [];
+  for (let step = 0; step < 60; step++) {
+    s = await h.settled(page);
+    seen.push(s.screen);
+    if (s.screen === 'Sanctum' && s.buttons.some((b) => b.name === 'Journey')) break;
+    if (path[s.screen]) await click(page, path[s.screen]);
+  }
+  const journey = s.buttons.find((b) => b.name === 'Journey');
+  assert.ok(journey, `no Journey after ${seen.join(', ')}`);
+  assert.ok((await h.texts(page)).includes('The Dawn Path'));
+  assert.ok(!(await h.texts(page)).includes('The Journey'));
+
+  const box = await page.locator('canvas').boundingBox();
+  await page.mouse.move(box.x + journey.x, box.y + journey.y);
+  await page.mouse.wheel(0, 200);
+  await h.settled(page);
+  const after = await h.texts(page);
+  assert.ok(after.includes('The Journey'), JSON.stringify(after));
+  assert.ok(!after.includes('The Dawn Path'));
+
+  await page.mouse.wheel(0, -600);
+  await h.settled(page);
+  assert.ok((await h.texts(page)).includes('The Dawn Path'));
+  assert.deepEqual(problems, []);
+});
