@@ -26,12 +26,10 @@
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_services.h"
 #include "backends/sdl/sdl_window.h"
+#include "backends/sdl/window_icon.h"
 #include "backends/sqlite/sqlite_prefs.h"
 #include "content/content_folder.h"
-
-#ifndef LQ_VERSION
-#define LQ_VERSION "0"
-#endif
+#include "lq_version.h"
 
 namespace lq::app {
 
@@ -181,6 +179,7 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
     sayNoDisplay(log, "the one named by DISPLAY or WAYLAND_DISPLAY cannot be opened");
     return kExitFailed;
   }
+  sdl::applyWindowIcon(window->window(), log);
   // SDL falls back to its invisible offscreen driver when no display answers; a window
   // nobody sees is no window.
   const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;

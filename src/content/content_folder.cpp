@@ -145,21 +145,26 @@ ContentLoad loadContentFolder(const fs::path& dir) {
   return loadContentFolder(dir, shippedChapters());
 }
 
-std::optional<fs::path> findContentDir() {
+std::vector<fs::path> contentDirCandidates(const fs::path& executableDir) {
   std::vector<fs::path> candidates;
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const fs::path bin = exe.parent_path();
-    candidates.push_back(bin / "assets" / "content");
-    candidates.push_back(bin / ".." / "assets" / "content");
-    candidates.push_back(bin / ".." / ".." / "assets" / "content");
-    candidates.push_back(bin / ".." / "share" / "lumenquill" / "content");
+  if (!executableDir.empty()) {
+    // An installation first, so that a prefix placed inside a source checkout still plays
+    // what was installed with it.
+    candidates.push_back(executableDir / ".." / "share" / "lumenquill" / "content");
+    candidates.push_back(executableDir / "assets" / "content");
+    candidates.push_back(executableDir / ".." / "assets" / "content");
+    candidates.push_back(executableDir / ".." / ".." / "assets" / "content");
   }
 #ifdef LQ_SOURCE_CONTENT_DIR
   candidates.emplace_back(LQ_SOURCE_CONTENT_DIR);
 #endif
-  for (const fs::path& c : candidates) {
+  return candidates;
+}
+
+std::optional<fs::path> findContentDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  for (const fs::path& c : contentDirCandidates(ec ? fs::path() : exe.parent_path())) {
     if (!fs::is_directory(c, ec)) continue;
     const fs::path tidy = fs::weakly_canonical(c, ec);
     return ec ? c : tidy;

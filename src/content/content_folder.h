@@ -39,9 +39,13 @@ struct ChapterText {
 ContentLoad loadContentTexts(std::span<const ChapterText> files,
                              std::span<const std::string_view> requiredChapters);
 
-// Where the shipped content lives: "assets/content" beside the program or up to two folders
-// above it (a build folder inside the source tree), "share/lumenquill/content" of an
-// installation, or else the source tree this program was built from.
+// Where the shipped content may live, in the order it is looked for, for a program in
+// `executableDir` (empty when unknown): "share/lumenquill/content" of an installation,
+// "assets/content" beside the program or up to two folders above it (a build folder inside
+// the source tree), then the source tree this program was built from.
+std::vector<std::filesystem::path> contentDirCandidates(const std::filesystem::path& executableDir);
+
+// The first of those that is a folder, for the running program.
 std::optional<std::filesystem::path> findContentDir();
 
 }  // namespace lq::content

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "lq_version.h"
 #include "tool/command_table.h"
 #include "tool/reset_commands.h"
 #include "tool/tool_context.h"
@@ -15,6 +16,7 @@ namespace {
 struct CommandLine {
   std::optional<std::filesystem::path> dataDir;
   bool help = false;
+  bool version = false;
   bool verbose = false;
   std::vector<std::string> words;
   std::string error;
@@ -31,6 +33,8 @@ CommandLine parse(const std::vector<std::string>& args) {
       optionsEnded = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
     } else if (a == "--verbose") {
       cl.verbose = true;
     } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
@@ -75,6 +79,7 @@ void printHelp(std::ostream& out, std::string_view group) {
          "  --data-dir DIR  the folder holding prefs.db (default: $XDG_DATA_HOME/lumenquill,\n"
          "                  else ~/.local/share/lumenquill)\n"
          "  --verbose       also print the store's information lines\n"
+         "  --version       print the version and exit\n"
          "  --help          this text; after a command, that command's usage and, for the\n"
          "                  resets and shortcuts, every value it writes\n\n"
          "Every command that reads or changes the store opens DIR/prefs.db, creating it\n"
@@ -143,6 +148,10 @@ int runTool(const std::vector<std::string>& args, ToolIo io) {
     return static_cast<int>(ExitCode::Usage);
   };
   if (!cl.error.empty()) return usageError(cl.error);
+  if (cl.version) {
+    io.out << "lumenquill-tool " << LQ_VERSION << "\n";
+    return finish(io.out, io.err, ExitCode::Ok);
+  }
   if (cl.words.empty()) {
     if (cl.help) {
       printHelp(io.out, {});

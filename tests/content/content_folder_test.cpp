@@ -219,6 +219,16 @@ TEST(ShippedContent, DifficultyRisesFromFirstToLastLevel) {
   }
 }
 
+TEST(ShippedContent, AnInstallationIsLookedAtBeforeTheBuildTree) {
+  const auto got = contentDirCandidates("/p/bin");
+  ASSERT_GE(got.size(), 4u);
+  EXPECT_EQ(got[0], fs::path("/p/bin/../share/lumenquill/content"));
+  EXPECT_EQ(got[1], fs::path("/p/bin/assets/content"));
+  EXPECT_EQ(got[3], fs::path("/p/bin/../../assets/content"));
+  // Without a known program folder only the source tree is left.
+  EXPECT_LE(contentDirCandidates({}).size(), 1u);
+}
+
 TEST(ShippedContent, FoundBesideTheProgramOrInTheSourceTree) {
   const auto dir = findContentDir();
   ASSERT_TRUE(dir.has_value());

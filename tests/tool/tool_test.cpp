@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "backends/sqlite/sqlite_prefs.h"
+#include "lq_version.h"
 #include "store/recording_log.h"
 #include "store/store_test_util.h"
 #include "store/temp_dir.h"
@@ -366,6 +367,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"reset", "CHAPTER", "--help"},
                   0,
                   "Name what it works on"},
+        UsageCase{"Version", {"--version"}, 0, "lumenquill-tool " LQ_VERSION "\n"},
+        UsageCase{"VersionBeforeACommand", {"--version", "prefs", "list"}, 0, LQ_VERSION},
         UsageCase{"NoCommand", {}, 2, "no command given"},
         UsageCase{"UnknownGroup", {"prefz"}, 2, "unknown command \"prefz\""},
         UsageCase{"GroupAlone", {"prefs"}, 2, "list, get, set, delete-all, export, import"},

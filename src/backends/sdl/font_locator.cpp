@@ -14,6 +14,7 @@ std::vector<std::string> fontDirectories(std::string_view executableDir) {
   if (!executableDir.empty()) {
     std::string base(executableDir);
     if (base.back() != '/') base.push_back('/');
+    dirs.push_back(base + "../share/lumenquill/fonts/");
     dirs.push_back(base + "fonts/");
     dirs.push_back(base + "../fonts/");
   }

@@ -17,9 +17,9 @@ inline constexpr std::string_view kRegularFontFile = "DejaVuSans.ttf";
 inline constexpr std::string_view kBoldFontFile = "DejaVuSans-Bold.ttf";
 inline constexpr std::string_view kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
 
-// Where fonts are looked for, in order: the build copies them beside the programs
-// (fonts/ next to the game, ../fonts/ for the test and bench programs one folder down),
-// then the system's font folder.
+// Where fonts are looked for, in order: an installation's share/lumenquill/fonts/, the
+// build's copies beside the programs (fonts/ next to the game, ../fonts/ for the test and
+// bench programs one folder down), then the system's font folder.
 std::vector<std::string> fontDirectories(std::string_view executableDir);
 
 // The first directory holding each face. No regular face anywhere gives nullopt.

@@ -41,6 +41,10 @@ RendererKind rendererForThisMachine(Log& log) {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, Log& log) {
   auto self = std::make_unique<SdlWindow>(Key{});
+  // The desktop ties the window to the game's menu entry by this class; SDL reads it from
+  // the environment when video starts. A class the user set stays.
+  setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log.error(fmt::format("no display: {}", SDL_GetError()));
     return nullptr;

@@ -19,6 +19,9 @@ enum class WindowVisibility { Shown, Hidden };
 // (headless drivers report small made-up displays).
 enum class DisplayFit { ShrinkToDisplay, Exact };
 
+// The window's class, the StartupWMClass of the game's desktop entry.
+inline constexpr const char* kWindowClass = "lumenquill";
+
 struct WindowOptions {
   std::string title = "Lumenquill";
   // In window points; shrunk to fit the display when it is smaller.
