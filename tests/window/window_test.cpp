@@ -210,5 +210,26 @@ TEST_F(RealWindowTest, ATappedFieldTakesATypedLetterInEveryLinkedField) {
   EXPECT_TRUE(linkedShowIt(json::parse(lq::testing::readFile(dir_ / "state.json"))));
 }
 
+// The desktop ties the window to the game's menu entry by its class, shows its title and its
+// icon (the 128 px one drawn at build time).
+TEST_F(RealWindowTest, TheWindowCarriesTheMenuEntrysClassTitleAndIcon) {
+  const std::string xprop = lq::testing::findOnPath("xprop");
+  if (xprop.empty()) GTEST_SKIP() << "needs xprop (apt-get install x11-utils)";
+  game_ = std::make_unique<Child>(std::vector<std::string>{kGame, "--data-dir", dir_ / "data"},
+                                  gameEnv());
+  std::string window = xdotool({"search", "--sync", "--class", "^lumenquill$"});
+  window = window.substr(0, window.find('\n'));
+  ASSERT_FALSE(window.empty());
+  EXPECT_EQ(xdotool({"getwindowname", window}), "Lumenquill\n");
+  const auto props =
+      runChild({xprop, "-id", window, "WM_CLASS", "_NET_WM_ICON"}, {{"DISPLAY", display_}}, 20s);
+  EXPECT_NE(props.out.find("WM_CLASS(STRING) = \"lumenquill\""), std::string::npos) << props.out;
+  EXPECT_NE(props.out.find("Icon (128 x 128)"), std::string::npos)
+      << props.out.substr(0, 200) << "\ngame log:\n"
+      << game_->err();
+  game_->signal(SIGTERM);
+  EXPECT_EQ(game_->wait(10s), 0) << game_->err();
+}
+
 }  // namespace
 }  // namespace lq::window
