@@ -133,7 +133,7 @@ manual_pages)
     page_text=$(zcat "$page" | sed 's/\\-/-/g; s/\\f[BIRP]//g')
     page_options=$(options <<<"$page_text")
     [ "$help_options" = "$page_options" ] ||
-      fail "$name: --help and the manual page differ: $(diff <(echo "$help_options") \
+      fail "$name: --help and packaging/man/$name.$section.in differ (< only in --help, > only in the page): $(diff <(echo "$help_options") \
         <(echo "$page_options") || true)"
     grep -q "^.TH [A-Z\\-]* $section .* \"lumenquill $version\"" <(zcat "$page") ||
       fail "$name's page does not name version $version"
