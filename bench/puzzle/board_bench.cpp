@@ -6,6 +6,7 @@
 
 #include "backends/headless/headless_game.h"
 #include "platform/button.h"
+#include "progress/pref_keys.h"
 #include "puzzle/board.h"
 #include "puzzle/board_layout.h"
 #include "puzzle/letter_size.h"
@@ -41,12 +42,14 @@ void BM_RedactAndLayout(benchmark::State& state) {
 BENCHMARK(BM_RedactAndLayout)->Arg(50)->Arg(300)->Arg(3000)->Complexity();
 
 struct Screen {
-  explicit Screen(std::size_t length) {
+  // `keep`: unsolved boards kept in the store (the player's switch).
+  explicit Screen(std::size_t length, bool keep = false) {
     ScreenList screens;
     screens.add("Menu", [](ScreenObject&) {});
     screens.add("Puzzle", [](ScreenObject& root) { buildPuzzleScreen(root); });
     game = std::make_unique<headless::HeadlessGame>(std::move(screens));
     game->start("Menu");
+    game->prefs().setInt(keys::kKeepBoards, keep ? 1 : 0);
     staticData& r = game->runtime().shared<staticData>();
     r.theme = "mind";
     r.level = 1;
@@ -80,7 +83,7 @@ BENCHMARK(BM_PuzzleScreenLoad)
     ->Unit(benchmark::kMillisecond);
 
 struct PressSetup {
-  explicit PressSetup(std::size_t length) : s(length) {
+  explicit PressSetup(std::size_t length, bool keep = false) : s(length, keep) {
     s.load();
     board = s.game->find<instantiateInputField>(names::kBoard);
     keyboard = s.game->find<keyboardHandler>(names::kKeyboard);
@@ -133,6 +136,57 @@ void BM_KeyPressWithFrame(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_KeyPressWithFrame)->Arg(50)->Arg(300)->Arg(3000)->Complexity();
+
+// A key press's frame with the board kept (1) or not (0): keeping it stores what the board
+// shows after the press.
+void BM_KeyPressFrameKeepingTheBoard(benchmark::State& state) {
+  PressSetup p(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+  bool flip = false;
+  for (auto _ : state) {
+    p.press(flip ? 'Q' : 'X');
+    flip = !flip;
+    p.s.game->step();
+    state.PauseTiming();
+    p.s.game->audio().clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_KeyPressFrameKeepingTheBoard)->ArgsProduct({{50, 300, 3000}, {0, 1}});
+
+// Opening the level fresh (0) or from a kept board with a letter typed (1). Both hide the
+// same five letters (t, h, e, a, r), so they build the same board.
+void BM_PuzzleScreenLoadResumed(benchmark::State& state) {
+  const bool resumed = state.range(1) != 0;
+  const std::vector<int> picks = {0, 1, 2, 6, 7};
+  Screen s(static_cast<std::size_t>(state.range(0)), true);
+  s.game->random().script(picks);
+  s.load();  // to the puzzle
+  auto* keyboard = s.game->find<keyboardHandler>(names::kKeyboard);
+  for (keyboardStop* f : s.game->find<instantiateInputField>(names::kBoard)->liveFields()) {
+    if (!f->editable()) continue;
+    keyboard->selected.reset(f);
+    keyboard->keyOf(U'X')->press();
+    break;
+  }
+  s.game->step();
+  if (!resumed) s.game->prefs().setInt(keys::kKeepBoards, 0);
+  s.load();  // back to the menu
+  for (auto _ : state) {
+    if (!resumed) {
+      state.PauseTiming();
+      s.game->random().script(picks);
+      state.ResumeTiming();
+    }
+    s.load();  // to the puzzle
+    state.PauseTiming();
+    s.load();
+    s.game->audio().clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PuzzleScreenLoadResumed)
+    ->ArgsProduct({{50, 300, 3000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lq::puzzle

@@ -155,6 +155,7 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   std::optional<KeptBoard> loadKeptBoard();
   void applyKept(const KeptBoard& kept);
   void clearKeptBoard();
+  std::string keptValue();
   void refreshUndoButton();
   bool applyEntry(const LetterEntry& e, bool forward);
 
@@ -162,6 +163,8 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   LetterSize chosenSize_;
   std::string boardKey_;    // where this chapter's unsolved board is kept
   std::string lastStored_;  // what was last stored there
+  std::string keptPrefix_;  // the kept board's text up to its states
+  bool restoring_ = false;
   EntryHistory history_;
   bool solved_ = false;  // the stored size's triple; the members hold what is laid out
 };

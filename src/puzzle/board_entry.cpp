@@ -26,9 +26,12 @@ std::int32_t addCoins(std::int32_t balance, std::int32_t reward) {
 void instantiateInputField::addEntryHandlers(keyboardStop& field) {
   keyboardStop* f = &field;
   const std::int64_t position = positionNumber(field.owner().name()).value_or(0);
-  field.onValueChanged.add(lifetime(), [this, f](const std::string&) { updateOthers(*f); });
-  field.onValueChanged.add(lifetime(),
-                           [this, position](const std::string&) { selectNextField(position); });
+  field.onValueChanged.add(lifetime(), [this, f](const std::string&) {
+    if (!restoring_) updateOthers(*f);
+  });
+  field.onValueChanged.add(lifetime(), [this, position](const std::string&) {
+    if (!restoring_) selectNextField(position);
+  });
 }
 
 char32_t instantiateInputField::MyValidate(char32_t typed, keyboardStop& /*field*/) {

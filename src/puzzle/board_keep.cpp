@@ -64,18 +64,22 @@ KeptBoard instantiateInputField::keptBoard() const {
 }
 
 void instantiateInputField::applyKept(const KeptBoard& kept) {
+  // Fields stand in reading order, as the kept positions do: one walk over both.
+  std::size_t next = 0;
+  restoring_ = true;  // shown as it was: nothing is typed, checked or focused
   for (FieldRef& slot : fields) {
     keyboardStop* g = slot.get();
     if (!g || !g->editable()) continue;
     const auto position = positionNumber(g->owner().name());
     if (!position) continue;
-    const auto at = std::lower_bound(kept.hidden.begin(), kept.hidden.end(),
-                                     static_cast<std::size_t>(*position));
-    if (at == kept.hidden.end() || *at != static_cast<std::size_t>(*position)) continue;
-    const char state = kept.states[static_cast<std::size_t>(at - kept.hidden.begin())];
+    const auto at = static_cast<std::size_t>(*position);
+    while (next < kept.hidden.size() && kept.hidden[next] < at) ++next;
+    if (next == kept.hidden.size()) break;
+    if (kept.hidden[next] != at) continue;
+    const char state = kept.states[next];
     if (state == kKeptLocked) {
       const std::string name = g->owner().name();
-      if (keyboardStop* locked = lockField(static_cast<std::size_t>(*position), *g)) {
+      if (keyboardStop* locked = lockField(at, *g)) {
         g->owner().destroy();
         slot.reset(locked);
         for (FieldRef& clue : fieldsUnder) {
@@ -85,19 +89,32 @@ void instantiateInputField::applyKept(const KeptBoard& kept) {
         if (keyboard) keyboard->disableKey(correctCharacter(name));
       }
     } else if (state != kKeptEmpty) {
-      // Shown as it was, without running the entry handlers: nothing is typed.
-      g->removeAllChangeHandlers();
       g->setText(std::string(1, state));
-      addEntryHandlers(*g);
     }
   }
+  restoring_ = false;
   onBoardChanged.emit();
+}
+
+std::string instantiateInputField::keptValue() {
+  // The hidden places never change for a board: their part is encoded once.
+  if (keptPrefix_.empty()) {
+    KeptBoard b = keptBoard();
+    b.states.clear();
+    keptPrefix_ = encodeKeptBoard(b);
+  }
+  std::string value = keptPrefix_;
+  for (const FieldRef& r : fields) {
+    const keyboardStop* f = r.get();
+    if (f && isHiddenName(f->owner().name())) value.push_back(keptState(*f));
+  }
+  return value;
 }
 
 void instantiateInputField::storeBoard() {
   onBoardChanged.emit();
   if (!keepBoards || boardKey_.empty() || solved_) return;
-  std::string value = encodeKeptBoard(keptBoard());
+  std::string value = keptValue();
   if (value == lastStored_) return;
   platform().prefs.setText(boardKey_, value);
   lastStored_ = std::move(value);
