@@ -8,6 +8,9 @@
 
 #include "app/child_process.h"
 #include "content/chapter_loader.h"
+#include "nlohmann/json.hpp"
+#include "puzzle/kept_board.h"
+#include "puzzle/redaction.h"
 
 namespace lq::app {
 namespace {
@@ -154,6 +157,70 @@ TEST(GameProcessTest, PlaysTheQuotesOfAnotherContentFolder) {
   for (const char* field : {"Q0\"", "Z6\"", "J18\"", "S26\""}) {
     EXPECT_NE(state.find(field), std::string::npos) << field << " in " << state;
   }
+}
+
+// Killed in the middle of a level, the game loses nothing: the letter typed is back when
+// the level opens again, and the coins are as they were.
+TEST(GameProcessTest, AHalfSolvedLevelSurvivesASigkill) {
+  TempDir dir;
+  const std::string data = dir / "data";
+  ASSERT_EQ(runChild({kTool, "--data-dir", data, "prefs", "set", "mindlock", "unlocked", "--text"})
+                .exitCode,
+            0);
+  ASSERT_EQ(runChild({kTool, "--data-dir", data, "prefs", "set", "coins", "45", "--int"}).exitCode,
+            0);
+  auto get = [&](const char* key) {
+    const ChildResult r = runChild({kTool, "--data-dir", data, "prefs", "get", key});
+    return r.exitCode == 0 ? firstLine(r.out) : std::string();
+  };
+  std::string kept;
+  {
+    // The bot types one letter and then stands still, as a player who stopped.
+    lq::testing::Child game({kGame, "--data-dir", data, "--autoplay", "mind:1", "--screenshot",
+                             dir / "held.png", "--screenshot-at", "typing", "--frames", "100000"},
+                            headless());
+    ASSERT_TRUE(game.started());
+    for (int i = 0; i < 400 && kept.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      kept = get("mindBoard");
+    }
+    ASSERT_FALSE(kept.empty()) << game.err();
+    game.signal(SIGKILL);
+    game.wait(std::chrono::seconds(10));
+  }
+  EXPECT_EQ(get("mindBoard"), kept);
+  EXPECT_EQ(get("coins"), "45");
+
+  EnvChanges env = headless();
+  env["LQ_DUMP_STATE"] = dir / "state.json";
+  const ChildResult reopened =
+      runChild({kGame, "--data-dir", data, "--autoplay", "mind:1", "--screenshot",
+                dir / "reopened.png", "--screenshot-at", "puzzle", "--frames", "2"},
+               env);
+  ASSERT_EQ(reopened.exitCode, 0) << reopened.err;
+  const auto mind = content::loadChapterFile("assets/content/mind.json");
+  ASSERT_TRUE(mind.ok());
+  const std::u32string text = puzzle::boardText(mind.chapter->levels[0].quote);
+  const auto board = puzzle::readKeptBoard(kept, 1, text).board;
+  ASSERT_TRUE(board) << kept;
+  const auto state = nlohmann::json::parse(lq::testing::readFile(dir / "state.json"));
+  int typed = 0;
+  for (std::size_t i = 0; i < board->hidden.size(); ++i) {
+    if (board->states[i] == puzzle::kKeptEmpty) continue;
+    ++typed;
+    const std::string suffix = std::to_string(board->hidden[i]);
+    bool found = false;
+    for (const auto& f : state["fields"]) {
+      const std::string name = f["name"];
+      if (name[0] == '*' && name.substr(2) == suffix) {
+        found = true;
+        EXPECT_EQ(f["text"], std::string(1, board->states[i])) << name;
+      }
+    }
+    EXPECT_TRUE(found) << suffix;
+  }
+  EXPECT_GT(typed, 0);
+  EXPECT_EQ(get("coins"), "45");
 }
 
 TEST(GameProcessTest, WithoutADisplaySaysSoAndPointsToScreenshots) {
