@@ -78,6 +78,21 @@ InputAction translateEvent(const SDL_Event& e, int windowWidth, int windowHeight
         a.kind = InputAction::Kind::Key;
         a.key = {KeyEvent::Key::Space, 0};
       }
+      // A held key repeats. Moving and deleting may, but a held letter would run on into
+      // every empty field, and a held Escape, Enter or Space would leave or press screen
+      // after screen: they count once.
+      if (e.key.repeat != 0 && a.kind == InputAction::Kind::Key) {
+        switch (a.key.key) {
+          case KeyEvent::Key::Letter:
+          case KeyEvent::Key::Escape:
+          case KeyEvent::Key::Enter:
+          case KeyEvent::Key::Space:
+            a.kind = InputAction::Kind::None;
+            break;
+          default:
+            break;
+        }
+      }
       break;
     }
     default:

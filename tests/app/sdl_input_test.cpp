@@ -40,6 +40,25 @@ TEST(SdlInputTest, KeysBecomeLettersBackspaceAndEscape) {
   }
 }
 
+// Held down, a letter would fill every empty field one after another and Escape would
+// leave screen after screen; moving and deleting keep repeating.
+TEST(SdlInputTest, AHeldKeyRepeatsOnlyWhereRepeatingHelps) {
+  struct Case {
+    SDL_Keycode key;
+    bool repeats;
+  };
+  for (const Case& c : {Case{SDLK_m, false}, Case{SDLK_ESCAPE, false}, Case{SDLK_RETURN, false},
+                        Case{SDLK_SPACE, false}, Case{SDLK_BACKSPACE, true}, Case{SDLK_LEFT, true},
+                        Case{SDLK_TAB, true}}) {
+    SDL_Event held = keyDown(c.key);
+    EXPECT_EQ(translateEvent(held, 480, 854).kind, InputAction::Kind::Key) << c.key;
+    held.key.repeat = 1;
+    EXPECT_EQ(translateEvent(held, 480, 854).kind,
+              c.repeats ? InputAction::Kind::Key : InputAction::Kind::None)
+        << c.key;
+  }
+}
+
 TEST(SdlInputTest, TouchScalesToTheWindowAndSynthesisedMouseIsIgnored) {
   SDL_Event f{};
   f.type = SDL_FINGERDOWN;
