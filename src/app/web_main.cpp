@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -63,6 +64,18 @@ struct WebWorld {
   Platform platform;
 };
 
+// How long the game's frames take on the main thread (step and drawing), for the
+// browser run that measures the budgets.
+struct FrameTimes {
+  static constexpr std::size_t kKept = 2000;
+  long frames = 0;
+  std::vector<double> drawnMs;  // of the frames that drew, the first kKept
+  void reset() {
+    frames = 0;
+    drawnMs.clear();
+  }
+};
+
 struct WebGame {
   WebGame(bool verbose, content::Content loaded)
       : world(verbose), content(std::move(loaded)), session(world.platform, content, world.ads) {}
@@ -74,6 +87,7 @@ struct WebGame {
   DrawList shown;
   bool changed = true;
   double lastMs = 0;
+  FrameTimes times;
   std::string state;  // the last lq_web_state answer, kept for the page to read
 };
 
@@ -82,6 +96,7 @@ std::unique_ptr<WebGame> game;
 void frame() {
   Runtime& rt = game->session.runtime();
   const double now = emscripten_get_now();
+  bool drew = false;
   float dt = game->lastMs > 0 ? static_cast<float>((now - game->lastMs) / 1000.0) : 1.0f / 60;
   game->lastMs = now;
   rt.step(std::min(dt, kMaxStep));
@@ -93,7 +108,11 @@ void frame() {
     game->renderer.draw(list);
     game->shown = list;
     game->changed = false;
+    drew = true;
   }
+  FrameTimes& t = game->times;
+  ++t.frames;
+  if (drew && t.drawnMs.size() < FrameTimes::kKept) t.drawnMs.push_back(emscripten_get_now() - now);
 }
 
 // A CSS-pixel point of the canvas element on the game canvas (top-left origin).
@@ -103,19 +122,25 @@ sdl::CanvasPoint toCanvas(double x, double y) {
 }
 
 bool startGame(bool verbose) {
+  const double t0 = emscripten_get_now();
   const auto files = web::embeddedChapters();
   content::ContentLoad load = content::loadContentTexts(files, content::shippedChapters());
+  const double t1 = emscripten_get_now();
   if (!load.ok()) {
     web::ConsoleLog(true).error(content::startupMessage(load.problems));
     return false;
   }
   game = std::make_unique<WebGame>(verbose, std::move(*load.content));
-  game->world.log.info(fmt::format("content: {} chapters, {} levels", game->content.chapters.size(),
-                                   game->content.levelCount()));
+  const double t2 = emscripten_get_now();
   if (auto error = game->session.start()) {
     game->world.log.error(*error);
     return false;
   }
+  game->world.log.info(fmt::format(
+      "content: {} chapters, {} levels; start-up: content {:.1f} ms, store and session {:.1f} "
+      "ms, first screen {:.1f} ms",
+      game->content.chapters.size(), game->content.levelCount(), t1 - t0, t2 - t1,
+      emscripten_get_now() - t2));
   lq_storage_persist();
   return true;
 }
@@ -165,6 +190,16 @@ EMSCRIPTEN_KEEPALIVE int lq_web_key(const char* key, int modifierHeld) {
   return 1;
 }
 
+// The font has loaded: the first frame now (not at the next animation frame), then one
+// each animation frame.
+EMSCRIPTEN_KEEPALIVE void lq_web_begin() {
+  if (!game) return;
+  const double t = emscripten_get_now();
+  lq::app::frame();
+  game->world.log.info(fmt::format("first frame drawn in {:.1f} ms", emscripten_get_now() - t));
+  emscripten_set_main_loop(lq::app::frame, 0, false);
+}
+
 // The canvas changed size or pixel ratio: draw again.
 EMSCRIPTEN_KEEPALIVE void lq_web_resize() {
   if (game) game->changed = true;
@@ -198,6 +233,18 @@ EMSCRIPTEN_KEEPALIVE const char* lq_web_texts() {
   return game->state.c_str();
 }
 
+// Measuring hook: the frames since the last reset, and how long each that drew took.
+EMSCRIPTEN_KEEPALIVE const char* lq_web_frame_stats() {
+  if (!game) return "{}";
+  game->state =
+      nlohmann::json{{"frames", game->times.frames}, {"drawnMs", game->times.drawnMs}}.dump();
+  return game->state.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void lq_web_frame_stats_reset() {
+  if (game) game->times.reset();
+}
+
 // Test hook: the board report of the cross-build test.
 EMSCRIPTEN_KEEPALIVE const char* lq_web_board_report(const char* quote, int length, int redactNum,
                                                      unsigned seed) {
@@ -213,7 +260,7 @@ EMSCRIPTEN_KEEPALIVE const char* lq_web_board_report(const char* quote, int leng
 int main(int argc, char** argv) {
   bool verbose = false;
   for (int i = 1; i < argc; ++i) verbose = verbose || std::string_view(argv[i]) == "--verbose";
-  if (!lq::app::startGame(verbose)) return 1;
-  emscripten_set_main_loop(lq::app::frame, 0, false);
-  return 0;
+  // The game is put together while the page still waits for its font; lq_web_begin
+  // draws once the font is there.
+  return lq::app::startGame(verbose) ? 0 : 1;
 }

@@ -34,35 +34,6 @@ function hiddenByLetter(fields) {
   return groups;
 }
 
-// From wherever the game opens to `target` on the way to the chapter "Begin", by taps:
-// the tutorial of a first start is skipped, the intro too, the hub leads to the Dawn
-// Path, where Begin is unlocked (its congratulations closed) the first time and opened.
-// On each screen the first of its controls that is shown is tapped.
-async function walkTo(page, target) {
-  const path = {
-    StartTutorial: ['BackButton'],
-    LumenquillIntro: ['SkipIntro'],
-    Sanctum: ['DawnStart', 'DawnPath'],
-    dawn: ['CongratsScreenClose', 'OpenBeginButton', 'UnlockBeginButton', 'BeginChapter'],
-  };
-  for (let step = 0; step < 20; step++) {
-    const s = await h.settled(page);
-    if (s.screen === target) return s;
-    const next = (path[s.screen] || []).find((n) => s.buttons.some((b) => b.name === n && b.interactable));
-    if (next) await h.tapButton(page, next);
-  }
-  return h.waitForState(page, target, (s) => s.screen === target);
-}
-
-const goToBegin = (page) => walkTo(page, 'beginChapter');
-
-async function openLevel(page, n) {
-  await goToBegin(page);
-  await h.tapButton(page, `Level_${n}`);
-  await h.waitForState(page, 'the puzzle board', (s) => s.screen === 'puzzle' && s.fields.length > 0);
-  return h.settled(page);
-}
-
 // The saved store as the page keeps it: key -> value.
 async function saved(page) {
   const text = await page.evaluate(() => window.localStorage.getItem('lumenquill.prefs'));
@@ -92,11 +63,11 @@ test('plays a level by touch and hardware keys, keeps it over a reload and offli
   const { page, problems } = session;
   await page.goto(server.url);
   await h.waitForGame(page);
-  await walkTo(page, 'Sanctum');
+  await h.walkTo(page, 'Sanctum');
   const hubTexts = await h.texts(page);
   assert.ok(hubTexts.includes('Lumenquill'), `the hub draws its title (${hubTexts.join(' | ')})`);
 
-  const board = await openLevel(page, 1);
+  const board = await h.openLevel(page, 1);
   const groups = [...hiddenByLetter(board.fields)];
   assert.ok(groups.length >= 2, `level 1 hides at least two letters (${groups.length})`);
   for (const [i, [letter, fields]] of groups.entries()) {
@@ -118,10 +89,10 @@ test('plays a level by touch and hardware keys, keeps it over a reload and offli
   await h.waitForGame(page);
   const afterReload = await saved(page);
   assert.equal(afterReload.get('coins'), coins, 'the coins survive the reload');
-  const chapter = await goToBegin(page);
+  const chapter = await h.goToBegin(page);
   assert.ok(chapter.buttons.some((b) => b.name === 'Level_2' && b.interactable),
     'level 2 is open: the solve of level 1 was kept');
-  await openLevel(page, 2);
+  await h.openLevel(page, 2);
   assert.ok((await h.texts(page)).includes(String(coins)), `the puzzle shows the ${coins} coins`);
 
   // Offline: the service worker serves the whole build from its cache.
@@ -130,7 +101,7 @@ test('plays a level by touch and hardware keys, keeps it over a reload and offli
   await session.context.setOffline(true);
   await page.reload();
   await h.waitForGame(page);
-  await goToBegin(page);
+  await h.goToBegin(page);
   assert.equal((await saved(page)).get('coins'), coins, 'offline, the progress is there');
   await session.context.setOffline(false);
   server.state.down = false;

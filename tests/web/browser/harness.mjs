@@ -23,9 +23,9 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves `root`. `down` makes every request fail as a dead network would; `bytes` counts
-// what was sent, by path.
-export async function serve(root = site) {
+// Serves `root`, and `extra` pages by path ({'/bare.html': text}). `down` makes every
+// request fail as a dead network would; `sent` counts the answers by path.
+export async function serve(root = site, extra = {}) {
   const state = { down: false, sent: new Map() };
   const server = http.createServer((req, res) => {
     if (state.down) {
@@ -33,6 +33,10 @@ export async function serve(root = site) {
       return;
     }
     const url = new URL(req.url, 'http://localhost');
+    if (extra[url.pathname] !== undefined) {
+      res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' }).end(extra[url.pathname]);
+      return;
+    }
     let file = path.join(root, decodeURIComponent(url.pathname));
     if (!file.startsWith(root)) {
       res.writeHead(403).end();
@@ -125,10 +129,17 @@ export async function waitForState(page, what, test, timeout = 10000) {
   throw new Error(`waited ${timeout} ms for ${what}; the game shows ${JSON.stringify(last).slice(0, 600)}`);
 }
 
-// The state once everything has stopped moving (two reads a few frames apart agree).
+// The state once everything has stopped moving: no frame drawn for a while (the game
+// draws only frames that differ), or, on a screen that never rests, two reads a few
+// frames apart that agree.
 export async function settled(page) {
+  for (let i = 0; i < 40; i++) {
+    const before = await page.evaluate(() => window.lumenquillPage.frames);
+    await page.waitForTimeout(120);
+    if (await page.evaluate((n) => window.lumenquillPage.frames === n, before)) return state(page);
+  }
   let last = JSON.stringify(await state(page));
-  for (let i = 0; i < 100; i++) {
+  for (let i = 0; i < 50; i++) {
     await page.waitForTimeout(80);
     const now = JSON.stringify(await state(page));
     if (now === last) return JSON.parse(now);
@@ -149,3 +160,35 @@ export async function tapButton(page, name) {
   const b = s.buttons.find((x) => x.name === name && x.interactable);
   await tapAt(page, b.x, b.y);
 }
+
+// From wherever the game opens to `target` on the way to the chapter "Begin", by taps:
+// the tutorial of a first start is skipped, the intro too, the hub leads to the Dawn
+// Path, where Begin is unlocked (its congratulations closed) the first time and opened.
+// On each screen the first of its controls that is shown is tapped.
+export async function walkTo(page, target) {
+  const route = {
+    StartTutorial: ['BackButton'],
+    LumenquillIntro: ['SkipIntro'],
+    Sanctum: ['DawnStart', 'DawnPath'],
+    dawn: ['CongratsScreenClose', 'OpenBeginButton', 'UnlockBeginButton', 'BeginChapter'],
+  };
+  for (let step = 0; step < 20; step++) {
+    const s = await settled(page);
+    if (s.screen === target) return s;
+    const next = (route[s.screen] || []).find((n) => s.buttons.some((b) => b.name === n && b.interactable));
+    if (next) await tapButton(page, next);
+  }
+  return waitForState(page, target, (s) => s.screen === target);
+}
+
+export const goToBegin = (page) => walkTo(page, 'beginChapter');
+
+export async function openLevel(page, n) {
+  await goToBegin(page);
+  await tapButton(page, `Level_${n}`);
+  await waitForState(page, 'the puzzle board', (s) => s.screen === 'puzzle' && s.fields.length > 0);
+  return settled(page);
+}
+
+// Level 1 of Begin, on a fresh store.
+export const openFirstLevel = (page) => openLevel(page, 1);

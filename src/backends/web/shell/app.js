@@ -104,30 +104,31 @@
     });
   }
 
-  function start() {
-    fit();
-    lq.startedAt = performance.now();
-    createLumenquill({
-      lq: lq,
-      arguments: params.has('verbose') ? ['--verbose'] : [],
-      print: function (t) { console.info(t); },
-      printErr: function (t) { console.error(t); },
-      onAbort: function (what) { showProblem('Lumenquill stopped: ' + what); },
-    }).then(function (m) {
-      game = m;
-      window.lumenquill = m;
-      listen();
-      registerWorker();
-    }, function (err) {
-      showProblem('Lumenquill cannot start in this browser: ' + err);
-    });
-  }
-
-  var fonts = document.fonts ? Promise.all([
+  // The program is fetched, compiled and started (content, store, first screen) while
+  // the font loads; the first frame waits for the font, since text is measured from it on.
+  var fonts = (document.fonts ? Promise.all([
     document.fonts.load('22px "Lumenquill Sans"'),
     document.fonts.load('bold 22px "Lumenquill Sans"'),
-  ]) : Promise.resolve();
-  fonts.then(start, start);
+  ]).catch(function () {}) : Promise.resolve()).then(function () { performance.mark('lq-font'); });
+  fit();
+  var program = createLumenquill({
+    lq: lq,
+    arguments: params.has('verbose') ? ['--verbose'] : [],
+    print: function (t) { console.info(t); },
+    printErr: function (t) { console.error(t); },
+    onAbort: function (what) { showProblem('Lumenquill stopped: ' + what); },
+  });
+  program.then(function () { performance.mark('lq-program'); });
+  Promise.all([program, fonts]).then(function (ready) {
+    game = ready[0];
+    window.lumenquill = game;
+    fit();
+    game._lq_web_begin();
+    listen();
+    registerWorker();
+  }, function (err) {
+    showProblem('Lumenquill cannot start in this browser: ' + err);
+  });
 
   // WebAudio: one node per playing clip; each numbered source has its own clip (played,
   // paused, resumed) and one-shots over it. Browsers allow sound only after a tap or a

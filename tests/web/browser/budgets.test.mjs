@@ -1,0 +1,156 @@
+// The web build's budgets, measured in the same browser run as a bare canvas page:
+// download size (gzipped, each file and in all; at most 1 MB), time to the first frame
+// (at most twice the bare page's), main-thread time of a puzzle frame while it animates
+// (at most 4 ms) and peak JS heap plus wasm memory. The size is checked; the timings are
+// reported, not checked (a loaded machine would make them flaky), in the test's output
+// and in build/web-measure.json.
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { gzipSync } from 'node:zlib';
+
+import * as h from './harness.mjs';
+
+const kMaxDownloadBytes = 1024 * 1024;
+const runs = 5;
+const figures = {};
+
+let server;
+let browser;
+
+const barePage = `<!doctype html><html><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<link rel="icon" href="data:,"><style>html,body{margin:0;height:100%}canvas{display:block;width:100vw;height:100vh}</style>
+</head><body><canvas></canvas><script>
+var c = document.querySelector('canvas');
+c.width = c.clientWidth * devicePixelRatio; c.height = c.clientHeight * devicePixelRatio;
+var ctx = c.getContext('2d', {alpha: false});
+requestAnimationFrame(function () {
+  ctx.fillStyle = '#f6f1e8'; ctx.fillRect(0, 0, c.width, c.height);
+  ctx.fillStyle = '#342e28'; ctx.font = '48px sans-serif'; ctx.fillText('Lumenquill', 40, 120);
+  window.firstFrameAt = performance.now();
+});
+</script></body></html>`;
+
+before(async () => {
+  server = await h.serve(h.site, { '/bare.html': barePage });
+  browser = await h.launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  writeFileSync(path.join(h.repo, 'build/web-measure.json'), `${JSON.stringify(figures, null, 2)}\n`);
+});
+
+function filesOf(dir, prefix = '') {
+  return readdirSync(dir).flatMap((name) => {
+    const full = path.join(dir, name);
+    return statSync(full).isDirectory() ? filesOf(full, `${prefix}${name}/`) : [`${prefix}${name}`];
+  });
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const round = (x, d = 2) => Math.round(x * 10 ** d) / 10 ** d;
+
+test('the whole download is at most 1 MB gzipped', () => {
+  const sizes = {};
+  let total = 0;
+  for (const f of filesOf(h.site)) {
+    const bytes = readFileSync(path.join(h.site, f));
+    const gz = gzipSync(bytes, { level: 9 }).length;
+    sizes[f] = { bytes: bytes.length, gzipped: gz };
+    total += gz;
+  }
+  figures.download = { files: sizes, totalGzipped: total, budget: kMaxDownloadBytes };
+  for (const [f, s] of Object.entries(sizes)) console.log(`download ${f}: ${s.bytes} B, ${s.gzipped} B gzipped`);
+  console.log(`download in all: ${total} B gzipped (budget ${kMaxDownloadBytes})`);
+  for (const f of ['index.html', 'lumenquill.js', 'lumenquill.wasm', 'fonts/lumenquill-sans.woff2']) {
+    assert.ok(sizes[f], `${f} is part of the build`);
+  }
+  assert.ok(total <= kMaxDownloadBytes, `${total} B gzipped is more than the budget`);
+});
+
+test('first frame, next to a bare canvas page', async () => {
+  const bare = [];
+  const game = [];
+  for (let i = 0; i < runs; i++) {
+    const b = await h.openPage(browser);
+    await b.page.goto(`${server.url}bare.html`);
+    await b.page.waitForFunction(() => window.firstFrameAt > 0);
+    bare.push(await b.page.evaluate(() => window.firstFrameAt));
+    await b.context.close();
+    const g = await h.openPage(browser);
+    await g.page.goto(`${server.url}?no-worker`);
+    await h.waitForGame(g.page);
+    game.push(await g.page.evaluate(() => window.lumenquillPage.firstFrameAt));
+    assert.deepEqual(g.problems, []);
+    await g.context.close();
+  }
+  figures.firstFrame = {
+    bareMs: bare.map((x) => round(x)),
+    gameMs: game.map((x) => round(x)),
+    bareMedianMs: round(median(bare)),
+    gameMedianMs: round(median(game)),
+    ratio: round(median(game) / median(bare)),
+    budgetRatio: 2,
+  };
+  console.log(`first frame: game ${figures.firstFrame.gameMedianMs} ms, bare canvas ${figures.firstFrame.bareMedianMs} ms ` +
+    `(median of ${runs}; ratio ${figures.firstFrame.ratio}, budget 2)`);
+});
+
+test('puzzle frames while animating, and memory', async () => {
+  const { page, context, problems } = await h.openPage(browser);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const heapSamples = [];
+  const sample = async () => {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    const m = Object.fromEntries(metrics.map((x) => [x.name, x.value]));
+    heapSamples.push(m.JSHeapUsedSize);
+    return m;
+  };
+  await page.goto(`${server.url}?no-worker`);
+  await h.waitForGame(page);
+  await sample();
+  // To a puzzle, as a player goes there.
+  const board = await h.openFirstLevel(page);
+  await sample();
+  // The letters of the board typed one after another, each starting the fields' and keys'
+  // animations, up to the completed panel's.
+  await page.evaluate(() => window.lumenquill._lq_web_frame_stats_reset());
+  const before = await sample();
+  for (const letter of new Set(board.fields.filter((f) => f.editable).map((f) => f.name[1]))) {
+    await page.keyboard.press(letter.toLowerCase());
+    await page.waitForTimeout(120);
+  }
+  await page.waitForTimeout(1200);
+  const afterRun = await sample();
+  const stats = await page.evaluate(() => JSON.parse(window.lumenquill.UTF8ToString(window.lumenquill._lq_web_frame_stats())));
+  const wasmBytes = await page.evaluate(() => window.lumenquill.HEAPU8.length);
+  const sorted = [...stats.drawnMs].sort((a, b) => a - b);
+  const q = (p) => sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+  const taskMsPerFrame = ((afterRun.TaskDuration - before.TaskDuration) * 1000) / Math.max(1, stats.frames);
+  figures.puzzleFrame = {
+    framesStepped: stats.frames,
+    framesDrawn: sorted.length,
+    drawnMedianMs: round(q(0.5), 3),
+    drawnP95Ms: round(q(0.95), 3),
+    drawnMaxMs: round(sorted[sorted.length - 1], 3),
+    mainThreadTaskMsPerFrame: round(taskMsPerFrame, 3),
+    budgetMs: 4,
+  };
+  figures.memory = {
+    peakJsHeapBytes: Math.max(...heapSamples),
+    wasmMemoryBytes: wasmBytes,
+    peakTotalBytes: Math.max(...heapSamples) + wasmBytes,
+  };
+  console.log(`puzzle frame while animating: ${sorted.length} drawn frames, median ${figures.puzzleFrame.drawnMedianMs} ms, ` +
+    `p95 ${figures.puzzleFrame.drawnP95Ms} ms, max ${figures.puzzleFrame.drawnMaxMs} ms in the game's frame; ` +
+    `all main-thread tasks ${figures.puzzleFrame.mainThreadTaskMsPerFrame} ms a frame (budget 4 ms)`);
+  console.log(`memory: peak JS heap ${figures.memory.peakJsHeapBytes} B + wasm memory ${wasmBytes} B = ${figures.memory.peakTotalBytes} B`);
+  assert.ok(sorted.length > 10, `the puzzle drew while it animated (${sorted.length} frames)`);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
