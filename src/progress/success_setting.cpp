@@ -74,10 +74,11 @@ void successSetting::beginSetup() {
     if (!sameHeight(pa.y, pb.y)) return pa.y > pb.y;
     return pa.x < pb.x;
   });
-  // The pitch is the board's: a board laid out at another size than the stored one (a
-  // long quote shrunk to fit, or no size stored yet) has the pitch of its letters.
+  // The pitch is the board's: a long quote the board shrank to the next size has the pitch
+  // of its letters, not the stored size's. With no size stored the pitch stays 0, so every
+  // letter after a row's first counts as a word start, as the figure has always done.
   const float laidOut = gather::pitchForSize(static_cast<int>(fontSizeOf(*letters.front())));
-  if (laidOut != 0 && laidOut != fixedXDistance) fixedXDistance = laidOut;
+  if (fixedXDistance != 0 && laidOut != 0 && laidOut != fixedXDistance) fixedXDistance = laidOut;
 
   y = positionIn(*letters.front(), *rowLine).y;
   ScreenObject* row = &rowLine->addChild("row");

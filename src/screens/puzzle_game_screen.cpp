@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "menus/guidance.h"
@@ -106,6 +107,7 @@ class GatherWhenShown : public ComponentOf<GatherWhenShown> {
   TextLabel* author = nullptr;
   // Card space the figure and its author line may take.
   float top = 94, bottom = -140;
+  static constexpr float kFigureWidth = 400;
 
   void update(float) override {
     setEnabled(false);
@@ -123,7 +125,11 @@ class GatherWhenShown : public ComponentOf<GatherWhenShown> {
     const float lastRow = gather::rowTarget(static_cast<int>(rows) - 1);
     const float height = gather::kFirstRowHeight - lastRow + kAuthorGap;
     ScreenObject& line = figure->owner();
-    const float scale = std::min(1.0f, (top - bottom) / height);
+    // Wide enough for the packed rows too: their targets are known once the rows are made.
+    float halfWidth = 0;
+    for (float x : figure->newLoc) halfWidth = std::max(halfWidth, std::abs(x));
+    const float width = 2 * (halfWidth + figure->normalIncrement);
+    const float scale = std::min({1.0f, (top - bottom) / height, kFigureWidth / width});
     line.visual.scale = scale;
     // The block in the middle of its room, its top row no higher than `top`.
     const float blockTop = std::min(top, (top + bottom) / 2 + height * scale / 2);

@@ -83,7 +83,6 @@ TEST_F(ClosingFigureTest, LettersEndPackedInStackedRowsForEveryKindOfQuote) {
       {"one line at size 16", "Be still, and know", 16},
       {"many rows",
        "Trust in the LORD with all thine heart; and lean not unto thine own understanding.", 22},
-      {"no size stored", "Be still, and know that I am God", 0},
       {"the longest shipped quote, laid out smaller than stored", longestShipped(), 30},
   };
   for (const auto& c : cases) {
@@ -115,6 +114,20 @@ TEST_F(ClosingFigureTest, LettersEndPackedInStackedRowsForEveryKindOfQuote) {
     EXPECT_FALSE(capsule.children().front()->shownSelf());
     EXPECT_EQ(game->log().count("finished"), 1u);
   }
+}
+
+TEST_F(ClosingFigureTest, WithNoSizeStoredEveryLetterAfterARowsFirstStartsAWord) {
+  // No stored size gives the figure no pitch to tell words apart by.
+  play("Be still, and know that I am God", 0);
+  ASSERT_TRUE(settle());
+  auto& f = figure();
+  ASSERT_FALSE(f.holders.empty());
+  for (std::size_t k = 0; k < f.holders.size(); ++k) {
+    const auto row = f.rowLetters(k);
+    for (std::size_t i = row.size() / 2 + 1; i < row.size(); ++i)
+      EXPECT_FLOAT_EQ(row[i]->rect.x - row[i - 1]->rect.x, 40) << "row " << k << " letter " << i;
+  }
+  EXPECT_EQ(game->log().count("finished"), 1u);
 }
 
 TEST_F(ClosingFigureTest, NothingMovesBeforeTheSolveAndNothingRunsAfterTheScreenGoes) {
