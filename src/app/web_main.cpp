@@ -181,9 +181,10 @@ EMSCRIPTEN_KEEPALIVE void lq_web_wheel(double x, double y, double notchesY) {
 }
 
 // Returns 1 when the game used the key (the page then stops the browser's own action).
-EMSCRIPTEN_KEEPALIVE int lq_web_key(const char* key, int modifierHeld) {
+// `mods`: lq::web::KeyMods::fromBits.
+EMSCRIPTEN_KEEPALIVE int lq_web_key(const char* key, int mods) {
   if (!game) return 0;
-  const auto k = lq::web::browserKey(key, modifierHeld != 0);
+  const auto k = lq::web::browserKey(key, lq::web::KeyMods::fromBits(mods));
   if (!k) return 0;
   game->session.runtime().key(*k);
   game->changed = true;

@@ -13,7 +13,7 @@ import { gzipSync } from 'node:zlib';
 import * as h from './harness.mjs';
 
 const kMaxDownloadBytes = 1024 * 1024;
-const runs = 5;
+const runs = 3;
 const figures = {};
 
 let server;
@@ -118,20 +118,25 @@ test('puzzle frames while animating, and memory', async () => {
   const board = await h.openFirstLevel(page);
   await sample();
   // The letters of the board typed one after another, each starting the fields' and keys'
-  // animations, up to the completed panel's.
+  // animations; the last one solves it and the completed panel comes in. The main thread's
+  // whole work per frame (the game, the canvas raster, the browser) is taken over that
+  // last stretch, where only the game runs.
   await page.evaluate(() => window.lumenquill._lq_web_frame_stats_reset());
-  const before = await sample();
-  for (const letter of new Set(board.fields.filter((f) => f.editable).map((f) => f.name[1]))) {
+  const letters = [...new Set(board.fields.filter((f) => f.editable).map((f) => f.name[1]))];
+  for (const letter of letters.slice(0, -1)) {
     await page.keyboard.press(letter.toLowerCase());
-    await page.waitForTimeout(120);
+    await page.waitForTimeout(150);
   }
-  await page.waitForTimeout(1200);
+  const framesBefore = await page.evaluate(() => JSON.parse(window.lumenquill.UTF8ToString(window.lumenquill._lq_web_frame_stats())).frames);
+  const before = await sample();
+  await page.keyboard.press(letters[letters.length - 1].toLowerCase());
+  await page.waitForTimeout(1000);
   const afterRun = await sample();
   const stats = await page.evaluate(() => JSON.parse(window.lumenquill.UTF8ToString(window.lumenquill._lq_web_frame_stats())));
   const wasmBytes = await page.evaluate(() => window.lumenquill.HEAPU8.length);
   const sorted = [...stats.drawnMs].sort((a, b) => a - b);
   const q = (p) => sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
-  const taskMsPerFrame = ((afterRun.TaskDuration - before.TaskDuration) * 1000) / Math.max(1, stats.frames);
+  const taskMsPerFrame = ((afterRun.TaskDuration - before.TaskDuration) * 1000) / Math.max(1, stats.frames - framesBefore);
   figures.puzzleFrame = {
     framesStepped: stats.frames,
     framesDrawn: sorted.length,

@@ -22,9 +22,11 @@
     box.style.display = 'block';
   }
 
-  // The canvas's backing store in device pixels, so lines and letters stay sharp.
+  // The canvas's backing store in device pixels, so lines and letters stay sharp; at most
+  // two per CSS pixel: a 3x phone's full resolution would more than double the pixels
+  // each frame fills for little a player can see.
   function fit() {
-    var dpr = window.devicePixelRatio || 1;
+    var dpr = Math.min(window.devicePixelRatio || 1, 2);
     var w = Math.max(1, Math.round(canvas.clientWidth * dpr));
     var h = Math.max(1, Math.round(canvas.clientHeight * dpr));
     if (canvas.width !== w || canvas.height !== h) {
@@ -78,9 +80,10 @@
     }, { passive: false });
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     window.addEventListener('keydown', function (e) {
-      var held = e.ctrlKey || e.altKey || e.metaKey ? 1 : 0;
-      if (!held) lq.audio.unlock(game);
-      if (game.ccall('lq_web_key', 'number', ['string', 'number'], [e.key, held])) e.preventDefault();
+      var mods = (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) |
+          (e.shiftKey ? 8 : 0) | (e.repeat ? 16 : 0);
+      if (!(mods & 7)) lq.audio.unlock(game);
+      if (game.ccall('lq_web_key', 'number', ['string', 'number'], [e.key, mods])) e.preventDefault();
     });
     // Whatever the game has not yet stored goes to storage before the page may be gone.
     document.addEventListener('visibilitychange', function () {
