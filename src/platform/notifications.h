@@ -26,6 +26,9 @@ struct LocalNotification {
 
 enum class NotificationStatus { Scheduled, Delivered, Unknown };
 
+// Whether the player has to allow notifications first (a browser) and what they said.
+enum class NotificationPermission { NotNeeded, NotAsked, Granted, Denied, Unsupported };
+
 // The local notification scheduler. Every call returns at once: a scheduler that has to
 // reach an outside service does so in the background.
 class Notifications {
@@ -38,6 +41,10 @@ class Notifications {
   virtual NotificationStatus status(std::int32_t id) const = 0;
   // Withdraws every notification of the game that has not fired.
   virtual void cancelAll() = 0;
+
+  virtual NotificationPermission permission() const { return NotificationPermission::NotNeeded; }
+  // Asks the player to allow notifications: only ever from a press of theirs.
+  virtual void askPermission() {}
 };
 
 }  // namespace lq

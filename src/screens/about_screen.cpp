@@ -6,6 +6,7 @@
 #include "screens/screens_builders.h"
 #include "services/ad_elements.h"
 #include "services/open_url.h"
+#include "services/reminder.h"
 #include "services/service_settings.h"
 
 namespace lq::screens {
@@ -97,6 +98,19 @@ void rewardedAdvert(ScreenObject& root, const Palette& p) {
   start.rewardedAdsButton = &rewarded;
 }
 
+// Where the platform asks the player before it shows notifications (a browser).
+void reminderRow(ScreenObject& root, const Palette& p) {
+  ScreenObject& row = root.addChild("ReminderRow");
+  row.rect = {0, -384, 420, 48};
+  kit::label(row, "ReminderCaption", {-70, 0, 260, 34}, "A weekly reminder", 18, p.ink).halign =
+      HAlign::Left;
+  Button& allow =
+      kit::button(row, "ReminderButton", {124, 0, 128, 40}, "Allow", p, ButtonLook::Secondary, 16);
+  auto& permission = row.addComponent<services::reminderPermission>();
+  permission.row = &row;
+  permission.button = &allow;
+}
+
 }  // namespace
 
 void buildAboutScreen(ScreenObject& root) {
@@ -110,6 +124,7 @@ void buildAboutScreen(ScreenObject& root) {
   rewardRows(root, p, links);
   pageButtons(root, p, links);
   rewardedAdvert(root, p);
+  reminderRow(root, p);
 }
 
 void addAboutEntry(ScreenObject& root, const Palette& p) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "platform/text_label.h"
 
 namespace lq::services {
 namespace {
@@ -73,6 +74,34 @@ void notificationScript::onCreate() {
   if (scheduler.status(id) == NotificationStatus::Scheduled) {
     scheduler.cancelAll();
     scheduler.schedule(n, c.id);
+  }
+}
+
+void reminderPermission::onCreate() {
+  const NotificationPermission p = platform().notifications.permission();
+  const bool asks =
+      p != NotificationPermission::NotNeeded && p != NotificationPermission::Unsupported;
+  if (row) row->setShown(asks);
+  if (!asks || !button) return;
+  button->onClick.add(lifetime(), [this] { platform().notifications.askPermission(); });
+  show(p);
+}
+
+void reminderPermission::update(float dt) {
+  // The player's answer comes from the browser some time after the press.
+  sinceCheck_ += dt;
+  if (sinceCheck_ < 0.5f || !button) return;
+  sinceCheck_ = 0;
+  show(platform().notifications.permission());
+}
+
+void reminderPermission::show(NotificationPermission p) {
+  if (!button) return;
+  button->setInteractable(p == NotificationPermission::NotAsked);
+  if (auto* label = button->owner().getComponentInChildren<TextLabel>()) {
+    label->text = p == NotificationPermission::Granted  ? "Allowed"
+                  : p == NotificationPermission::Denied ? "Blocked"
+                                                        : "Allow";
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
 
+#include "platform/button.h"
 #include "platform/clock.h"
 #include "platform/component.h"
 #include "platform/notifications.h"
+#include "platform/object.h"
 
 namespace lq::services {
 
@@ -23,6 +25,20 @@ class notificationScript : public ComponentOf<notificationScript> {
 
   static NotificationChannel channel();
   LocalNotification reminder() const;
+};
+
+// The button that lets the player allow the reminder where the platform asks first (a
+// browser): shown only there; asks only on the player's press; shows what they chose.
+class reminderPermission : public ComponentOf<reminderPermission> {
+ public:
+  ScreenObject* row = nullptr;
+  Button* button = nullptr;
+  void onCreate() override;
+  void update(float dt) override;
+
+ private:
+  void show(NotificationPermission p);
+  float sinceCheck_ = 0;
 };
 
 // Starts the platform's online services for a named environment; the start-up never

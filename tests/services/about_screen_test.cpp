@@ -103,6 +103,34 @@ TEST_F(AboutScreenTest, TheHubLeadsHereAndBack) {
   waitForScreen(names::kHub);
 }
 
+// Only where the platform asks first (a browser) is there a reminder button; it asks on the
+// player's press and shows the answer once the browser gives it.
+TEST_F(AboutScreenTest, TheReminderButtonAsksOnlyWhenPressed) {
+  openAbout();
+  EXPECT_FALSE(game->get("ReminderRow").shownInHierarchy());
+  game.reset();
+
+  store.setInt(keys::kCoins, 0);
+  ScreenList list = gameScreens(shipped());
+  game = std::make_unique<headless::HeadlessGame>(std::move(list), &store, &theme);
+  auto& scheduler = game->outside().notifications;
+  scheduler.permissionState = NotificationPermission::NotAsked;
+  ASSERT_TRUE(game->start(names::kAbout));
+  game->stepSeconds(1);
+  ASSERT_TRUE(game->get("ReminderRow").shownInHierarchy());
+  EXPECT_EQ(scheduler.permissionAsks, 0);
+  EXPECT_EQ(label("ReminderButton"), "Allow");
+  ASSERT_TRUE(tapNamed("ReminderButton"));
+  EXPECT_EQ(scheduler.permissionAsks, 1);
+  for (auto [answer, text] : {std::pair{NotificationPermission::Granted, "Allowed"},
+                              std::pair{NotificationPermission::Denied, "Blocked"}}) {
+    scheduler.permissionState = answer;
+    game->stepSeconds(1);
+    EXPECT_EQ(label("ReminderButton"), text);
+    EXPECT_FALSE(pressable("ReminderButton"));
+  }
+}
+
 TEST_F(AboutScreenTest, EachRunCountsOneStart) {
   store.setInt(keys::kRateUsLoginCount, 5);
   store.setInt(keys::kAppVersion, 103);

@@ -191,7 +191,11 @@ class RecordingNotifications : public Notifications {
     pending.clear();
     ++cancels;
   }
+  NotificationPermission permission() const override { return permissionState; }
+  void askPermission() override { ++permissionAsks; }
   std::vector<NotificationChannel> channels;
+  NotificationPermission permissionState = NotificationPermission::NotNeeded;
+  int permissionAsks = 0;
   std::vector<Pending> pending;
   int schedules = 0;
   int cancels = 0;

@@ -25,6 +25,13 @@ void lq_console(int error, const char* text, int length);
 void lq_clipboard_write(const char* text, int length);
 void lq_open_link(const char* url, int length);
 int lq_vibrate(int milliseconds);
+// Notifications: permission 0 unsupported, 1 not asked, 2 granted, 3 denied; notify_at
+// sets the one pending reminder (1 when set), notify_cancel withdraws it.
+int lq_notify_permission();
+void lq_notify_ask();
+int lq_notify_at(const char* title, int titleLength, const char* body, int bodyLength,
+                 double delayMs);
+void lq_notify_cancel();
 
 // WebAudio. Clips are uploaded once as mono float samples; the page plays them on nodes.
 int lq_audio_ready();

@@ -127,6 +127,37 @@ mergeInto(LibraryManager.library, {
       });
     }
   },
+  lq_notify_permission: function () {
+    if (typeof Notification === 'undefined') return 0;
+    return { default: 1, granted: 2, denied: 3 }[Notification.permission] || 0;
+  },
+  lq_notify_ask: function () {
+    if (typeof Notification === 'undefined' || !Notification.requestPermission) return;
+    try {
+      var asked = Notification.requestPermission();
+      if (asked && asked.catch) asked.catch(function () {});
+    } catch (e) {}
+  },
+  lq_notify_at: function (title, tlen, body, blen, delayMs) {
+    if (window.lqReminderTimer) clearTimeout(window.lqReminderTimer);
+    window.lqReminderTimer = 0;
+    if (typeof Notification === 'undefined' || Notification.permission !== 'granted') return 0;
+    // Timers hold at most 2^31 - 1 ms (24.8 days); a week fits.
+    if (!(delayMs >= 0) || delayMs > 2147483647) return 0;
+    var t = UTF8ToString(title, tlen);
+    var b = UTF8ToString(body, blen);
+    window.lqReminderTimer = setTimeout(function () {
+      window.lqReminderTimer = 0;
+      try {
+        new Notification(t, { body: b, tag: 'lumenquill-reminder', timestamp: Date.now() });
+      } catch (e) {}
+    }, delayMs);
+    return 1;
+  },
+  lq_notify_cancel: function () {
+    if (window.lqReminderTimer) clearTimeout(window.lqReminderTimer);
+    window.lqReminderTimer = 0;
+  },
   lq_open_link: function (url, len) {
     window.open(UTF8ToString(url, len), '_blank', 'noopener,noreferrer');
   },

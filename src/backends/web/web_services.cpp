@@ -1,5 +1,7 @@
 #include "backends/web/web_services.h"
 
+#include <ctime>
+
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -63,11 +65,62 @@ void WebHaptics::vibrate() {
 }
 
 std::int32_t WebNotifications::schedule(const LocalNotification& n, std::string_view) {
-  if (!said_) {
+  wanted_ = n;
+  pending_ = ++next_;
+  armed_ = false;
+  arm();
+  if (!armed_ && !said_) {
     said_ = true;
-    log_.info(fmt::format("reminders are not scheduled by the web page (\"{}\" is not)", n.title));
+    log_.info(
+        fmt::format("the reminder \"{}\" waits for the player to allow notifications", n.title));
   }
-  return next_++;
+  return pending_;
+}
+
+void WebNotifications::arm() const {
+  if (armed_ || !wanted_ || lq_notify_permission() != 2) return;
+  std::tm due{};
+  due.tm_year = wanted_->fireAt.year - 1900;
+  due.tm_mon = wanted_->fireAt.month - 1;
+  due.tm_mday = wanted_->fireAt.day;
+  due.tm_hour = wanted_->fireAt.hour;
+  due.tm_min = wanted_->fireAt.minute;
+  due.tm_sec = wanted_->fireAt.second;
+  due.tm_isdst = -1;
+  const std::time_t at = std::mktime(&due);
+  const double delayMs = at == -1 ? -1 : std::difftime(at, std::time(nullptr)) * 1000.0;
+  if (delayMs < 0) return;
+  armed_ = lq_notify_at(wanted_->title.data(), static_cast<int>(wanted_->title.size()),
+                        wanted_->text.data(), static_cast<int>(wanted_->text.size()), delayMs) != 0;
+}
+
+NotificationStatus WebNotifications::status(std::int32_t id) const {
+  return id == pending_ && armed_ ? NotificationStatus::Scheduled : NotificationStatus::Unknown;
+}
+
+void WebNotifications::cancelAll() {
+  lq_notify_cancel();
+  wanted_.reset();
+  pending_ = 0;
+  armed_ = false;
+}
+
+NotificationPermission WebNotifications::permission() const {
+  switch (lq_notify_permission()) {
+    case 1:
+      return NotificationPermission::NotAsked;
+    case 2:
+      arm();  // allowed since the reminder was asked for: it is set now
+      return NotificationPermission::Granted;
+    case 3:
+      return NotificationPermission::Denied;
+    default:
+      return NotificationPermission::Unsupported;
+  }
+}
+
+void WebNotifications::askPermission() {
+  lq_notify_ask();
 }
 
 bool WebAudio::prepare(std::string_view clip) {

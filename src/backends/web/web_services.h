@@ -71,19 +71,28 @@ class WebHaptics : public Haptics {
   bool said_ = false;
 };
 
-// A page cannot schedule a reminder for a time it is not open (there is no server to
-// push one): requests are answered and noted once in the log.
+// The Notification API. A page cannot reach the player once it is closed (there is no
+// server to push from), so the reminder is shown only if the page is still open when it
+// is due, and only once the player allowed notifications from a press on the about
+// screen; otherwise requests are answered and noted once in the log.
 class WebNotifications : public Notifications {
  public:
   explicit WebNotifications(Log& log) : log_(log) {}
   void registerChannel(const NotificationChannel&) override {}
   std::int32_t schedule(const LocalNotification& n, std::string_view channel) override;
-  NotificationStatus status(std::int32_t) const override { return NotificationStatus::Unknown; }
-  void cancelAll() override {}
+  NotificationStatus status(std::int32_t id) const override;
+  void cancelAll() override;
+  NotificationPermission permission() const override;
+  void askPermission() override;
 
  private:
+  void arm() const;
+
   Log& log_;
-  std::int32_t next_ = 1;
+  std::int32_t next_ = 0;
+  std::int32_t pending_ = 0;
+  std::optional<LocalNotification> wanted_;
+  mutable bool armed_ = false;
   bool said_ = false;
 };
 
