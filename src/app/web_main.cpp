@@ -26,6 +26,8 @@
 #include "content/chapter_table.h"
 #include "content/content_folder.h"
 #include "content/problem.h"
+#include "backends/web/reader_codec.h"
+#include "screens/reader_mirror.h"
 #include "services/house_ads.h"
 
 namespace lq::app {
@@ -76,6 +78,18 @@ struct FrameTimes {
   }
 };
 
+// The screen reader's view goes to the page's mirror elements.
+class WebReader : public ReaderOutput {
+ public:
+  void show(std::string_view screen, const std::vector<ReaderNode>& nodes) override {
+    const std::string json = web::readerJson(screen, nodes);
+    lq_reader_show(json.data(), static_cast<int>(json.size()));
+  }
+  void announce(std::string_view text) override {
+    lq_reader_announce(text.data(), static_cast<int>(text.size()));
+  }
+};
+
 struct WebGame {
   WebGame(bool verbose, content::Content loaded)
       : world(verbose), content(std::move(loaded)), session(world.platform, content, world.ads) {}
@@ -88,6 +102,8 @@ struct WebGame {
   bool changed = true;
   double lastMs = 0;
   FrameTimes times;
+  WebReader reader;
+  screens::ReaderMirror* mirror = nullptr;
   std::string state;  // the last lq_web_state answer, kept for the page to read
 };
 
@@ -132,6 +148,7 @@ bool startGame(bool verbose) {
   }
   game = std::make_unique<WebGame>(verbose, std::move(*load.content));
   const double t2 = emscripten_get_now();
+  game->mirror = &screens::ReaderMirror::install(game->session.runtime(), game->reader);
   if (auto error = game->session.start()) {
     game->world.log.error(*error);
     return false;
@@ -199,6 +216,13 @@ EMSCRIPTEN_KEEPALIVE void lq_web_begin() {
   lq::app::frame();
   game->world.log.info(fmt::format("first frame drawn in {:.1f} ms", emscripten_get_now() - t));
   emscripten_set_main_loop(lq::app::frame, 0, false);
+}
+
+// The screen reader pressed element `id` of the mirror.
+EMSCRIPTEN_KEEPALIVE void lq_web_reader_press(int id) {
+  if (!game || !game->mirror) return;
+  game->mirror->press(id);
+  game->changed = true;
 }
 
 // The canvas changed size or pixel ratio: draw again.

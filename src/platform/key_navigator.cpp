@@ -52,8 +52,12 @@ void KeyNavigator::onCreate() {
 }
 
 std::vector<Selectable*> KeyNavigator::reachable() const {
+  return reachableControls(runtime());
+}
+
+std::vector<Selectable*> reachableControls(Runtime& rt) {
   std::vector<Selectable*> all;
-  ScreenObject* root = runtime().screenRoot();
+  ScreenObject* root = rt.screenRoot();
   if (!root) return all;
   collect(*root, all);
   struct Place {
@@ -65,7 +69,7 @@ std::vector<Selectable*> KeyNavigator::reachable() const {
   for (Selectable* s : all) {
     const Vec2 at = s->owner().placement().centre;
     // Only what a tap at its middle would reach: panels and notices cover what is under.
-    if (!covers(runtime().hitTest(at), s->owner())) continue;
+    if (!covers(rt.hitTest(at), s->owner())) continue;
     places.push_back({s, at});
   }
   std::stable_sort(places.begin(), places.end(),

@@ -11,6 +11,10 @@ namespace lq {
 class Runtime;
 class Selectable;
 
+// The controls a tap could press now on the current screen (buttons, toggles and editable
+// fields, shown, usable and not covered at their middle), in reading order.
+std::vector<Selectable*> reachableControls(Runtime& rt);
+
 // The theme draws this picture round the control the keyboard has reached.
 inline constexpr std::string_view kFocusRingSprite = "focusRing";
 

@@ -55,9 +55,8 @@ void keyboardHandler::onKeyEvent(const KeyEvent& e) {
     case KeyEvent::Key::Letter:
       if (Button* key = keyOf(e.letter)) {
         // With nothing to type into, the letter goes to the first empty hidden field.
-        TextField* field = selected.get();
-        if ((!field || !field->editable() || !field->owner().shownInHierarchy()) && board &&
-            key->interactable() && keyboardPlay()) {
+        TextField* field = runtime().focus().selected();
+        if ((!field || !field->editable()) && board && key->interactable() && keyboardPlay()) {
           board->focusFirstEmpty();
         }
         key->press();

@@ -33,6 +33,10 @@ int lq_notify_at(const char* title, int titleLength, const char* body, int bodyL
                  double delayMs);
 void lq_notify_cancel();
 
+// The screen reader's mirror of the screen (JSON, reader_codec.h) and its live region.
+void lq_reader_show(const char* json, int length);
+void lq_reader_announce(const char* text, int length);
+
 // WebAudio. Clips are uploaded once as mono float samples; the page plays them on nodes.
 int lq_audio_ready();
 int lq_audio_has(const char* clip);

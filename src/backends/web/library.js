@@ -193,4 +193,83 @@ mergeInto(LibraryManager.library, {
   lq_audio_release: function (source) {
     Module.lq.audio.release(source);
   },
+
+  // The screen reader's mirror: elements beside the canvas, out of sight, that say what
+  // the canvas shows and press what it shows when activated.
+  $lqReaderRoot: function () {
+    var root = document.getElementById('lq-reader');
+    if (root) return root;
+    root = document.createElement('div');
+    root.id = 'lq-reader';
+    root.setAttribute('style', 'position:absolute;left:-10000px;top:0;width:1px;height:1px;overflow:hidden');
+    var live = document.createElement('div');
+    live.id = 'lq-reader-live';
+    live.setAttribute('role', 'status');
+    live.setAttribute('aria-live', 'polite');
+    var view = document.createElement('div');
+    view.id = 'lq-reader-view';
+    root.appendChild(live);
+    root.appendChild(view);
+    document.body.appendChild(root);
+    return root;
+  },
+  lq_reader_show__deps: ['$lqReaderRoot'],
+  lq_reader_show: function (json, length) {
+    lqReaderRoot();
+    var view = document.getElementById('lq-reader-view');
+    var data = JSON.parse(UTF8ToString(json, length));
+    var focused = document.activeElement && view.contains(document.activeElement)
+        ? document.activeElement.getAttribute('data-id') : null;
+    var press = function (id) { return function () { Module._lq_web_reader_press(id); }; };
+    view.textContent = '';
+    var heading = document.createElement('h1');
+    heading.textContent = data.screen;
+    view.appendChild(heading);
+    var lists = {};
+    var controls = null;
+    data.nodes.forEach(function (n) {
+      var el;
+      if (n.role === 'word') {
+        el = document.createElement('ul');
+        el.setAttribute('aria-label', n.label);
+        lists[n.id] = el;
+        view.appendChild(el);
+        return;
+      }
+      if (n.role === 'field' || n.role === 'button') {
+        el = document.createElement('button');
+        el.textContent = n.label;
+        el.disabled = !!n.disabled;
+        el.setAttribute('data-id', String(n.id));
+        el.setAttribute('data-name', n.name);
+        el.addEventListener('click', press(n.id));
+      } else {
+        el = document.createElement('span');
+        el.textContent = n.label;
+        el.setAttribute('data-name', n.name);
+      }
+      if (n.word >= 0 && lists[n.word]) {
+        var item = document.createElement('li');
+        item.appendChild(el);
+        lists[n.word].appendChild(item);
+      } else {
+        if (!controls) {
+          controls = document.createElement('div');
+          controls.setAttribute('role', 'group');
+          controls.setAttribute('aria-label', 'Controls');
+          view.appendChild(controls);
+        }
+        controls.appendChild(el);
+      }
+    });
+    if (focused !== null) {
+      var again = view.querySelector('[data-id="' + focused + '"]');
+      if (again) again.focus();
+    }
+  },
+  lq_reader_announce__deps: ['$lqReaderRoot'],
+  lq_reader_announce: function (text, length) {
+    lqReaderRoot();
+    document.getElementById('lq-reader-live').textContent = UTF8ToString(text, length);
+  },
 });

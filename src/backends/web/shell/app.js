@@ -83,6 +83,9 @@
       var mods = (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) |
           (e.shiftKey ? 8 : 0) | (e.repeat ? 16 : 0);
       if (!(mods & 7)) lq.audio.unlock(game);
+      // In the screen reader's mirror the browser's own Tab, Enter and Space move and press.
+      var reader = document.getElementById('lq-reader');
+      if (reader && reader.contains(e.target) && (e.key === 'Tab' || e.key === 'Enter' || e.key === ' ')) return;
       if (game.ccall('lq_web_key', 'number', ['string', 'number'], [e.key, mods])) e.preventDefault();
     });
     // Whatever the game has not yet stored goes to storage before the page may be gone.

@@ -1,0 +1,163 @@
+#include "screens/reader_mirror.h"
+
+#include <algorithm>
+
+#include "platform/button.h"
+#include "platform/key_navigator.h"
+#include "platform/platform.h"
+#include "platform/runtime.h"
+#include "platform/text_label.h"
+#include "platform/toggle.h"
+#include "platform/utf8.h"
+#include "progress/pref_keys.h"
+#include "puzzle/board.h"
+#include "puzzle/field_name.h"
+
+namespace lq::screens {
+
+namespace {
+
+std::string plainLabel(const ScreenObject& o) {
+  std::string text;
+  if (auto* label = o.getComponentInChildren<TextLabel>()) text = label->text;
+  std::string out;
+  bool inTag = false;
+  for (char c : text) {
+    if (c == '<') inTag = true;
+    if (!inTag) out.push_back(c == '\n' ? ' ' : c);
+    if (c == '>') inTag = false;
+  }
+  return out.empty() ? o.name() : out;
+}
+
+// Word number of every position of the board's text: runs of spaces end a word.
+std::vector<int> wordsOf(const std::u32string& text) {
+  std::vector<int> words(text.size(), -1);
+  int word = -1;
+  bool inWord = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U' ') {
+      inWord = false;
+      continue;
+    }
+    if (!inWord) ++word;
+    inWord = true;
+    words[i] = word;
+  }
+  return words;
+}
+
+}  // namespace
+
+ReaderMirror& ReaderMirror::install(Runtime& rt, ReaderOutput& out) {
+  ScreenObject& o = rt.world().addChild("ReaderMirror");
+  o.keepAcrossLoads();
+  return o.addComponent<ReaderMirror>(&out);
+}
+
+void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>& targets) const {
+  Runtime& rt = runtime();
+  auto add = [&](ReaderNode n, Selectable* control) {
+    n.id = static_cast<int>(nodes.size());
+    nodes.push_back(std::move(n));
+    targets.push_back(
+        {control, control ? control->lifetime().watch() : std::weak_ptr<const void>{}});
+    return nodes.back().id;
+  };
+  ScreenObject* root = rt.screenRoot();
+  auto* board = root ? root->getComponentInChildren<puzzle::instantiateInputField>() : nullptr;
+  if (board && board->owner().shownInHierarchy() && !board->fields.empty()) {
+    const std::vector<int> words = wordsOf(board->corText);
+    const int wordCount = words.empty() ? 0 : *std::max_element(words.begin(), words.end()) + 1;
+    std::vector<std::vector<puzzle::keyboardStop*>> byWord(static_cast<std::size_t>(wordCount));
+    for (puzzle::keyboardStop* f : board->liveFields()) {
+      const auto at = puzzle::positionNumber(f->owner().name());
+      if (!at || *at < 0 || static_cast<std::size_t>(*at) >= words.size()) continue;
+      const int w = words[static_cast<std::size_t>(*at)];
+      if (w >= 0) byWord[static_cast<std::size_t>(w)].push_back(f);
+    }
+    for (int w = 0; w < wordCount; ++w) {
+      const auto& fields = byWord[static_cast<std::size_t>(w)];
+      std::string whole, spelled;
+      bool complete = true;
+      for (const puzzle::keyboardStop* f : fields) {
+        const std::string shown = f->text().empty() ? "blank" : f->text();
+        if (f->text().empty()) complete = false;
+        whole += f->text();
+        spelled += (spelled.empty() ? "" : " ") + shown;
+      }
+      const std::string prefix =
+          "Word " + std::to_string(w + 1) + " of " + std::to_string(wordCount) + ": ";
+      ReaderNode word;
+      word.role = ReaderNode::Role::Word;
+      word.label = prefix + (complete ? whole : spelled);
+      const int group = add(std::move(word), nullptr);
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        puzzle::keyboardStop* f = fields[i];
+        const std::string shown = f->text().empty() ? "blank" : f->text();
+        ReaderNode n;
+        n.role = f->editable() ? ReaderNode::Role::Field : ReaderNode::Role::Letter;
+        n.label =
+            "Word " + std::to_string(w + 1) + ", letter " + std::to_string(i + 1) + ": " + shown;
+        n.word = group;
+        n.name = f->owner().name();
+        add(std::move(n), f->editable() ? f : nullptr);
+      }
+    }
+  }
+  for (Selectable* s : reachableControls(rt)) {
+    if (dynamic_cast<TextField*>(s)) continue;  // the board's fields are given above
+    ReaderNode n;
+    n.role = ReaderNode::Role::Button;
+    n.label = plainLabel(s->owner());
+    n.name = s->owner().name();
+    if (auto* t = dynamic_cast<Toggle*>(s)) n.label += t->isOn() ? ", on" : ", off";
+    add(std::move(n), s);
+  }
+}
+
+void ReaderMirror::update(float) {
+  if (!out_) return;
+  std::vector<ReaderNode> nodes;
+  std::vector<Target> targets;
+  if (platform().prefs.getInt(keys::kReaderMirror, 1) != 0) describe(nodes, targets);
+  const std::string& screen = runtime().currentScreen();
+  const bool newScreen = screen != screen_;
+  if (!newScreen && nodes == nodes_) return;
+  ScreenObject* root = runtime().screenRoot();
+  auto* board = root ? root->getComponentInChildren<puzzle::instantiateInputField>() : nullptr;
+  const bool solved = board && board->solved();
+  // What changed on a board is said aloud: the word a letter went into, then the solve
+  // (after which the closing animation may move letters: nothing more is said).
+  if (!newScreen && !solved) {
+    for (std::size_t i = 0; i < nodes.size() && i < nodes_.size(); ++i) {
+      if (nodes[i].role == ReaderNode::Role::Word && nodes[i].label != nodes_[i].label) {
+        out_->announce(nodes[i].label);
+        break;
+      }
+    }
+  }
+  if (solved && !solved_) out_->announce("Quote restored");
+  solved_ = solved;
+  if (newScreen) out_->announce(screen);
+  screen_ = screen;
+  nodes_ = std::move(nodes);
+  targets_ = std::move(targets);
+  out_->show(screen_, nodes_);
+}
+
+void ReaderMirror::press(int id) {
+  if (id < 0 || static_cast<std::size_t>(id) >= targets_.size()) return;
+  const Target& t = targets_[static_cast<std::size_t>(id)];
+  if (t.life.expired() || !t.control || !t.control->interactable()) return;
+  if (auto* b = dynamic_cast<Button*>(t.control)) {
+    b->activate();
+  } else if (auto* g = dynamic_cast<Toggle*>(t.control)) {
+    g->onTap(PointerEvent{});
+  } else if (auto* f = dynamic_cast<TextField*>(t.control)) {
+    f->activateForTyping();
+    f->select();
+  }
+}
+
+}  // namespace lq::screens

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/reader.h"
+
+namespace lq {
+class Runtime;
+class Selectable;
+}  // namespace lq
+
+namespace lq::screens {
+
+// Gives a screen reader the screen: the board as words of fields (each with its place and
+// its letter or "blank"), the keys and every other control a tap could press, kept in
+// step with what is drawn; announces the screen, each letter placed and the solve. Off
+// ("readerMirror" 0) it gives an empty screen. Presses come back through press().
+class ReaderMirror : public ComponentOf<ReaderMirror> {
+ public:
+  explicit ReaderMirror(ReaderOutput* out = nullptr) : out_(out) {}
+  static ReaderMirror& install(Runtime& rt, ReaderOutput& out);
+
+  void update(float dt) override;
+  // A press of element `id` of the last screen given: as a tap on its control.
+  void press(int id);
+  const std::vector<ReaderNode>& nodes() const { return nodes_; }
+
+ private:
+  struct Target {
+    Selectable* control = nullptr;
+    std::weak_ptr<const void> life;
+  };
+  void describe(std::vector<ReaderNode>& nodes, std::vector<Target>& targets) const;
+
+  ReaderOutput* out_;
+  std::vector<ReaderNode> nodes_;
+  std::vector<Target> targets_;
+  std::string screen_;
+  bool solved_ = false;
+};
+
+}  // namespace lq::screens

@@ -1,0 +1,108 @@
+// Playing with keys alone on the real screens, headless: Tab reaches each control on the
+// way from the hub to a level, Enter presses it, letters fill the board; the screen
+// reader's view follows the board and says the solve.
+#include <gtest/gtest.h>
+
+#include "app/game_fixture.h"
+#include "platform/key_navigator.h"
+#include "platform/reader.h"
+#include "progress/pref_keys.h"
+#include "screens/reader_mirror.h"
+
+namespace lq::app {
+namespace {
+
+class RecordingReader : public ReaderOutput {
+ public:
+  void show(std::string_view screen, const std::vector<ReaderNode>& n) override {
+    shown = std::string(screen);
+    nodes = n;
+  }
+  void announce(std::string_view text) override { said.emplace_back(text); }
+  std::string shown;
+  std::vector<ReaderNode> nodes;
+  std::vector<std::string> said;
+};
+
+class KeyboardPlay : public testing::GameTest {
+ protected:
+  void key(KeyEvent::Key k, bool shift = false) {
+    game->key({k, 0, shift});
+    game->step();
+  }
+  KeyNavigator& navigator() { return *game->find<KeyNavigator>("KeyNavigator"); }
+  // Tab until the ring is on `name`, then Enter.
+  void pressByKeys(const std::string& name) {
+    for (int i = 0; i < 80; ++i) {
+      const Selectable* s = navigator().reached();
+      if (s && s->owner().name() == name) {
+        EXPECT_TRUE(navigator().ringShown());
+        key(KeyEvent::Key::Enter);
+        return;
+      }
+      key(KeyEvent::Key::Tab);
+    }
+    ADD_FAILURE() << "Tab never reached " << name << " on " << rt().currentScreen();
+  }
+  void waitFor(std::string_view screen) { waitForScreen(screen); }
+};
+
+TEST_F(KeyboardPlay, ALevelFromTheHubWithKeysAlone) {
+  store.setInt(keys::kGameStage, 1);
+  store.setText(keys::kBeginLock, "unlocked");
+  start(screens::names::kHub);
+  RecordingReader reader;
+  screens::ReaderMirror::install(rt(), reader);
+  pressByKeys("DawnPath");
+  waitFor(screens::names::kDawnPath);
+  for (int i = 0; i < 30; ++i) game->step();
+  pressByKeys("OpenBeginButton");
+  waitFor(screens::names::chapterScreen("begin"));
+  for (int i = 0; i < 30; ++i) game->step();
+  pressByKeys(screens::names::levelButton(1));
+  waitFor(screens::names::kPuzzle);
+  game->step();
+
+  // The reader is given every field of the board, by word and place.
+  std::size_t fields = 0;
+  for (const ReaderNode& n : reader.nodes) {
+    if (n.role == ReaderNode::Role::Field) {
+      ++fields;
+      EXPECT_NE(n.label.find(": blank"), std::string::npos) << n.label;
+    }
+  }
+  std::size_t hidden = 0;
+  for (puzzle::keyboardStop* f : board().liveFields()) hidden += f->editable() ? 1 : 0;
+  EXPECT_EQ(fields, hidden);
+
+  // A letter with nothing focused goes to the first empty hidden field.
+  ASSERT_EQ(rt().focus().selected(), nullptr);
+  puzzle::keyboardStop* first = emptyField();
+  game->key({KeyEvent::Key::Letter, static_cast<char32_t>(first->owner().name()[1])});
+  game->step();
+  EXPECT_EQ(first->text(), first->owner().name().substr(1, 1));
+  // Then the arrows find the empty fields and letters fill them.
+  for (int guard = 0; guard < 600 && !board().solved(); ++guard) {
+    auto* f = dynamic_cast<puzzle::keyboardStop*>(rt().focus().selected());
+    if (!f || !f->text().empty()) {
+      key(KeyEvent::Key::Right);
+      continue;
+    }
+    game->key({KeyEvent::Key::Letter, static_cast<char32_t>(f->owner().name()[1])});
+    game->step();
+  }
+  EXPECT_TRUE(board().solved());
+  game->step();
+  EXPECT_EQ(reader.said.back(), "Quote restored");
+}
+
+TEST_F(KeyboardPlay, SwitchedOffTabDoesNothingAndNoRingIsDrawn) {
+  store.setInt(keys::kKeyboardPlay, 0);
+  start(screens::names::kHub);
+  key(KeyEvent::Key::Tab);
+  EXPECT_EQ(navigator().reached(), nullptr);
+  EXPECT_FALSE(navigator().ringShown());
+}
+
+}  // namespace
+}  // namespace lq::app

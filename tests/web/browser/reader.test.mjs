@@ -1,0 +1,62 @@
+// The page as a screen reader and a keyboard meet it: the mirror beside the canvas names
+// every field of the board by its place and letter (or "blank"), its controls press the
+// game's, and a level is played from its chapter with keys alone, the live region saying
+// the solve.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import * as h from './harness.mjs';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await h.serve();
+  browser = await h.launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('the board read by a screen reader and played with keys alone', async () => {
+  const { page, problems } = await h.openPage(browser);
+  await page.goto(server.url);
+  await h.waitForGame(page);
+  await h.walkTo(page, 'Sanctum');
+  await h.walkTo(page, 'beginChapter');
+
+  // The level button of the mirror, pressed with Enter.
+  await page.locator('#lq-reader-view [data-name="Level_1"]').focus();
+  await page.keyboard.press('Enter');
+  const s = await h.waitForState(page, 'the puzzle board',
+    (st) => st.screen === 'puzzle' && st.fields.length > 0);
+  await h.settled(page);
+
+  const tree = await page.locator('#lq-reader-view').ariaSnapshot();
+  const hidden = s.fields.filter((f) => f.editable);
+  assert.ok(hidden.length > 0);
+  for (const f of hidden) {
+    const named = page.locator(`#lq-reader-view [data-name="${f.name}"]`);
+    const label = await named.textContent();
+    assert.match(label, /^Word \d+, letter \d+: blank$/, f.name);
+    assert.ok(tree.includes(label), `${label} in the accessibility tree`);
+  }
+  assert.match(tree, /list "Word 1 of \d+:/);
+  assert.match(tree, /button "A"/);  // the keys are there too
+
+  // Keys alone: with nothing focused a letter goes to the first empty hidden field.
+  await page.locator('canvas').focus();
+  for (let guard = 0; guard < 200; guard++) {
+    const now = await h.state(page);
+    const empty = now.fields.find((f) => f.editable && f.text === '');
+    if (!empty) break;
+    await page.keyboard.press(empty.name[1].toLowerCase());
+    await page.waitForTimeout(60);
+  }
+  await page.waitForFunction(
+    () => document.getElementById('lq-reader-live').textContent === 'Quote restored', null,
+    { timeout: 10000 });
+  assert.deepEqual(problems, []);
+});
