@@ -26,6 +26,17 @@ async function click(page, name) {
   await page.mouse.click(box.x + b.x, box.y + b.y);
 }
 
+async function waitForTexts(page, what, test, timeout = 10000) {
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    last = await h.texts(page);
+    if (test(last)) return last;
+    await page.waitForTimeout(50);
+  }
+  throw new Error(`waited ${timeout} ms for ${what}; the game draws ${JSON.stringify(last)}`);
+}
+
 test('the mouse wheel scrolls the hub list', async () => {
   const { page, problems } = await h.openPage(browser, {
     viewport: { width: 480, height: 854 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false,
@@ -50,12 +61,16 @@ test('the mouse wheel scrolls the hub list', async () => {
   const box = await page.locator('canvas').boundingBox();
   await page.mouse.move(box.x + journey.x, box.y + journey.y);
   await page.mouse.wheel(0, 200);
+  // The wheel reaches the game on its next frame, which a loaded machine may draw late:
+  // wait for the list to move, then for it to come to rest.
+  await waitForTexts(page, 'the Journey at the marker', (t) => t.includes('The Journey'));
   await h.settled(page);
   const after = await h.texts(page);
   assert.ok(after.includes('The Journey'), JSON.stringify(after));
   assert.ok(!after.includes('The Dawn Path'));
 
   await page.mouse.wheel(0, -600);
+  await waitForTexts(page, 'the Dawn Path at the marker', (t) => t.includes('The Dawn Path'));
   await h.settled(page);
   assert.ok((await h.texts(page)).includes('The Dawn Path'));
   assert.deepEqual(problems, []);
