@@ -7,18 +7,13 @@
 #include <limits>
 #include <map>
 
+#include "backends/headless/recorders.h"
 #include "backends/web/prefs_codec.h"
 
 namespace lq::web {
 namespace {
 
-class RecordingLog : public Log {
- public:
-  void info(std::string_view line) override { infos.emplace_back(line); }
-  void error(std::string_view line) override { errors.emplace_back(line); }
-  std::vector<std::string> infos;
-  std::vector<std::string> errors;
-};
+using headless::RecordingLog;
 
 // localStorage as a map; it can be told to refuse writes, as a full quota does.
 class MapStorage : public KeyValueStorage {
@@ -86,7 +81,7 @@ TEST(WebPrefs, EveryValueComesBackExactly) {
   EXPECT_EQ(again.getText("broken"), std::string("a\xff\xc3 b\0c", 7));
   EXPECT_EQ(again.getText(std::string("key\xfe", 4)), "value");
   EXPECT_TRUE(again.has("empty"));
-  EXPECT_TRUE(log.errors.empty());
+  EXPECT_TRUE(log.errors().empty());
   // The stored text is ASCII: nothing is re-encoded on its way through the page.
   for (unsigned char c : storage.items.at(std::string(kStoreItem))) EXPECT_LT(c, 0x80);
 }
@@ -120,7 +115,7 @@ TEST(WebPrefs, UnreadableStoreIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_TRUE(prefs.entries().empty()) << text;
     EXPECT_EQ(storage.items.at("lumenquill.prefs.damaged.1"), "an older loss") << text;
     EXPECT_EQ(storage.items.at("lumenquill.prefs.damaged.2"), text);
-    EXPECT_GE(log.errors.size(), 2u) << text;
+    EXPECT_GE(log.errors().size(), 2u) << text;
     prefs.setInt("coins", 5);
     prefs.endFrame();
     WebPrefs again(storage, log);
@@ -139,7 +134,7 @@ TEST(WebPrefs, EntriesOfTheWrongKindAreKeptAsideTheRestLoads) {
   EXPECT_EQ(prefs.getInt("coins"), 120);
   EXPECT_EQ(prefs.getText("name"), "Ruth");
   EXPECT_EQ(prefs.entries().size(), 2u);
-  EXPECT_EQ(log.errors.size(), 8u);  // seven entries and where they went
+  EXPECT_EQ(log.errors().size(), 8u);  // seven entries and where they went
   const DecodedStore aside =
       decodeStore(R"({"entries":)" + storage.items.at("lumenquill.prefs.damaged.1") + "}");
   EXPECT_EQ(aside.problems.size(), 7u) << "every bad entry is kept as it was";
@@ -155,13 +150,13 @@ TEST(WebPrefs, AFailedWriteIsSaidOnceAndTriedAgain) {
   storage.full = true;
   prefs.setInt("coins", 70);
   for (int i = 0; i < 5; ++i) prefs.endFrame();
-  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(log.errors().size(), 1u);
   EXPECT_TRUE(prefs.pending());
   storage.full = false;
   prefs.endFrame();
   EXPECT_FALSE(prefs.pending());
   EXPECT_EQ(WebPrefs(storage, log).getInt("coins"), 70);
-  EXPECT_FALSE(log.infos.empty()) << "the recovery is said";
+  EXPECT_FALSE(log.infos().empty()) << "the recovery is said";
 }
 
 TEST(WebPrefs, UnreadableStoreIsNotOverwrittenBeforeItIsKeptAside) {

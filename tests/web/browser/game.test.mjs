@@ -12,7 +12,8 @@ let browser;
 let session;
 
 before(async () => {
-  server = await h.serve();
+  // A page of the game's origin that is not the game, to seed its storage from.
+  server = await h.serve(h.site, { '/blank.html': '<!doctype html><link rel="icon" href="data:,">' });
   browser = await h.launch();
   session = await h.openPage(browser);
 });
@@ -107,4 +108,21 @@ test('plays a level by touch and hardware keys, keeps it over a reload and offli
   server.state.down = false;
 
   assert.deepEqual(problems, [], 'no console errors');
+});
+
+test('damaged saved progress is kept aside, named on the console, and the game starts', async () => {
+  const { page, context, problems } = await h.openPage(browser);
+  await page.goto(`${server.url}blank.html`);
+  await page.evaluate(() => window.localStorage.setItem('lumenquill.prefs', '{"entries": [{"key": "coins", "int": 12}, {"key"'));
+  await page.goto(`${server.url}?no-worker`);
+  await h.waitForGame(page);
+  await h.waitForState(page, 'a first screen', (s) => s.screen !== '');
+  const kept = await page.evaluate(() => window.localStorage.getItem('lumenquill.prefs.damaged.1'));
+  assert.equal(kept, '{"entries": [{"key": "coins", "int": 12}, {"key"', 'the damaged text is kept as it was');
+  assert.ok(problems.some((p) => p.includes('saved progress')), `the console names it (${problems.join(' | ')})`);
+  assert.ok(problems.every((p) => p.includes('saved progress') || p.includes('kept under')), problems.join(' | '));
+  // The next frame's commit has written a store that reads back.
+  const store = JSON.parse(await page.evaluate(() => window.localStorage.getItem('lumenquill.prefs')));
+  assert.ok(Array.isArray(store.entries));
+  await context.close();
 });
