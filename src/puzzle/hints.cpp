@@ -29,6 +29,25 @@ bool holdsWrongLetter(const keyboardStop& f) {
 // The mark the reveal hint leaves on the fields it has just locked.
 constexpr char kJustLocked = '-';
 
+// While the reveal hint shows its verdict, each field carries a small shape beside its
+// colour, so the verdict reads without telling colours apart.
+constexpr const char* kRightMark = "RightMark";
+constexpr const char* kWrongMark = "WrongMark";
+
+void addVerdictMark(keyboardStop& field, bool right, Color color) {
+  ScreenObject& mark = field.owner().addChild(right ? kRightMark : kWrongMark);
+  const Rect& r = field.owner().rect;
+  mark.rect = {r.width * 0.4f, r.height * 0.42f, 9, 9};
+  mark.addComponent<Image>(std::string(right ? kRevealRightSprite : kRevealWrongSprite), color)
+      .raycastTarget = false;
+}
+
+void removeVerdictMarks(keyboardStop& field) {
+  for (ScreenObject* c : field.owner().children()) {
+    if (c->name() == kRightMark || c->name() == kWrongMark) c->destroy();
+  }
+}
+
 }  // namespace
 
 void boardHints::onCreate() {
@@ -164,11 +183,15 @@ Sequence boardHints::highlightForOpHint() {
     std::string name = g->owner().name();
     if (!name.empty() && name.back() == kJustLocked) {
       g->textColor = b->revealCorrectHintColor;
+      addVerdictMark(*g, true, b->revealCorrectHintColor);
       name.pop_back();
       g->owner().setName(name);
       if (b->keyboard) b->keyboard->disableKey(correctCharacter(name));
     }
-    if (holdsWrongLetter(*g)) g->textColor = b->revealWrongHintColor;
+    if (holdsWrongLetter(*g)) {
+      g->textColor = b->revealWrongHintColor;
+      addVerdictMark(*g, false, b->revealWrongHintColor);
+    }
   }
   co_await waitSeconds(kRevealHighlightSeconds);
   b = board_.get();
@@ -176,6 +199,7 @@ Sequence boardHints::highlightForOpHint() {
   for (keyboardStop* g : b->liveFields()) {
     // Emptying one field empties its linked fields too: look again at each.
     if (!g->alive()) continue;
+    removeVerdictMarks(*g);
     g->textColor = b->defaultColor;
     if (holdsWrongLetter(*g)) g->setText("");
   }

@@ -9,6 +9,10 @@
 
 namespace lq::puzzle {
 
+// The theme's shapes of the reveal hint's verdict: a ring for right, a bar for wrong.
+inline constexpr std::string_view kRevealRightSprite = "revealRight";
+inline constexpr std::string_view kRevealWrongSprite = "revealWrong";
+
 // The board's two coin-paid hints, on the board's own object:
 //  - the letter hint (getHints, 30 coins) rolls an empty field's letter up from 'A' to the
 //    right one in every field of that letter, then locks them and disables its key;

@@ -1,6 +1,7 @@
 #include "screens/theme.h"
 
 #include "platform/key_navigator.h"
+#include "puzzle/hints.h"
 
 #include <algorithm>
 
@@ -165,6 +166,10 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const PixelRect line{r.left + r.width * 0.2f, r.top + r.height - std::max(2.0f, s * 0.08f),
                          r.width * 0.6f, std::max(1.5f, s * 0.05f)};
     roundRect(out, line, 1, darker(c, 0.78f));
+  } else if (p.sprite == puzzle::kRevealRightSprite) {
+    markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2, s * 0.28f, 1, t);
+  } else if (p.sprite == puzzle::kRevealWrongSprite) {
+    markRect(out, {r.left, r.top + r.height * 0.35f, r.width, r.height * 0.3f}, 1, t);
   } else if (p.sprite == kFocusRingSprite) {
     // Four bars in the ink of the mode: seen on every surface, and not a colour alone.
     const Color c = palette(isDark()).ink;

@@ -259,6 +259,26 @@ TEST_F(RevealHint, LocksTheRightLettersAndEmptiesTheWrongAfterTheHighlight) {
   EXPECT_EQ(coins(), 40 + 25);
 }
 
+// The verdict has a shape beside its colour (a ring right, a bar wrong), gone with it.
+TEST_F(RevealHint, TheVerdictCarriesAShapeAsWellAsAColour) {
+  openAbc(100);
+  fill("*A0", 'A');
+  fill("*C2", 'X');
+  revealHint();
+  auto mark = [&](const char* field) -> std::string {
+    for (const ScreenObject* c : boardField(field).owner().children()) {
+      if (auto* img = c->getComponent<Image>(); img && c->shownInHierarchy()) return img->sprite;
+    }
+    return "";
+  };
+  EXPECT_EQ(mark("*A0"), kRevealRightSprite);
+  EXPECT_EQ(mark("*A4"), kRevealRightSprite);
+  EXPECT_EQ(mark("*C2"), kRevealWrongSprite);
+  EXPECT_EQ(mark("*B1"), "");
+  game->stepSeconds(1.6f);
+  for (const char* n : {"*A0", "*C2"}) EXPECT_EQ(mark(n), "") << n;
+}
+
 TEST_F(RevealHint, EveryLetterWrongCostsAndLocksNothing) {
   openAbc(60);
   fill("*A0", 'C');
