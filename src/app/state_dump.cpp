@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/button.h"
+#include "platform/key_navigator.h"
 #include "puzzle/board.h"
 #include "puzzle/puzzle_screen.h"
 
@@ -38,6 +39,10 @@ std::string describeState(Runtime& rt, const ToWindow& toWindow) {
   state["screen"] = rt.currentScreen();
   const TextField* focused = rt.focus().selected();
   state["focused"] = focused ? focused->owner().name() : "";
+  // The control the keyboard has reached (Tab), if any.
+  const auto* keys = rt.world().find<KeyNavigator>("KeyNavigator");
+  const Selectable* reached = keys ? keys->reached() : nullptr;
+  state["reached"] = reached ? reached->owner().name() : "";
   nlohmann::json buttons = nlohmann::json::array();
   nlohmann::json fields = nlohmann::json::array();
   bool completed = false;

@@ -210,6 +210,64 @@ TEST_F(RealWindowTest, ATappedFieldTakesATypedLetterInEveryLinkedField) {
   EXPECT_TRUE(linkedShowIt(json::parse(lq::testing::readFile(dir_ / "state.json"))));
 }
 
+// Keys alone in the real window: Tab reaches the chapter's first segment and its first
+// level, Enter presses them, and letters typed with nothing focused fill the board's first
+// empty field each time until the quote is restored.
+TEST_F(RealWindowTest, ALevelIsPlayedWithKeysAlone) {
+  game_ = std::make_unique<Child>(
+      std::vector<std::string>{kGame, "--data-dir", dir_ / "data", "--screen", "mindChapter"},
+      gameEnv());
+  json s = waitForState(
+      [](const json& s) { return s["screen"] == "mindChapter" && named(s["buttons"], "Segment6"); },
+      "the chapter wheel");
+  ASSERT_FALSE(HasFailure());
+  std::string window = xdotool({"search", "--sync", "--name", "^Lumenquill$"});
+  window = window.substr(0, window.find('\n'));
+  ASSERT_FALSE(window.empty());
+  std::this_thread::sleep_for(400ms);
+  auto tabTo = [&](const std::string& name) {
+    for (int i = 0; i < 60; ++i) {
+      const json now = waitForState([](const json&) { return true; }, "a state");
+      if (now["reached"] == name) {
+        xdotool({"key", "--window", window, "Return"});
+        return true;
+      }
+      xdotool({"key", "--window", window, "Tab"});
+      std::this_thread::sleep_for(60ms);
+    }
+    return false;
+  };
+  ASSERT_TRUE(tabTo("Segment1"));
+  waitForState([](const json& s) { return named(s["buttons"], "Level_1") != nullptr; },
+               "the first sub-wheel");
+  std::this_thread::sleep_for(400ms);
+  ASSERT_TRUE(tabTo("Level_1"));
+  s = waitForState([](const json& s) { return s["screen"] == "puzzle" && !s["fields"].empty(); },
+                   "the puzzle screen");
+  ASSERT_FALSE(HasFailure());
+  for (int guard = 0; guard < 120 && s["completed"] != true; ++guard) {
+    const json* empty = nullptr;
+    for (const auto& f : s["fields"]) {
+      if (f["editable"] == true && f["text"] == "") {
+        empty = &f;
+        break;
+      }
+    }
+    if (!empty) break;
+    const std::string name = (*empty)["name"];
+    xdotool({"key", "--window", window, std::string(1, static_cast<char>(std::tolower(name[1])))});
+    s = waitForState(
+        [&](const json& now) {
+          return now["completed"] == true || named(now["fields"], name) == nullptr ||
+                 (*named(now["fields"], name))["text"] != "";
+        },
+        "the letter to land");
+  }
+  EXPECT_EQ(s["completed"], true);
+  game_->signal(SIGTERM);
+  EXPECT_EQ(game_->wait(10s), 0) << game_->err();
+}
+
 // The desktop ties the window to the game's menu entry by its class, shows its title and its
 // icon (the 128 px one drawn at build time).
 TEST_F(RealWindowTest, TheWindowCarriesTheMenuEntrysClassTitleAndIcon) {
