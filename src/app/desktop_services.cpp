@@ -35,7 +35,7 @@ void MainThreadQueue::run() {
 void DesktopOnline::start(const OnlineOptions&, std::function<void(bool ok)> done) {
   if (!said_) {
     said_ = true;
-    log_.info("online services are not started on the desktop");
+    log_.info("online services are not started on " + where_);
   }
   if (done) queue_.post([fn = std::move(done)] { fn(false); });
 }

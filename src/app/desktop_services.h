@@ -43,12 +43,15 @@ class MainThreadQueue {
 // No online services on the desktop: the start-up reports "not started" after the frame.
 class DesktopOnline : public Online {
  public:
-  DesktopOnline(Log& log, MainThreadQueue& queue) : log_(log), queue_(queue) {}
+  // `where` names the build in its one log line ("the desktop", "the web page").
+  DesktopOnline(Log& log, MainThreadQueue& queue, std::string where = "the desktop")
+      : log_(log), queue_(queue), where_(std::move(where)) {}
   void start(const OnlineOptions& options, std::function<void(bool ok)> done) override;
 
  private:
   Log& log_;
   MainThreadQueue& queue_;
+  std::string where_;
   bool said_ = false;
 };
 

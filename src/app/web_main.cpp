@@ -21,12 +21,12 @@
 #include "backends/web/canvas_renderer.h"
 #include "backends/web/embedded_content.h"
 #include "backends/web/js_bridge.h"
+#include "backends/web/reader_codec.h"
 #include "backends/web/web_prefs.h"
 #include "backends/web/web_services.h"
 #include "content/chapter_table.h"
 #include "content/content_folder.h"
 #include "content/problem.h"
-#include "backends/web/reader_codec.h"
 #include "screens/reader_mirror.h"
 #include "services/house_ads.h"
 
@@ -46,7 +46,7 @@ struct WebWorld {
         audio(log),
         ads(log),
         notifications(log),
-        online(log, queue),
+        online(log, queue, "the web page"),
         platform{prefs,     log,   random, clock,         audio, haptics,
                  clipboard, links, ads,    notifications, online} {}
 
