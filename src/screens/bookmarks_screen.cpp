@@ -31,9 +31,9 @@ void buildBookmarksScreen(ScreenObject& root, const content::Content& content) {
                                 ButtonLook::Primary, 18);
 
   ScreenObject& notice = root.addChild("RemovedNotice");
-  notice.rect = {0, -340, 280, 48};
+  notice.rect = {0, -340, 340, 48};
   notice.addComponent<Image>(std::string(sprite::kPill), p.ink);
-  kit::label(notice, "RemovedText", {0, 0, 260, 40}, "Removed from your bookmarks", 17, p.surface,
+  kit::label(notice, "RemovedText", {0, 0, 320, 40}, "Removed from your bookmarks", 17, p.surface,
              true);
   notice.setShown(false);
   list.removedNotice = &notice;

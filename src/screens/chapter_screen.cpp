@@ -235,9 +235,9 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
   kit::onPress(close, [panelObject] { panelObject->setShown(false); });
 
   ScreenObject& notice = root.addChild("SavedNotice");
-  notice.rect = {0, -330, 260, 48};
+  notice.rect = {0, -330, 320, 48};
   notice.addComponent<Image>(std::string(sprite::kPill), p.ink);
-  kit::label(notice, "SavedText", {0, 0, 240, 40}, "Saved to your bookmarks", 17, p.surface, true);
+  kit::label(notice, "SavedText", {0, 0, 300, 40}, "Saved to your bookmarks", 17, p.surface, true);
   notice.setShown(false);
   list.savedNotice = &notice;
   list.parent = &root;

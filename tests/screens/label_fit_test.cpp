@@ -218,6 +218,32 @@ TEST_P(LabelFit, OnTheGuidancePopUpsAndTheHubPrompts) {
   }
 }
 
+// The short notices that say a bookmark was kept or removed stand on one line of their
+// pill: wrapped, their two lines fill the pill to its edges.
+TEST_P(LabelFit, TheBookmarkNoticesStandOnOneLine) {
+  auto linesOf = [&](const std::string& text) {
+    for (const DrawItem& item : game->drawList().items) {
+      const auto* t = std::get_if<TextDraw>(&item);
+      if (t && t->plain() == text) return text::fitText(*t).lines;
+    }
+    ADD_FAILURE() << "\"" << text << "\" is not drawn";
+    return 0;
+  };
+  store.setText("dawnlevel", std::string(18, '1'));
+  start(names::chapterScreen("dawn"));
+  game->step();
+  ASSERT_TRUE(game->tap("ReadChapter"));
+  ASSERT_TRUE(game->tap("Save"));
+  game->step();
+  EXPECT_EQ(linesOf("Saved to your bookmarks"), 1);
+  game.reset();
+  start(names::kBookmarks);
+  game->step();
+  ASSERT_TRUE(game->tap("RemoveBookmark"));
+  game->step();
+  EXPECT_EQ(linesOf("Removed from your bookmarks"), 1);
+}
+
 TEST_P(LabelFit, OnTheReadingPageAtEachTextSize) {
   start(names::kReading);
   for (const char* size : {"SmallText", "MediumText", "LargeText"}) {
