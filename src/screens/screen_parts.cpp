@@ -28,7 +28,15 @@ void LevelIntroLabel::update(float) {
 }
 
 void CoinBalanceLabel::onCreate() {
-  if (label) label->text = std::to_string(platform().prefs.getInt(keys::kCoins, 0));
+  shown_ = platform().prefs.getInt(keys::kCoins, 0);
+  if (label) label->text = std::to_string(shown_);
+}
+
+void CoinBalanceLabel::update(float) {
+  const int coins = platform().prefs.getInt(keys::kCoins, 0);
+  if (coins == shown_) return;
+  shown_ = coins;
+  if (label) label->text = std::to_string(shown_);
 }
 
 }  // namespace lq::screens

@@ -24,11 +24,16 @@ class LevelIntroLabel : public ComponentOf<LevelIntroLabel> {
   void update(float dt) override;
 };
 
-// Shows the coin balance, read when its screen is created.
+// Shows the coin balance and follows it, so a reward collected on the same screen shows
+// at once.
 class CoinBalanceLabel : public ComponentOf<CoinBalanceLabel> {
  public:
   TextLabel* label = nullptr;
   void onCreate() override;
+  void update(float dt) override;
+
+ private:
+  int shown_ = 0;
 };
 
 }  // namespace lq::screens

@@ -112,9 +112,13 @@ TEST_F(GameScreensTest, TheHubRecountsBeforeItsRewardsSoALevelReachedCanBeCollec
   EXPECT_EQ(store.getInt("playerlevel"), 1);
   EXPECT_EQ(game->find<TextLabel>("RewardOneLabel")->text, "Collect");
   EXPECT_EQ(game->find<TextLabel>("JourneyCount")->text, "11 of 250 quotes");
+  EXPECT_EQ(game->find<TextLabel>("CoinsText")->text, "0");
   ASSERT_TRUE(tapNamed("RewardOne"));
   EXPECT_GT(store.getInt("coins"), 0);
   EXPECT_EQ(game->find<TextLabel>("RewardOneLabel")->text, "Collected");
+  // The balance beside it shows the reward at once.
+  game->step();
+  EXPECT_EQ(game->find<TextLabel>("CoinsText")->text, std::to_string(store.getInt("coins")));
 }
 
 TEST_F(GameScreensTest, BackButtonsLeadHome) {
