@@ -225,15 +225,19 @@ TEST_F(RealWindowTest, ALevelIsPlayedWithKeysAlone) {
   window = window.substr(0, window.find('\n'));
   ASSERT_FALSE(window.empty());
   std::this_thread::sleep_for(400ms);
+  // One Tab at a time, each waited for until the state shows where it went: a Tab still on
+  // its way when Return is sent would make Return press the control after the one named.
   auto tabTo = [&](const std::string& name) {
+    json now = waitForState([](const json&) { return true; }, "a state");
     for (int i = 0; i < 60; ++i) {
-      const json now = waitForState([](const json&) { return true; }, "a state");
       if (now["reached"] == name) {
         xdotool({"key", "--window", window, "Return"});
         return true;
       }
+      const json before = now["reached"];
       xdotool({"key", "--window", window, "Tab"});
-      std::this_thread::sleep_for(60ms);
+      now = waitForState([&](const json& s) { return s["reached"] != before; }, "the next control",
+                         2s);
     }
     return false;
   };
