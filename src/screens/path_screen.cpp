@@ -317,6 +317,7 @@ void buildJourneyScreen(ScreenObject& root) {
       sw->step(direction);
       sw->screenLoc(sw->currentPage);
     });
+    (direction < 0 ? marker.previous : marker.next) = &b.owner();
   }
   n.congrats->bringToFront();
   n.notEnough->bringToFront();

@@ -119,6 +119,8 @@ void PageDots::update(float) {
   for (std::size_t i = 0; i < pips.size(); ++i) {
     pips[i]->color = static_cast<int>(i) + 1 == swiper->currentPage ? on : off;
   }
+  if (previous) previous->setShown(swiper->currentPage > 1);
+  if (next) next->setShown(swiper->currentPage < swiper->totalPages);
 }
 
 }  // namespace lq::screens

@@ -64,6 +64,9 @@ class PageDots : public ComponentOf<PageDots> {
   menus::UIswipper* swiper = nullptr;
   std::vector<Image*> pips;
   Color on, off;
+  // The arrows, shown only where there is a page to go to.
+  ScreenObject* previous = nullptr;
+  ScreenObject* next = nullptr;
   void update(float dt) override;
 };
 

@@ -78,6 +78,13 @@ TEST_F(JourneySwiperTest, DotsJumpAndRememberArrowsAndKeysMoveOnePage) {
   game->key({KeyEvent::Key::Right, 0});  // the last page stays
   settle();
   EXPECT_EQ(swiper().currentPage, 10);
+  // An arrow shows only where there is a page to go to.
+  EXPECT_FALSE(game->find("NextPage")->shownInHierarchy());
+  EXPECT_TRUE(game->find("PreviousPage")->shownInHierarchy());
+  ASSERT_TRUE(tapNamed("PageDot1"));
+  settle();
+  EXPECT_TRUE(game->find("NextPage")->shownInHierarchy());
+  EXPECT_FALSE(game->find("PreviousPage")->shownInHierarchy());
 }
 
 TEST_F(JourneySwiperTest, TheRememberedPageOpensAndOddOnesOpenTheFirstWithOneErrorLine) {
