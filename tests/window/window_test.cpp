@@ -30,6 +30,13 @@ using namespace std::chrono_literals;
 
 const std::string kGame = LQ_GAME_EXE;
 
+const json* named(const json& list, const std::string& name) {
+  for (const auto& item : list) {
+    if (item["name"] == name) return &item;
+  }
+  return nullptr;
+}
+
 class RealWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -105,6 +112,25 @@ class RealWindowTest : public ::testing::Test {
     return last;
   }
 
+  // The game on the mind chapter's wheel in its real window, once its last segment is out
+  // and the segments' opening tweens are done; the window's id, or a failure.
+  std::string openMindWheel() {
+    game_ = std::make_unique<Child>(
+        std::vector<std::string>{kGame, "--data-dir", dir_ / "data", "--screen", "mindChapter"},
+        gameEnv());
+    waitForState(
+        [](const json& s) {
+          return s["screen"] == "mindChapter" && named(s["buttons"], "Segment6");
+        },
+        "the chapter wheel");
+    if (HasFailure()) return {};
+    std::string window = xdotool({"search", "--sync", "--name", "^Lumenquill$"});
+    window = window.substr(0, window.find('\n'));
+    if (window.empty()) ADD_FAILURE() << "no window named Lumenquill";
+    std::this_thread::sleep_for(400ms);
+    return window;
+  }
+
   void click(const std::string& window, const json& at) {
     xdotool({"mousemove", "--window", window, std::to_string(at["x"].get<float>()),
              std::to_string(at["y"].get<float>()), "click", "1"});
@@ -116,28 +142,11 @@ class RealWindowTest : public ::testing::Test {
   std::unique_ptr<Child> game_;
 };
 
-const json* named(const json& list, const std::string& name) {
-  for (const auto& item : list) {
-    if (item["name"] == name) return &item;
-  }
-  return nullptr;
-}
-
 TEST_F(RealWindowTest, ATappedFieldTakesATypedLetterInEveryLinkedField) {
-  game_ = std::make_unique<Child>(
-      std::vector<std::string>{kGame, "--data-dir", dir_ / "data", "--screen", "mindChapter"},
-      gameEnv());
-  // The chapter wheel: once its last segment is out, the first segment opens its levels.
-  json s = waitForState(
-      [](const json& s) { return s["screen"] == "mindChapter" && named(s["buttons"], "Segment6"); },
-      "the chapter wheel");
+  const std::string window = openMindWheel();
   ASSERT_FALSE(HasFailure());
-  std::string window = xdotool({"search", "--sync", "--name", "^Lumenquill$"});
-  window = window.substr(0, window.find('\n'));
-  ASSERT_FALSE(window.empty());
-  std::this_thread::sleep_for(400ms);  // the segments' opening tweens
-  s = waitForState([](const json& s) { return named(s["buttons"], "Segment1") != nullptr; },
-                   "the first segment");
+  json s = waitForState([](const json& s) { return named(s["buttons"], "Segment1") != nullptr; },
+                        "the first segment");
   click(window, *named(s["buttons"], "Segment1"));
   s = waitForState([](const json& s) { return named(s["buttons"], "Level_1") != nullptr; },
                    "the first sub-wheel");
@@ -214,17 +223,9 @@ TEST_F(RealWindowTest, ATappedFieldTakesATypedLetterInEveryLinkedField) {
 // level, Enter presses them, and letters typed with nothing focused fill the board's first
 // empty field each time until the quote is restored.
 TEST_F(RealWindowTest, ALevelIsPlayedWithKeysAlone) {
-  game_ = std::make_unique<Child>(
-      std::vector<std::string>{kGame, "--data-dir", dir_ / "data", "--screen", "mindChapter"},
-      gameEnv());
-  json s = waitForState(
-      [](const json& s) { return s["screen"] == "mindChapter" && named(s["buttons"], "Segment6"); },
-      "the chapter wheel");
+  const std::string window = openMindWheel();
   ASSERT_FALSE(HasFailure());
-  std::string window = xdotool({"search", "--sync", "--name", "^Lumenquill$"});
-  window = window.substr(0, window.find('\n'));
-  ASSERT_FALSE(window.empty());
-  std::this_thread::sleep_for(400ms);
+  json s;
   // One Tab at a time, each waited for until the state shows where it went: a Tab still on
   // its way when Return is sent would make Return press the control after the one named.
   auto tabTo = [&](const std::string& name) {

@@ -8,6 +8,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { chromium } from 'playwright-core';
+import { after, before } from 'node:test';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repo = path.resolve(here, '../../..');
@@ -82,6 +83,21 @@ export async function launch() {
     args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
   });
+}
+
+// The built site served and Chromium started once for a test file, both closed after it:
+// `const run = servedBrowser();` then `run.server.url` and `run.browser` inside the tests.
+export function servedBrowser() {
+  const run = { server: null, browser: null };
+  before(async () => {
+    run.server = await serve();
+    run.browser = await launch();
+  });
+  after(async () => {
+    await run.browser?.close();
+    await run.server?.close();
+  });
+  return run;
 }
 
 // A phone: 390 x 844 CSS pixels at three device pixels each, touch, no mouse.

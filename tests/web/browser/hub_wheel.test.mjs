@@ -1,22 +1,11 @@
 // The hub's list of paths on a desktop browser: the mouse wheel over it brings the next
 // path to the marker, where its title shows; the wheel back brings the first again.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import * as h from './harness.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const run = h.servedBrowser();
 
 async function click(page, name) {
   const s = await h.waitForState(page, `button ${name}`,
@@ -38,10 +27,10 @@ async function waitForTexts(page, what, test, timeout = 10000) {
 }
 
 test('the mouse wheel scrolls the hub list', async () => {
-  const { page, problems } = await h.openPage(browser, {
+  const { page, problems } = await h.openPage(run.browser, {
     viewport: { width: 480, height: 854 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false,
   });
-  await page.goto(server.url);
+  await page.goto(run.server.url);
   await h.waitForGame(page);
   // A new player: past the tutorial and the intro, once along the dawn path and back.
   const path = { StartTutorial: 'BackButton', LumenquillIntro: 'SkipIntro', Sanctum: 'DawnStart', dawn: 'BackButton' };

@@ -3,26 +3,15 @@
 // game's, and a level is played from its chapter with keys alone, the live region saying
 // the solve.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import * as h from './harness.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const run = h.servedBrowser();
 
 test('the board read by a screen reader and played with keys alone', async () => {
-  const { page, problems } = await h.openPage(browser);
-  await page.goto(server.url);
+  const { page, problems } = await h.openPage(run.browser);
+  await page.goto(run.server.url);
   await h.waitForGame(page);
   await h.walkTo(page, 'Sanctum');
   await h.walkTo(page, 'beginChapter');

@@ -2,26 +2,15 @@
 // game, the reminder is set only where the player allowed notifications, and the page asks
 // for that only when the about screen's button is pressed.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import * as h from './harness.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const run = h.servedBrowser();
 
 // Records window.open and the permission requests instead of letting them happen.
 async function openGame(options = {}) {
-  const session = await h.openPage(browser, options);
+  const session = await h.openPage(run.browser, options);
   await session.context.addInitScript(() => {
     window.lqOpened = [];
     window.open = (...args) => { window.lqOpened.push(args); return null; };
@@ -30,7 +19,7 @@ async function openGame(options = {}) {
       Notification.requestPermission = () => { window.lqAsked += 1; return Promise.resolve(Notification.permission); };
     }
   });
-  await session.page.goto(`${server.url}?no-worker`);
+  await session.page.goto(`${run.server.url}?no-worker`);
   await h.waitForGame(session.page);
   return session;
 }
