@@ -1,10 +1,13 @@
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/toggle.h"
 #include "progress/pref_keys.h"
 #include "screens/kit.h"
+#include "screens/reader_mirror.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
 
@@ -54,33 +57,55 @@ constexpr std::array<OptionRow, 4> kRows = {{
     {"ReaderMirror", "Screen reader", "The board read aloud in the browser", keys::kReaderMirror},
 }};
 
+// A row is one control: the title, its line and the switch take the tap together, and
+// a screen reader names the switch by its title.
+void addSwitchRow(ScreenObject& card, const OptionRow& r, float y, const Palette& p) {
+  const std::string n(r.name);
+  ScreenObject& row = card.addChild(n + "Switch");
+  row.rect = {0, y, 410, 78};
+  // The row's own picture takes the tap; it is the card's colour until pressed.
+  row.addComponent<Image>("optionRow", p.surface);
+  auto& toggle = row.addComponent<Toggle>();
+  kit::label(row, n + "Title", {-60, 14, 280, 30}, r.title, 19, p.ink, true).halign = HAlign::Left;
+  kit::label(row, n + "Line", {-60, -16, 280, 26}, r.line, 14, p.inkSoft).halign = HAlign::Left;
+  TextLabel& state = kit::label(row, n + "State", {103, 0, 44, 26}, "On", 13, p.inkSoft, true);
+  state.halign = HAlign::Right;
+  // Off: a soft track with its knob at the left; on: the accent track, knob at the right.
+  ScreenObject& track = row.addChild(n + "Track");
+  track.rect = {162, 0, 60, 34};
+  track.addComponent<Image>(std::string(sprite::kPill), p.inkSoft).raycastTarget = false;
+  ScreenObject& knobOff = track.addChild(n + "KnobOff");
+  knobOff.rect = {-13, 0, 28, 28};
+  knobOff.addComponent<Image>(std::string(sprite::kCircle), p.surface).raycastTarget = false;
+  ScreenObject& on = track.addChild(n + "On");
+  on.rect = {0, 0, 60, 34};
+  on.addComponent<Image>(std::string(sprite::kPill), p.accent).raycastTarget = false;
+  ScreenObject& knobOn = on.addChild(n + "KnobOn");
+  knobOn.rect = {13, 0, 28, 28};
+  knobOn.addComponent<Image>(std::string(sprite::kCircle), p.surface).raycastTarget = false;
+  on.setShown(false);
+  toggle.checkmark = &on;
+  kit::sound(toggle, kit::ButtonSound::Normal);
+  row.addComponent<SettingSwitch>(r.key, &state);
+}
+
 }  // namespace
 
 void buildOptionsScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
   kit::topBar(root, p, "Options", std::string(names::kHub));
-  ScreenObject& card = kit::panel(root, "OptionsCard", {0, 110, 430, 400}, p, sprite::kCard);
-  float y = 140;
-  for (const OptionRow& r : kRows) {
-    kit::label(card, std::string(r.name) + "Title", {-60, y + 14, 280, 30}, r.title, 19, p.ink,
-               true)
-        .halign = HAlign::Left;
-    kit::label(card, std::string(r.name) + "Line", {-60, y - 16, 280, 26}, r.line, 14, p.inkSoft)
-        .halign = HAlign::Left;
-    ScreenObject& sw = card.addChild(std::string(r.name) + "Switch");
-    sw.rect = {150, y, 84, 40};
-    sw.addComponent<Image>(std::string(sprite::kPill), p.surfaceRaised);
-    auto& toggle = sw.addComponent<Toggle>();
-    ScreenObject& on = sw.addChild(std::string(r.name) + "On");
-    on.rect = {0, 0, 84, 40};
-    on.addComponent<Image>(std::string(sprite::kPill), p.accentSoft).raycastTarget = false;
-    on.setShown(false);
-    TextLabel& state =
-        kit::label(sw, std::string(r.name) + "State", {0, 0, 80, 36}, "On", 16, p.ink, true);
-    toggle.checkmark = &on;
-    kit::sound(toggle, kit::ButtonSound::Normal);
-    sw.addComponent<SettingSwitch>(r.key, &state);
+  // The screen-reader view exists only where a page mirrors it (the web build).
+  const bool mirrored = root.runtime().world().getComponentInChildren<ReaderMirror>() != nullptr;
+  std::vector<const OptionRow*> rows;
+  for (const OptionRow& r : kRows)
+    if (r.key != keys::kReaderMirror || mirrored) rows.push_back(&r);
+  const float height = 32 + 86 * static_cast<float>(rows.size());
+  ScreenObject& card =
+      kit::panel(root, "OptionsCard", {0, 310 - height / 2, 430, height}, p, sprite::kCard);
+  float y = height / 2 - 16 - 43;
+  for (const OptionRow* r : rows) {
+    addSwitchRow(card, *r, y, p);
     y -= 86;
   }
 }
