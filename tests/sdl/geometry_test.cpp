@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -124,6 +125,32 @@ TEST(Ring, PaintsTheFilledShareOfTheShape) {
     addRing(mesh, {100, 100}, c.outer, c.inner, c.fill, kRed);
     expectWellFormed(mesh);
     EXPECT_NEAR(paintedArea(mesh), c.expected, c.expected * 0.015f);
+  }
+}
+
+// Large circles and corners must not show straight facets at any window size: the
+// outline's neighbouring points are at most about two pixels apart, whatever the radius.
+TEST(Ring, NoFacetLongerThanTwoPixelsAtAnySize) {
+  for (const float radius : {3.0f, 12.0f, 48.0f, 150.0f, 400.0f, 640.0f}) {
+    SCOPED_TRACE(radius);
+    const float step = arcStep(radius);
+    EXPECT_LE(2 * radius * std::sin(step / 2), 2.01f);
+    EXPECT_LE(radius * (1 - std::cos(step / 2)), 0.21f);
+    // The mesh's outline: the farthest vertices from the centre, in order around it.
+    Mesh mesh;
+    const Vec2 c{1000, 1000};
+    addRing(mesh, c, radius, 0, 1, kRed);
+    std::vector<Vec2> rim;
+    for (const SDL_Vertex& v : mesh.vertices) {
+      const float d = std::hypot(v.position.x - c.x, v.position.y - c.y);
+      if (d > radius) rim.push_back({v.position.x, v.position.y});
+    }
+    ASSERT_GE(rim.size(), 8u);
+    float longest = 0;
+    for (std::size_t i = 0; i + 1 < rim.size(); ++i)
+      longest = std::max(longest, std::hypot(rim[i + 1].x - rim[i].x, rim[i + 1].y - rim[i].y));
+    // The fringe's outer edge runs half a pixel outside the true one.
+    EXPECT_LE(longest, 2.01f * (radius + 0.5f) / radius);
   }
 }
 

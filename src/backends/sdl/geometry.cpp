@@ -77,16 +77,24 @@ void addConvexPolygon(Mesh& mesh, const std::vector<Vec2>& outline, Vec2 centre,
   }
 }
 
+}  // namespace
+
 // The widest step along an arc whose chord strays at most a fifth of a pixel from the
-// curve: small corners need few triangles, large circles stay round.
-float stepAngle(float radius) {
+// curve and is at most two pixels long: small corners need few triangles, and a large
+// circle shows no straight facet at any window size.
+float arcStep(float radius) {
   constexpr float kSag = 0.2f;
-  if (radius <= kSag) return std::numbers::pi_v<float>;
-  return 2 * std::acos(1 - kSag / radius);
+  constexpr float kChord = 2.0f;
+  if (!(radius > kSag)) return std::numbers::pi_v<float>;
+  const float bySag = 2 * std::acos(1 - kSag / radius);
+  const float byChord = 2 * std::asin(std::min(1.0f, kChord / (2 * radius)));
+  return std::min(bySag, byChord);
 }
 
+namespace {
+
 int arcSegments(float radius, float turn) {
-  const int full = std::clamp(static_cast<int>(std::ceil(kTwoPi / stepAngle(radius))), 8, 360);
+  const int full = std::clamp(static_cast<int>(std::ceil(kTwoPi / arcStep(radius))), 8, 4096);
   return std::max(1, static_cast<int>(std::ceil(static_cast<float>(full) * turn)));
 }
 
@@ -119,8 +127,8 @@ void addRoundedRect(Mesh& mesh, const PixelRect& rect, float radius, SDL_Color c
 
   std::vector<Vec2> outline;
   const int segs =
-      r > 0 ? std::clamp(static_cast<int>(std::ceil(std::numbers::pi_v<float> / 2 / stepAngle(r))),
-                         1, 90)
+      r > 0 ? std::clamp(static_cast<int>(std::ceil(std::numbers::pi_v<float> / 2 / arcStep(r))), 1,
+                         1024)
             : 0;
   const auto corner = [&](Vec2 c, float from) {
     if (segs == 0) {

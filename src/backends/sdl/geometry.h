@@ -25,6 +25,10 @@ struct Mesh {
   std::size_t triangles() const { return (opaque.size() + blended.size()) / 3; }
 };
 
+// The angle between two neighbouring outline points of an arc of this radius (output
+// pixels): its chord is at most two pixels long and strays at most a fifth of a pixel.
+float arcStep(float radius);
+
 // Clamped to 0..255 per channel; NaN becomes 0.
 SDL_Color toSdlColor(const Color& color);
 
