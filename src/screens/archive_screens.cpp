@@ -6,8 +6,10 @@
 #include "platform/runtime.h"
 #include "progress/chapters.h"
 #include "screens/collection_quotes.h"
+#include "screens/emblems.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
+#include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
 
 namespace lq::screens {
@@ -65,13 +67,23 @@ void buildArchiveShelf(ScreenObject& root) {
       const float x = -140.0f + 140.0f * static_cast<float>(column);
       const std::string name = chapterTitle(c.key) + "Book";
       Button& b = kit::button(root, name, {x, y, 130, 62}, chapterTitle(c.key), p,
-                              ButtonLook::Secondary, 17);
-      b.owner().find(name + "Label")->rect = {0, 9, 122, 28};
+                              ButtonLook::Secondary, 15);
+      // The chapter's emblem at the left; the name and count beside it.
+      b.owner().find(name + "Label")->rect = {19, 9, 88, 28};
       TextLabel& count =
-          kit::label(b.owner(), name + "Count", {0, -14, 122, 20}, "", 13, p.inkSoft);
+          kit::label(b.owner(), name + "Count", {19, -14, 88, 20}, "", 13, p.inkSoft);
+      ScreenObject& emblem = b.owner().addChild(name + "Emblem");
+      emblem.rect = {-43, 0, 34, 34};
+      emblem.addComponent<Image>(emblemSprite(c.key, EmblemState::Open)).raycastTarget = false;
+      emblem.addComponent<EmblemFollowsChapter>().chapter = std::string(c.key);
       ScreenObject& lock = b.owner().addChild(name + "Lock");
-      lock.rect = {50, 18, 14, 14};
-      lock.addComponent<Image>(std::string(sprite::kLock), p.inkSoft).raycastTarget = false;
+      // A badge on the emblem's corner: the padlock on a disc of its own, so it reads
+      // over the drawing.
+      lock.rect = {-31, -12, 18, 18};
+      lock.addComponent<Image>(std::string(sprite::kCircle), p.surface).raycastTarget = false;
+      ScreenObject& padlock = lock.addChild(name + "LockIcon");
+      padlock.rect = {0, 0, 12, 12};
+      padlock.addComponent<Image>(std::string(sprite::kLock), p.inkSoft).raycastTarget = false;
       auto& look = b.owner().addComponent<BookLook>();
       look.book = &b;
       look.lock = &lock;

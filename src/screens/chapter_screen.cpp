@@ -9,6 +9,7 @@
 #include "progress/button_helper.h"
 #include "progress/completion_screen.h"
 #include "screens/chapter_info.h"
+#include "screens/emblems.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
@@ -116,6 +117,11 @@ void buildWheel(ScreenObject& root, ScreenObject& face, const Palette& p,
   done.chapterKeys = {chapter.theme};
   done.label = &kit::label(menuRing, "WheelCount", {0, 16, 140, 56}, "", 19, p.ink, true);
   kit::label(menuRing, "WheelCaption", {0, -24, 140, 22}, "restored", 14, p.inkSoft);
+  // The chapter's emblem crowns the count.
+  ScreenObject& emblem = menuRing.addChild("WheelEmblem");
+  emblem.rect = {0, 60, 34, 34};
+  emblem.addComponent<Image>(emblemSprite(chapter.theme, EmblemState::Open)).raycastTarget = false;
+  emblem.addComponent<EmblemFollowsChapter>().chapter = chapter.theme;
   wheel.completedCateg =
       &kit::label(menuRing, "ChapterComplete", {0, -46, 110, 22}, "Complete", 14, p.accent, true);
   wheel.completedCateg->owner().setShown(false);
@@ -334,7 +340,8 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
   if (!shape) {
     ScreenObject& star = done.addChild("CompletedStar");
     star.rect = {0, 120, 120, 120};
-    star.addComponent<Image>(std::string(sprite::kStar), p.accent).raycastTarget = false;
+    star.addComponent<Image>(emblemSprite(chapter.theme, EmblemState::Complete)).raycastTarget =
+        false;
     face.levelScreen = &kit::label(done, "CompletedTitle", {0, 10, 420, 44}, "", 30, p.ink, true);
     face.discover = &kit::label(done, "CompletedLine", {0, -40, 400, 60}, "", 18, p.inkSoft);
     face.levelWriting = "Chapter complete";

@@ -8,6 +8,7 @@
 #include "progress/level_string.h"
 #include "progress/unlock_level.h"
 #include "screens/chapter_info.h"
+#include "screens/emblems.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
@@ -53,6 +54,11 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
                            progress::circleTint(findChapter(c.key)->id, false))
       .raycastTarget = false;
   slot.circle = &circle;
+  ScreenObject& emblem = circle.addChild(name + "Emblem");
+  emblem.rect = {0, 0, l.circle.width * 0.6f, l.circle.width * 0.6f};
+  emblem.addComponent<Image>(emblemSprite(c.key, EmblemState::Open)).raycastTarget = false;
+  auto& follows = emblem.addComponent<EmblemFollowsChapter>();
+  follows.chapter = std::string(c.key);
   const float textWidth = l.textWidth;
   kit::label(parent, name + "Title", {l.title.x, l.title.y, textWidth, 44}, std::string(c.title),
              l.titleSize, p.ink, true);
@@ -62,8 +68,11 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
   // Locked: a padlock on the circle, the requirement and the unlock button.
   ScreenObject& overlay = parent.addChild("UnlockScreen" + name);
   slot.overlay = &overlay;
+  follows.overlay = &overlay;
   ScreenObject& lock = overlay.addChild(name + "Lock");
-  lock.rect = {l.circle.x, l.circle.y, l.circle.width * 0.36f, l.circle.width * 0.36f};
+  // A badge at the circle's lower right, clear of the emblem's drawing.
+  lock.rect = {l.circle.x + l.circle.width * 0.33f, l.circle.y - l.circle.width * 0.33f,
+               l.circle.width * 0.26f, l.circle.width * 0.26f};
   // In ink: it must read on the locked circle's grey in both modes.
   lock.addComponent<Image>(std::string(sprite::kLock), p.ink).raycastTarget = false;
   slot.requirement =

@@ -4,7 +4,9 @@
 #include "progress/chapters.h"
 #include "progress/level_string.h"
 #include "progress/pref_keys.h"
+#include "progress/unlock_rules.h"
 #include "puzzle/level_record.h"
+#include "screens/emblems.h"
 
 #include <algorithm>
 
@@ -112,6 +114,30 @@ namespace lq::screens {
 void CircleFollowsLock::update(float) {
   if (!overlay) return;
   if (auto* img = owner().getComponent<Image>()) img->color = overlay->shownSelf() ? locked : open;
+}
+
+void EmblemFollowsChapter::update(float) {
+  auto* img = owner().getComponent<Image>();
+  const auto* c = findChapter(chapter);
+  if (!img || !c) return;
+  const Prefs& prefs = platform().prefs;
+  bool locked = false;
+  if (overlay) {
+    locked = overlay->shownSelf();
+  } else if (!c->lockKey.empty()) {
+    locked = progress::lockStateOf(prefs.getText(c->lockKey, "")) != progress::LockState::Unlocked;
+  }
+  // Quotes are not restored on the screens that show emblems: read once.
+  if (!completeRead_) {
+    complete_ = countCompleted(readCompletion(prefs, *c), c->length) >= c->length;
+    completeRead_ = true;
+  }
+  const bool complete = !locked && complete_;
+  const EmblemState state = locked     ? EmblemState::Locked
+                            : complete ? EmblemState::Complete
+                                       : EmblemState::Open;
+  std::string want = emblemSprite(chapter, state);
+  if (img->sprite != want) img->sprite = std::move(want);
 }
 
 void PageDots::update(float) {

@@ -58,6 +58,20 @@ class CircleFollowsLock : public ComponentOf<CircleFollowsLock> {
   void update(float dt) override;
 };
 
+// A chapter's emblem in the state the chapter is in: locked while its lock overlay shows
+// (or, with no overlay, while the store does not hold it unlocked; begin is always open),
+// complete once every quote is restored, open otherwise.
+class EmblemFollowsChapter : public ComponentOf<EmblemFollowsChapter> {
+ public:
+  std::string chapter;
+  ScreenObject* overlay = nullptr;
+  void update(float dt) override;
+
+ private:
+  bool completeRead_ = false;
+  bool complete_ = false;
+};
+
 // The page dots under a swiper: the page it rests on, or glides to, is lit.
 class PageDots : public ComponentOf<PageDots> {
  public:

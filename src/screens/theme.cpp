@@ -1,5 +1,7 @@
 #include "screens/theme.h"
 
+#include "screens/emblems.h"
+
 #include "platform/key_navigator.h"
 #include "puzzle/hints.h"
 
@@ -131,6 +133,8 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
   const PixelRect& r = p.rect;
   const float s = shortSide(r);
   const Color t = p.tint;
+  // Emblems carry their own colours; the tint's alpha fades them with their object.
+  if (paintEmblem(p.sprite, r, palette(isDark()), t.a, out)) return;
   if (p.fill == FillMethod::Radial) {
     // Meters and rings: a faint full track under the filled arc.
     const bool asRing = p.sprite == kRing;
