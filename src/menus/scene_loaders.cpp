@@ -36,6 +36,11 @@ void firstSceneLoaded::LoadScene(const std::string&) {
   startSequence(loadAfter(*this, transitionTime, std::string(choice.screen)));
 }
 
+void firstSceneLoaded::goOnNow() {
+  stopAllSequences();
+  runtime().loadScreen(std::string(firstLaunchChoice(i).screen));
+}
+
 void dynamicSceneLoader::changeToDawn() {
   storeSection(*this, flow::kDawnSection);
 }

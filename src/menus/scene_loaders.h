@@ -17,6 +17,8 @@ class firstSceneLoaded : public ComponentOf<firstSceneLoaded> {
   void onCreate() override;
   // The argument is not used: the stored value decides.
   void LoadScene(const std::string& sceneName = {});
+  // The player skipped the wait: the same screen LoadScene chose, now.
+  void goOnNow();
 };
 
 // The section memory and its two loaders. The section operations only store; a control

@@ -8,6 +8,7 @@
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
+#include "screens/title_sequence.h"
 #include "services/reminder.h"
 #include "services/service_settings.h"
 #include "services/start_check.h"
@@ -29,23 +30,13 @@ class RunOnCreate : public ComponentOf<RunOnCreate> {
   std::function<void()> fn_;
 };
 
-void titleBlock(ScreenObject& root, const Palette& p, std::string line) {
-  ScreenObject& block = root.addChild("TitleBlock");
-  block.rect = {0, 60, 420, 200};
-  ScreenObject& star = block.addChild("TitleStar");
-  star.rect = {0, 70, 64, 64};
-  star.addComponent<Image>(std::string(sprite::kStar), p.accent).raycastTarget = false;
-  kit::label(block, "Title", {0, -10, 420, 60}, "Lumenquill", 44, p.ink, true);
-  kit::label(block, "TitleLine", {0, -60, 420, 30}, std::move(line), 18, p.inkSoft);
-  block.addComponent<Animator>().setTrigger("open");
-}
-
 }  // namespace
 
 void buildOpening(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  titleBlock(root, p, "Restore the words, one letter at a time");
+  titleSequence(root, p, "Restore the words, one letter at a time", EmblemGather::Phase::Gather,
+                0.8f);
   // The first screen of every run: the start is counted before anything is loaded.
   root.addComponent<services::loginAddingAndVerifications>();
   // The weekly reminder moves to a week from now, and the online services start; neither
@@ -57,12 +48,18 @@ void buildOpening(ScreenObject& root) {
   first.transitionTime = 0.8f;
   menus::firstSceneLoaded* f = &first;
   root.addComponent<RunOnCreate>([f] { f->LoadScene(); });
+  // A tap or a key goes on at once.
+  ScreenObject& skip = root.addChild("SkipOpening");
+  skip.rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  skip.addComponent<Image>(std::string(sprite::kBackdrop), Color{0, 0, 0, 0});
+  kit::onPress(skip.addComponent<Button>(), [f] { f->goOnNow(); });
+  root.addComponent<SkipOnKey>([f] { f->goOnNow(); });
 }
 
 void buildIntro(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  titleBlock(root, p, "Quotes of faith and reflection");
+  titleSequence(root, p, "Quotes of faith and reflection", EmblemGather::Phase::Turn, 0);
   kit::label(root, "IntroHint", {0, -300, 420, 30}, "Tap to go on", 16, p.inkSoft);
   auto& loader = root.addComponent<menus::dynamicSceneLoader>();
   loader.transitionTime = 2.2f;
@@ -74,11 +71,13 @@ void buildIntro(ScreenObject& root) {
   skip.addComponent<Image>(std::string(sprite::kBackdrop), Color{0, 0, 0, 0});
   Button& skipButton = skip.addComponent<Button>();
   kit::sound(skipButton, kit::ButtonSound::Normal);
-  kit::onPress(skipButton, [l] {
+  const auto goOn = [l] {
     l->stopAllSequences();
     l->transitionTime = 0;
     l->sceneMemory();
-  });
+  };
+  kit::onPress(skipButton, goOn);
+  root.addComponent<SkipOnKey>(goOn);
 }
 
 }  // namespace lq::screens

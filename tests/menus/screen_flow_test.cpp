@@ -136,6 +136,49 @@ TEST_F(ScreenFlowTest, TheIntroGoesOnAtATap) {
   EXPECT_EQ(rt().currentScreen(), "journey");
 }
 
+// The opening and the intro read as one title: a tap or a key on either goes on at once
+// (the arrows and Tab only move between controls), and a skipped opening still makes its
+// first-launch choice.
+TEST_F(ScreenFlowTest, TheTitleGoesOnAtATapOrAKey) {
+  struct Case {
+    const char* name;
+    int firstLoad;
+    const char* screen;
+    bool byKey;
+    KeyEvent::Key key;
+    const char* then;
+  };
+  const Case cases[] = {
+      {"opening, tapped, first launch", 0, "Opening", false, {}, "StartTutorial"},
+      {"opening, tapped, later launch", 1, "Opening", false, {}, "LumenquillIntro"},
+      {"opening, a letter", 1, "Opening", true, KeyEvent::Key::Letter, "LumenquillIntro"},
+      {"intro, Enter", 1, "LumenquillIntro", true, KeyEvent::Key::Enter, "journey"},
+      {"intro, Space", 1, "LumenquillIntro", true, KeyEvent::Key::Space, "journey"},
+  };
+  for (const Case& c : cases) {
+    store.deleteAll();
+    store.setInt("firstLoad", c.firstLoad);
+    store.setText("savedScene", "journey");
+    start(c.screen);
+    if (c.byKey) {
+      game->key({c.key, 'Q', false});
+    } else {
+      ASSERT_TRUE(tapNamed(std::string(c.screen) == "Opening" ? "SkipOpening" : "SkipIntro"))
+          << c.name;
+    }
+    game->step(2);
+    EXPECT_EQ(rt().currentScreen(), c.then) << c.name;
+    EXPECT_EQ(store.getInt("firstLoad"), 1) << c.name;
+    game.reset();
+  }
+  // Moving between controls is not a skip.
+  store.setInt("firstLoad", 1);
+  start("LumenquillIntro");
+  game->key({KeyEvent::Key::Tab, 0, false});
+  game->step(2);
+  EXPECT_EQ(rt().currentScreen(), "LumenquillIntro");
+}
+
 // The loaders on a screen of their own, bound as an authored control would bind them.
 class LoaderTest : public lq::testing::HeadlessTest {
  protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "progress/pref_keys.h"
 #include "screens/game_screens_fixture.h"
 #include "screens/screen_names.h"
+#include "screens/title_sequence.h"
 
 namespace lq::screens {
 namespace {
@@ -127,6 +129,39 @@ TEST_F(EmblemScreens, PathArchiveAndWheelShowEachChaptersState) {
   rt().loadScreen(names::chapterScreen("mind"));
   game->step(3);
   EXPECT_EQ(spriteOf("WheelEmblem"), emblemSprite("mind", EmblemState::Open));
+}
+
+}  // namespace
+}  // namespace lq::screens
+
+namespace lq::screens {
+namespace {
+
+using Phase = EmblemGather::Phase;
+
+// The opening's emblems start out of sight and end evenly round the ring; the intro
+// takes them up exactly where they stopped, and its turn keeps them on the ring.
+TEST(TitleSequence, EmblemsGatherIntoTheRingTheIntroTurns) {
+  constexpr int n = 13;
+  constexpr float seconds = 0.8f;
+  constexpr float radius = 112;
+  for (int i = 0; i < n; ++i) {
+    const Vec2 start = EmblemGather::placeAt(i, n, 0, Phase::Gather, seconds, radius);
+    EXPECT_GT(std::hypot(start.x, start.y), 400) << i;
+    EXPECT_EQ(EmblemGather::alphaAt(i, 0, Phase::Gather, seconds), 0) << i;
+    const Vec2 end = EmblemGather::placeAt(i, n, seconds, Phase::Gather, seconds, radius);
+    EXPECT_NEAR(std::hypot(end.x, end.y), radius, 0.01f) << i;
+    EXPECT_EQ(EmblemGather::alphaAt(i, seconds, Phase::Gather, seconds), 1) << i;
+    const Vec2 intro = EmblemGather::placeAt(i, n, 0, Phase::Turn, seconds, radius);
+    EXPECT_NEAR(intro.x, end.x, 0.01f) << i;
+    EXPECT_NEAR(intro.y, end.y, 0.01f) << i;
+    const Vec2 later = EmblemGather::placeAt(i, n, 2.2f, Phase::Turn, seconds, radius);
+    EXPECT_NEAR(std::hypot(later.x, later.y), radius, 0.01f) << i;
+    // Neighbours stay apart: the ring never bunches up.
+    const Vec2 next =
+        EmblemGather::placeAt((i + 1) % n, n, seconds, Phase::Gather, seconds, radius);
+    EXPECT_GT(std::hypot(next.x - end.x, next.y - end.y), 40) << i;
+  }
 }
 
 }  // namespace
