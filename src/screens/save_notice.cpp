@@ -35,12 +35,17 @@ ScreenList withSaveNotice(ScreenList screens) {
       build(root);
       const Palette& p = kit::paletteFor(root);
       ScreenObject& holder = root.addChild(std::string(SaveNotice::kObjectName));
-      // A slim strip along the top edge, over the screen's own bar.
+      // A slim strip along the top edge, above the screen's own bar, so that the bar's
+      // controls stay in sight.
+      constexpr float kHeight = 20;
       ScreenObject& banner = holder.addChild(std::string(SaveNotice::kBannerName));
-      banner.rect = {0, kCanvasHeight / 2 - 24, kCanvasWidth - 24, 36};
-      banner.addComponent<Image>(std::string(sprite::kPill), p.danger).raycastTarget = false;
-      TextLabel& line = kit::label(banner, "saveNoticeText", {0, 0, kCanvasWidth - 48, 36}, "", 15,
-                                   p.background, true);
+      banner.rect = {0, kCanvasHeight / 2 - kHeight / 2 - 1, kCanvasWidth - 16, kHeight};
+      // By day the warning red is deepened so that its light words read (4.5:1).
+      Color tone = p.danger;
+      if (&p != &darkPalette()) tone = {tone.r * 0.85f, tone.g * 0.85f, tone.b * 0.85f, tone.a};
+      banner.addComponent<Image>(std::string(sprite::kPill), tone).raycastTarget = false;
+      TextLabel& line = kit::label(banner, "saveNoticeText", {0, 0, kCanvasWidth - 40, kHeight}, "",
+                                   12, p.background, true);
       line.wrap = false;
       banner.setShown(false);
       auto& notice = holder.addComponent<SaveNotice>();
