@@ -32,7 +32,8 @@ FolderClaim::Outcome FolderClaim::claim(const std::filesystem::path& dir, bool p
       log.info(fmt::format("the data folder cannot be locked ({}); playing on", lock_.error()));
       return Outcome::Play;
     }
-    answer = sqlite::knockOnOwner(dir, player, 1s);
+    // A game answers between frames; one still opening its window answers at its first.
+    answer = sqlite::knockOnOwner(dir, player, kPatience);
     if (answer != sqlite::Answer::None || std::chrono::steady_clock::now() >= until) break;
     std::this_thread::sleep_for(kStep);
   }
