@@ -33,6 +33,7 @@ class SaveNotice : public ComponentOf<SaveNotice> {
  private:
   void refresh();
   SaveHealth shown_ = SaveHealth::Saving;
+  bool dark_ = false;
 };
 
 // Every screen gets the banner, built last so that it is drawn over the screen.

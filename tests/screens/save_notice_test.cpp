@@ -86,6 +86,26 @@ TEST_F(SaveNoticeTest, ShowsOnEveryScreenWhileSavingFailsAndGoesOnceItSavesAgain
   }
 }
 
+// The puzzle's night switch recolours the screen under the notice; the notice still reads.
+TEST_F(SaveNoticeTest, ReadsAfterTheNightSwitch) {
+  for (const int dark : {0, 1}) {
+    prefs.deleteAll();
+    prefs.setInt(keys::kDarkMode, dark);
+    prefs.health = SaveHealth::DiskFull;
+    start(names::kHub, &prefs);
+    openQuote("PRAY WITHOUT CEASING", 3);
+    for (const char* when : {"after one switch", "after two switches"}) {
+      ASSERT_TRUE(tapNamed(names::kDarkToggle));
+      game->step(10);
+      ASSERT_TRUE(shows(kDiskFullNotice)) << dark << " " << when;
+      for (const auto& f : lowContrast(game->drawList())) {
+        EXPECT_EQ(f.describe().find(kDiskFullNotice), std::string::npos)
+            << f.describe() << " (opened " << (dark ? "at night, " : "by day, ") << when << ")";
+      }
+    }
+  }
+}
+
 // The notice lies over the top of the screen but takes no taps: the controls under it
 // still work, so the player plays on.
 TEST_F(SaveNoticeTest, TakesNoTapsFromTheControlsUnderIt) {
