@@ -14,6 +14,7 @@
 #include "app/autoplay.h"
 #include "app/desktop_loop.h"
 #include "app/desktop_services.h"
+#include "app/folder_claim.h"
 #include "app/game_setup.h"
 #include "app/headless_surface.h"
 #include "app/options.h"
@@ -86,12 +87,15 @@ struct DesktopWorld {
 // What every frame of either loop does besides the step itself.
 class FrameChores {
  public:
-  explicit FrameChores(DesktopWorld& world) : world_(world) {}
+  FrameChores(DesktopWorld& world, FolderClaim& claim) : claim(claim), world_(world) {}
 
   void afterFrame() {
     world_.queue.run();
     world_.notifications.poll();
+    claim.poll();
   }
+
+  FolderClaim& claim;
 
  private:
   DesktopWorld& world_;
@@ -192,6 +196,12 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
   laps.lap("window");
   sdl::SdlRenderer renderer(window->renderer(), log);
   DesktopLoop loop(rt, *window, renderer);
+  // A second start on this folder asks for the window.
+  chores.claim.raise = [w = window->window()] {
+    if ((SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(w);
+    SDL_RaiseWindow(w);
+    return true;
+  };
   std::optional<Autoplay> bot;
   if (o.autoplay) bot.emplace(rt, *o.autoplay);
   std::optional<PathAutoplay> path;
@@ -209,6 +219,7 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
     if (path) return path->afterFrame() == AutoplayStatus::Running;
     return !bot || bot->afterFrame() == AutoplayStatus::Running;
   }});
+  chores.claim.raise = nullptr;
   if (dump) dump->write();
   if (path) return finishPath(log, *path);
   return bot ? finishAutoplay(log, *bot) : kExitOk;
@@ -385,19 +396,28 @@ int runGame(const std::vector<std::string>& args) {
 
   std::optional<std::filesystem::path> dataDir;
   if (o.dataDir) dataDir = *o.dataDir;
+  const sqlite::StoreLocation where{dataDir, sqlite::processDataDirEnv()};
+  // One copy owns the store: before it is read, so a second copy never plays on it. The
+  // claim outlives the store, whose last commit happens as it is taken down.
+  FolderClaim claim;
+  if (const auto file = sqlite::storeFile(where)) {
+    const bool player = !o.screenshot && !o.autoplay && !o.autoplayPath;
+    if (claim.claim(file->parent_path(), player, log) == FolderClaim::Outcome::AlreadyRunning) {
+      return player ? kExitOk : kExitFailed;
+    }
+  }
   const SoundKind sound = o.screenshot ? SoundKind::None : SoundKind::Device;
   // Pictures and QA runs play the game for a moment; they must not move the player's
   // real reminder.
   sdl::ReminderSetup reminders = sdl::ReminderSetup::fromEnvironment();
   if (o.screenshot || o.autoplay || o.autoplayPath) reminders.unitDir.clear();
-  DesktopWorld world(log, sqlite::openPrefsStore({dataDir, sqlite::processDataDirEnv()}, log),
-                     sound, std::move(reminders));
+  DesktopWorld world(log, sqlite::openPrefsStore(where, log), sound, std::move(reminders));
   laps.lap("store and sound");
   int code = kExitOk;
   {
     GameSession session(world.platform, content, world.ads);
     Runtime& rt = session.runtime();
-    FrameChores chores(world);
+    FrameChores chores(world, claim);
     if (auto error = session.start(o.screen.value_or(""))) {
       log.error(*error);
       return kExitUsage;
@@ -409,6 +429,12 @@ int runGame(const std::vector<std::string>& args) {
   // After the screens have gone: objects store their last values as they end.
   world.prefs->persistNow();
   SDL_Quit();
+  if (const auto* store = dynamic_cast<const sqlite::SqlitePrefs*>(world.prefs.get());
+      store && !store->isSaved()) {
+    // The last try failed too: the player must hear that this run's progress is gone.
+    log.error(sqlite::unsavedReport(*store));
+    return kExitNotSaved;
+  }
   return code;
 }
 

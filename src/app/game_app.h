@@ -8,6 +8,8 @@ namespace lq::app {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;  // broken content, no display, the QA bot failed ...
 inline constexpr int kExitUsage = 2;   // a bad command line
+// The run ended with progress its store could not save (a full disk, say).
+inline constexpr int kExitNotSaved = 3;
 
 // The desktop game: reads the command line (without the program name), opens the store
 // and the content, builds the runtime with the desktop's services and runs it in a window,

@@ -41,7 +41,11 @@ std::string usage() {
          "                         shown (may be given again; taps land in order, 20 or more\n"
          "                         frames apart)\n"
          "  --wheel NAME           with --screenshot: turn the mouse wheel one notch towards\n"
-         "                         the end over the object NAME, in turn with the taps\n";
+         "                         the end over the object NAME, in turn with the taps\n"
+         "\n"
+         "One copy plays on a data folder at a time: started again on the same folder, the\n"
+         "game brings the running copy to the front and exits.\n"
+         "Exit codes: 0 done, 1 failed, 2 bad command line, 3 progress could not be saved.\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {

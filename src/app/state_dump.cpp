@@ -9,6 +9,7 @@
 #include "platform/key_navigator.h"
 #include "puzzle/board.h"
 #include "puzzle/puzzle_screen.h"
+#include "screens/save_notice.h"
 
 namespace lq::app {
 
@@ -60,6 +61,11 @@ std::string describeState(Runtime& rt, const ToWindow& toWindow) {
     }
     const ScreenObject* panel = root->find(puzzle::names::kCompletedPanel);
     completed = panel && panel->shownInHierarchy();
+    // What the save notice says while it shows.
+    const auto* notice = root->find<screens::SaveNotice>(screens::SaveNotice::kObjectName);
+    if (notice && notice->banner && notice->banner->shownInHierarchy() && notice->text) {
+      state["notice"] = notice->text->text;
+    }
   }
   state["buttons"] = std::move(buttons);
   state["fields"] = std::move(fields);

@@ -12,6 +12,13 @@ namespace lq {
 using PrefValue = std::variant<std::int32_t, float, std::string>;
 
 enum class PrefKind { Int, Float, Text };
+
+// Whether what is written reaches permanent storage.
+enum class SaveHealth {
+  Saving,      // it does (or nothing has failed so far)
+  DiskFull,    // the last try failed for want of space
+  CannotSave,  // the last try failed for another reason (a read-only folder, say)
+};
 PrefKind kindOf(const PrefValue& v);
 std::string_view kindName(PrefKind k);
 
@@ -52,6 +59,8 @@ class Prefs {
   // Called by the frame loop once per frame, after everything else: durable stores
   // commit the frame's writes together here.
   virtual void endFrame() {}
+  // How the latest try to save went; a store that never fails always says Saving.
+  virtual SaveHealth saveHealth() const { return SaveHealth::Saving; }
 };
 
 }  // namespace lq

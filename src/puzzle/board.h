@@ -154,6 +154,7 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   void solve();
   std::optional<KeptBoard> loadKeptBoard();
   void applyKept(const KeptBoard& kept);
+  bool showsWholeQuote() const;
   void clearKeptBoard();
   std::string keptValue();
   void refreshUndoButton();

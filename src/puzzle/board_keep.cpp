@@ -9,6 +9,7 @@
 #include "progress/chapters.h"
 #include "puzzle/board.h"
 #include "puzzle/field_name.h"
+#include "puzzle/solve_check.h"
 
 namespace lq::puzzle {
 
@@ -94,6 +95,25 @@ void instantiateInputField::applyKept(const KeptBoard& kept) {
   }
   restoring_ = false;
   onBoardChanged.emit();
+  // A kept board can show the whole quote (every place a hint letter, or typed right
+  // before the solve was saved): nothing is left to type, so it is solved as the last
+  // letter would have solved it, once the rest of the screen is there.
+  if (showsWholeQuote()) {
+    startSequence([](instantiateInputField& board) -> Sequence {
+      co_await endOfFrame();
+      if (!board.solved_ && board.showsWholeQuote()) board.solve();
+    }(*this));
+  }
+}
+
+bool instantiateInputField::showsWholeQuote() const {
+  for (const FieldRef& r : fields) {
+    const keyboardStop* f = r.get();
+    if (!f) return false;
+    const std::string& name = f->owner().name();
+    if (!passesCheck(name, f->text(), f->text(), letterKey(name))) return false;
+  }
+  return !fields.empty();
 }
 
 std::string instantiateInputField::keptValue() {

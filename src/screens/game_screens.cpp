@@ -1,6 +1,7 @@
 #include "screens/game_screens.h"
 
 #include "screens/hint_stock.h"
+#include "screens/save_notice.h"
 
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
@@ -40,7 +41,7 @@ ScreenList gameScreens(const content::Content& content) {
   const content::Content* all = &content;
   list.add(std::string(names::kWordMode),
            [all](ScreenObject& root) { buildWordModeScreen(root, *all); });
-  return withHintStock(std::move(list));
+  return withSaveNotice(withHintStock(std::move(list)));
 }
 
 }  // namespace lq::screens

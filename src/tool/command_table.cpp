@@ -22,7 +22,8 @@ std::span<const Command> commandTable() {
        prefsDeleteAll},
       {"prefs", "export", "prefs export FILE",
        "writes every key with its kind as JSON to FILE, replacing it whole (- for standard "
-       "output); the store is unchanged",
+       "output); a symbolic link at FILE is replaced by the file, its target left as it was; "
+       "the store is unchanged",
        prefsExport},
       {"prefs", "import", "prefs import FILE [--merge]",
        "replaces the store with a JSON export (--merge keeps keys the file does not name); "

@@ -133,8 +133,9 @@ ExitCode prefsSet(ToolContext& ctx, const CommandArgs& args) {
       value = text;
       break;
   }
-  auto* prefs = ctx.store();
-  if (prefs == nullptr) return ExitCode::Failed;
+  ExitCode refused;
+  auto* prefs = ctx.storeToChange(refused);
+  if (prefs == nullptr) return refused;
   warnAboutKey(ctx, key, *kind);
   prefs->set(key, value);
   return ctx.save() ? ExitCode::Ok : ExitCode::Failed;
@@ -142,8 +143,9 @@ ExitCode prefsSet(ToolContext& ctx, const CommandArgs& args) {
 
 ExitCode prefsDeleteAll(ToolContext& ctx, const CommandArgs& args) {
   if (!args.empty()) return usage(ctx, "prefs delete-all takes no arguments");
-  auto* prefs = ctx.store();
-  if (prefs == nullptr) return ExitCode::Failed;
+  ExitCode refused;
+  auto* prefs = ctx.storeToChange(refused);
+  if (prefs == nullptr) return refused;
   prefs->deleteAll();
   return ctx.save() ? ExitCode::Ok : ExitCode::Failed;
 }
@@ -180,6 +182,11 @@ ExitCode prefsImport(ToolContext& ctx, const CommandArgs& args) {
   }
   if (files.size() != 1) return usage(ctx, "prefs import needs exactly one FILE");
   const std::string& file = files[0];
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) {
+    ctx.fail(fmt::format("cannot read {}: it is a folder; name the export file inside it", file));
+    return ExitCode::Failed;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     ctx.fail(fmt::format("cannot read {}: {}", file, std::strerror(errno)));
@@ -187,14 +194,19 @@ ExitCode prefsImport(ToolContext& ctx, const CommandArgs& args) {
   }
   std::stringstream buf;
   buf << in.rdbuf();
+  if (in.bad()) {
+    ctx.fail(fmt::format("cannot read {}: {}", file, std::strerror(errno)));
+    return ExitCode::Failed;
+  }
   JsonImport parsed = parseImport(buf.str());
   if (!parsed.errors.empty()) {
     for (const auto& e : parsed.errors) ctx.fail(fmt::format("{}: {}", file, e));
     ctx.fail(fmt::format("{}: nothing was imported; the store is unchanged", file));
     return ExitCode::Failed;
   }
-  auto* prefs = ctx.store();
-  if (prefs == nullptr) return ExitCode::Failed;
+  ExitCode refused;
+  auto* prefs = ctx.storeToChange(refused);
+  if (prefs == nullptr) return refused;
   // One commit: either the whole file lands or, on failure, the file keeps what it had.
   if (!merge) prefs->deleteAll();
   for (const auto& e : parsed.entries) prefs->set(e.key, e.value);

@@ -94,8 +94,9 @@ CommandHandler storeCommand(EffectLookup lookup) {
       ctx.fail(whyNot);
       return ExitCode::Usage;
     }
-    auto* prefs = ctx.store();
-    if (prefs == nullptr) return ExitCode::Failed;
+    ExitCode refused;
+    auto* prefs = ctx.storeToChange(refused);
+    if (prefs == nullptr) return refused;
     effect(*prefs, ctx.log());
     return ctx.save() ? ExitCode::Ok : ExitCode::Failed;
   };

@@ -84,8 +84,10 @@ void printHelp(std::ostream& out, std::string_view group) {
          "                  resets and shortcuts, every value it writes\n\n"
          "Every command that reads or changes the store opens DIR/prefs.db, creating it\n"
          "(and DIR) when missing.\n\n"
+         "While the game runs on DIR it owns the store: commands that only read still work,\n"
+         "commands that change it are refused and change nothing.\n\n"
          "Exit codes: 0 done, 1 failed (the reason is printed), 2 wrong command line,\n"
-         "3 key not found (prefs get).\n";
+         "3 key not found (prefs get), 4 refused: the game is running on DIR.\n";
 }
 
 // The usage and summary; for a command of fixed writes, each write as the arguments given

@@ -13,6 +13,7 @@ enum class ExitCode : int {
   Failed = 1,    // the command could not do its work (store unusable, bad import file ...)
   Usage = 2,     // the command line itself is wrong
   NotFound = 3,  // "prefs get" of a key the store does not hold
+  Busy = 4,      // a change refused: the game is running on the data folder
 };
 
 struct ToolIo {

@@ -1,6 +1,8 @@
 #include "tool/tool_context.h"
 
 #include <fmt/format.h>
+#include <chrono>
+#include <thread>
 
 namespace lq::tool {
 
@@ -25,6 +27,31 @@ sqlite::SqlitePrefs* ToolContext::store() {
   }
   store_ = std::make_unique<sqlite::SqlitePrefs>(*file, log_);
   return store_.get();
+}
+
+sqlite::SqlitePrefs* ToolContext::storeToChange(ExitCode& refused) {
+  refused = ExitCode::Failed;
+  const auto file = sqlite::storeFile(where_);
+  if (file && !lock_.owned()) {
+    // Another command of this tool holds the folder for a moment only; a game answers on
+    // its socket and holds it for as long as it runs.
+    using namespace std::chrono_literals;
+    const std::filesystem::path dir = file->parent_path();
+    const auto until = std::chrono::steady_clock::now() + 2s;
+    while (lock_.take(dir) == sqlite::Claim::Held) {
+      if (sqlite::knockOnOwner(dir, false, 0ms) == sqlite::Answer::Game ||
+          std::chrono::steady_clock::now() >= until) {
+        fail(fmt::format(
+            "Lumenquill is running on {} and owns its saved data; close the game and try "
+            "again (nothing was changed)",
+            dir.string()));
+        refused = ExitCode::Busy;
+        return nullptr;
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+  return store();
 }
 
 bool ToolContext::save() {

@@ -5,8 +5,10 @@
 #include <ostream>
 #include <string>
 
+#include "backends/sqlite/folder_owner.h"
 #include "backends/sqlite/sqlite_prefs.h"
 #include "platform/log.h"
+#include "tool/tool.h"
 
 namespace lq::tool {
 
@@ -34,6 +36,10 @@ class ToolContext {
 
   // The store, or nullptr after saying why it cannot be named.
   sqlite::SqlitePrefs* store();
+  // The store for a command that changes it: the data folder is taken first, so the game
+  // cannot start half-way through. nullptr after saying why, with `refused` the exit code
+  // (Busy while the game runs there).
+  sqlite::SqlitePrefs* storeToChange(ExitCode& refused);
   // Commits and syncs; says why and returns false when the writes did not reach the file.
   bool save();
   // Prints "lumenquill-tool: <message>" on standard error.
@@ -42,6 +48,7 @@ class ToolContext {
  private:
   sqlite::StoreLocation where_;
   StreamLog log_;
+  sqlite::FolderLock lock_;
   std::unique_ptr<sqlite::SqlitePrefs> store_;
 };
 

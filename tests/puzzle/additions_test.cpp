@@ -74,6 +74,45 @@ TEST_F(Additions, AKeptHintLetterComesBackLockedWithItsKeyOff) {
   EXPECT_EQ(board().keptBoard(), kept);
 }
 
+// A kept board that already shows the whole quote has nothing left to type: it opens
+// solved, paid and with its panel, as the last letter would have left it. One that shows
+// a wrong or missing letter opens for play.
+TEST_F(Additions, AKeptBoardShowingTheWholeQuoteIsSolvedOnOpening) {
+  struct Case {
+    const char* why;
+    const char* states;  // of "AB AB" with every place hidden: *A0 *B1 *A3 *B4
+    bool solved;
+  };
+  const std::vector<Case> cases = {
+      {"every place a hint letter", "####", true},
+      {"every place typed right", "ABAB", true},
+      {"hint letters and typed ones", "#B#B", true},
+      {"a wrong letter", "#X#X", false},
+      {"an empty place", "#.#.", false},
+  };
+  for (const Case& c : cases) {
+    store = MemoryPrefs{};
+    store.setInt(keys::kCoins, 40);
+    store.setText(keys::kMindBoard,
+                  encodeKeptBoard({5, quoteCheck(U"AB AB"), {0, 1, 3, 4}, c.states}));
+    open(level("AB AB", 99));
+    game->step();
+    EXPECT_EQ(board().solved(), c.solved) << c.why;
+    EXPECT_EQ(game->find(names::kCompletedPanel)->shownSelf(), c.solved) << c.why;
+    EXPECT_EQ(store.getInt(keys::kCoins), c.solved ? 65 : 40) << c.why;
+    EXPECT_EQ(store.getText("mindlevel").substr(0, 5), c.solved ? "00001" : "") << c.why;
+    EXPECT_EQ(cues("completed"), c.solved ? 1u : 0u) << c.why;
+    EXPECT_EQ(store.getText(keys::kMindBoard).empty(), c.solved) << c.why;
+    if (c.solved) continue;
+    // Still a board to play: its open places take letters and the right one solves it.
+    EXPECT_TRUE(field("*B1").editable()) << c.why;
+    tapField("*B1");
+    press('B');
+    EXPECT_TRUE(board().solved()) << c.why;
+    EXPECT_EQ(store.getInt(keys::kCoins), 65) << c.why;
+  }
+}
+
 TEST_F(Additions, SolvingClearsTheKeptBoardAndOpeningAnotherLevelLeavesIt) {
   open(level("AB", 99));
   tapField("*A0");

@@ -244,6 +244,34 @@ TEST(StoreFaultTest, DiskFullKeepsTheWriteInMemoryAndRetries) {
   EXPECT_EQ(reopened.getInt("coins"), 2);
 }
 
+// After failures the quiet frames wait longer and longer between tries, but a frame that
+// writes tries at once: a solve is saved on its own frame once there is room again. The
+// store says meanwhile that it is not saving.
+TEST(StoreFaultTest, AFrameThatWritesTriesAgainAtOnce) {
+  TempDir dir;
+  RecordingLog log;
+  SqlitePrefs prefs(dir / "prefs.db", log);
+  prefs.setInt("coins", 1);
+  prefs.endFrame();
+  ASSERT_EQ(prefs.saveHealth(), SaveHealth::Saving);
+
+  FileSizeLimit full(64 * 1024);
+  prefs.setText("big", std::string(1 << 20, 'f'));
+  for (int frame = 0; frame < 300; ++frame) prefs.endFrame();
+  prefs.persistNow();  // fails too: the quiet frames now wait their longest
+  ASSERT_FALSE(prefs.isSaved());
+  EXPECT_NE(prefs.saveHealth(), SaveHealth::Saving);
+  EXPECT_EQ(log.errors.size(), 1u);
+
+  full.lift();
+  prefs.endFrame();
+  EXPECT_FALSE(prefs.isSaved()) << "a quiet frame waits";
+  prefs.setInt("coins", 2);
+  prefs.endFrame();
+  EXPECT_TRUE(prefs.isSaved()) << "a frame that writes does not";
+  EXPECT_EQ(prefs.saveHealth(), SaveHealth::Saving);
+}
+
 TEST(StoreFaultTest, PersistNowThatFailsReportsItAndKeepsTheWrites) {
   TempDir dir;
   RecordingLog log;

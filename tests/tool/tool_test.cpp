@@ -285,6 +285,31 @@ TEST_F(ToolTest, ImportOfAMissingFileFails) {
   EXPECT_NE(r.err.find("cannot read"), std::string::npos) << r.err;
 }
 
+TEST_F(ToolTest, ImportFromAFolderSaysItIsAFolder) {
+  seed({{"coins", std::int32_t{35}}});
+  std::filesystem::create_directory(dir_ / "exports");
+  ToolRun r = run({"prefs", "import", (dir_ / "exports").string()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("exports: it is a folder"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("JSON"), std::string::npos) << r.err;
+  EXPECT_EQ(storedValue("coins"), PrefValue(std::int32_t{35}));
+}
+
+// The export is written beside FILE and renamed onto it, so a link standing there is
+// replaced and what it pointed to is never written through; the help says so.
+TEST_F(ToolTest, ExportOntoASymbolicLinkReplacesTheLink) {
+  seed({{"coins", std::int32_t{35}}});
+  writeBytes(dir_ / "target.json", "kept");
+  std::filesystem::create_symlink(dir_ / "target.json", dir_ / "link.json");
+  ASSERT_EQ(run({"prefs", "export", (dir_ / "link.json").string()}).code, 0);
+  EXPECT_FALSE(std::filesystem::is_symlink(dir_ / "link.json"));
+  EXPECT_NE(readBytes(dir_ / "link.json").find("\"coins\""), std::string::npos);
+  EXPECT_EQ(readBytes(dir_ / "target.json"), "kept");
+  const ToolRun help = run({"prefs", "export", "--help"});
+  EXPECT_NE(help.out.find("a symbolic link at FILE is replaced by the file"), std::string::npos)
+      << help.out;
+}
+
 TEST_F(ToolTest, ChapterResetsAndShortcuts) {
   seed({{"mindlevel", std::string(50, '1')}, {"mindlock", std::string("unlocked")}});
   EXPECT_EQ(run({"reset", "mind"}).code, 0);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -123,6 +124,14 @@ OpenResult inspectAndPrepare(sqlite3* db) {
 
 std::string describe(const fs::path& p) {
   return p.string();
+}
+
+// Less room than a commit of a frame's writes needs (its journal pages included).
+bool folderIsFull(const fs::path& dir) {
+  struct statvfs info {};
+  if (::statvfs(dir.c_str(), &info) != 0) return false;
+  constexpr unsigned long long kRoomForACommit = 64 * 1024;
+  return static_cast<unsigned long long>(info.f_bavail) * info.f_frsize < kRoomForACommit;
 }
 
 // Empty (new) files and files that begin like an SQLite database pass.
@@ -325,10 +334,13 @@ bool SqlitePrefs::loadRows(sqlite3* db) {
   return true;
 }
 
-void SqlitePrefs::failed(std::string error) {
+void SqlitePrefs::failed(std::string error, bool outOfSpace) {
   // One line per distinct problem: a full disk must not flood the log every frame.
   if (error != lastError_) log_.error(error);
   lastError_ = std::move(error);
+  // SQLite does not always say "full" (a journal that cannot grow is an I/O error): the
+  // folder's free space decides too.
+  diskFull_ = outOfSpace || folderIsFull(file_.parent_path());
   retryDelay_ = std::min(std::max(retryDelay_ * 2, 1), 64);
   retryCountdown_ = retryDelay_;
 }
@@ -336,12 +348,14 @@ void SqlitePrefs::failed(std::string error) {
 void SqlitePrefs::recovered() {
   if (!lastError_.empty()) log_.info(fmt::format("prefs: saving to {} again", describe(file_)));
   lastError_.clear();
+  diskFull_ = false;
   retryDelay_ = 0;
   retryCountdown_ = 0;
 }
 
 void SqlitePrefs::markDirty(std::string_view key) {
   if (!dirty_.contains(key)) dirty_.emplace(key);
+  changedSinceTry_ = true;
 }
 
 std::int32_t SqlitePrefs::getInt(std::string_view key, std::int32_t def) const {
@@ -376,15 +390,23 @@ void SqlitePrefs::deleteAll() {
   memory_.deleteAll();
   dirty_.clear();
   deletePending_ = true;
+  changedSinceTry_ = true;
 }
 
 void SqlitePrefs::endFrame() {
   if (isSaved()) return;
-  if (retryCountdown_ > 0) {
+  // A frame that changed something tries at once, so a solve is saved the moment there is
+  // room again; a quiet frame waits a while between tries.
+  if (!changedSinceTry_ && retryCountdown_ > 0) {
     --retryCountdown_;
     return;
   }
   commit(Sync::Normal);
+}
+
+SaveHealth SqlitePrefs::saveHealth() const {
+  if (lastError_.empty()) return SaveHealth::Saving;
+  return diskFull_ ? SaveHealth::DiskFull : SaveHealth::CannotSave;
 }
 
 void SqlitePrefs::persistNow() {
@@ -392,6 +414,7 @@ void SqlitePrefs::persistNow() {
 }
 
 bool SqlitePrefs::commit(Sync sync) {
+  changedSinceTry_ = false;
   if (!tryOpen()) return false;
   sqlite3* db = db_.get();
   if (isSaved()) {
@@ -409,8 +432,10 @@ bool SqlitePrefs::writePending() {
   sqlite3* db = db_.get();
   auto fail = [&](const SqlResult& r) {
     if (sqlite3_get_autocommit(db) == 0) exec(db, "ROLLBACK");
+    const int os = sqlite3_system_errno(db);
     failed(fmt::format("prefs: cannot save to {}: {}; kept in memory, will try again",
-                       describe(file_), r.message));
+                       describe(file_), r.message),
+           r.code == SQLITE_FULL || os == ENOSPC || os == EDQUOT);
     return false;
   };
   SqlResult r = exec(db, "BEGIN IMMEDIATE");
@@ -465,6 +490,22 @@ std::unique_ptr<Prefs> openPrefsStore(const StoreLocation& where, Log& log) {
     return std::make_unique<MemoryPrefs>();
   }
   return std::make_unique<SqlitePrefs>(*file, log);
+}
+
+std::string unsavedReport(const SqlitePrefs& store) {
+  if (store.isSaved()) return {};
+  const std::vector<std::string> keys = store.unsavedKeys();
+  std::string what;
+  if (store.deleteAllUnsaved()) what = "the deletion of all progress";
+  constexpr std::size_t kNamed = 12;
+  for (std::size_t i = 0; i < keys.size() && i < kNamed; ++i) {
+    what += fmt::format("{}\"{}\"", what.empty() ? "" : ", ", keys[i]);
+  }
+  if (keys.size() > kNamed) what += fmt::format(" and {} more", keys.size() - kNamed);
+  const char* why = store.saveHealth() == SaveHealth::DiskFull ? "the disk is full"
+                                                               : "the folder cannot be written";
+  return fmt::format("progress could not be saved to the data folder {} ({}); not saved: {}",
+                     store.file().parent_path().string(), why, what);
 }
 
 }  // namespace lq::sqlite

@@ -30,8 +30,8 @@ namespace lq::sqlite {
 // Nothing here stops the game. A damaged, unreadable or foreign file is moved aside under a
 // dated name, an error line says where, and the run starts from defaults. When the file
 // cannot be written (disk full, read-only folder, no folder at all) the error is logged,
-// the writes stay in memory and are tried again a few frames later and at every
-// persistNow().
+// the writes stay in memory and are tried again on the next frame that writes anything,
+// a few frames later otherwise, and at every persistNow().
 class SqlitePrefs : public Prefs {
  public:
   using Now = std::function<std::chrono::system_clock::time_point()>;
@@ -54,6 +54,7 @@ class SqlitePrefs : public Prefs {
   void persistNow() override;
   void deleteAll() override;
   void endFrame() override;
+  SaveHealth saveHealth() const override;
 
   const std::filesystem::path& file() const { return file_; }
   // The file is open for writing.
@@ -62,6 +63,9 @@ class SqlitePrefs : public Prefs {
   bool isSaved() const { return dirty_.empty() && !deletePending_; }
   // Why the last open or commit failed; empty after a success.
   const std::string& lastError() const { return lastError_; }
+  // The keys written but not yet in the file, sorted; and whether a delete-all waits too.
+  std::vector<std::string> unsavedKeys() const { return {dirty_.begin(), dirty_.end()}; }
+  bool deleteAllUnsaved() const { return deletePending_; }
   // Where a damaged file found at open was moved; empty when none was.
   const std::filesystem::path& movedAsideTo() const { return movedAsideTo_; }
 
@@ -73,7 +77,7 @@ class SqlitePrefs : public Prefs {
   bool writePending();
   bool loadRows(sqlite3* db);
   void loadReadOnly();
-  void failed(std::string error);
+  void failed(std::string error, bool outOfSpace = false);
   void recovered();
   void markDirty(std::string_view key);
 
@@ -86,6 +90,8 @@ class SqlitePrefs : public Prefs {
   Statement clearAll_;
   std::set<std::string, std::less<>> dirty_;
   bool deletePending_ = false;
+  bool changedSinceTry_ = false;
+  bool diskFull_ = false;
   bool loadedReadOnly_ = false;
   std::string lastError_;
   std::filesystem::path movedAsideTo_;
@@ -107,5 +113,9 @@ std::optional<std::filesystem::path> storeFile(const StoreLocation& where);
 // Opens the store at its location. When no folder can be named the error is logged and the
 // store runs from memory.
 std::unique_ptr<Prefs> openPrefsStore(const StoreLocation& where, Log& log);
+
+// One line for a player whose last changes did not reach the file: the folder, why, and
+// what was not saved. Empty when everything is saved.
+std::string unsavedReport(const SqlitePrefs& store);
 
 }  // namespace lq::sqlite
