@@ -148,6 +148,18 @@ TEST_F(HouseAdsTest, FailuresLeaveTheGamePlayableAndPayNothing) {
   }
 }
 
+// A card that could not be had is asked for again while the screen stays open.
+TEST_F(HouseAdsTest, TheWatchButtonComesBackOnceACardCanBeHad) {
+  faults.load = true;
+  startWithAds(names::kAbout);
+  EXPECT_FALSE(watch()->interactable());
+  ads->faults.load = false;
+  game->stepSeconds(11);
+  ASSERT_TRUE(watch()->interactable());
+  ASSERT_TRUE(tapNamed("WatchAdvertButton"));
+  EXPECT_NE(card(), nullptr);
+}
+
 TEST_F(HouseAdsTest, TheThirdFinishedLevelShowsTheInterstitialOverTheChapter) {
   store.setInt(keys::kTurnsTillAds, 2);
   startWithAds(names::chapterScreen("begin"));
