@@ -134,7 +134,7 @@ std::string pathCompletionText(const std::string& path, std::int32_t count) {
                      : path == "journey" ? pathLength(ChapterPath::Journey)
                                          : 0;
   if (length == 0) return "";
-  return count >= length ? "COMPLETED " : std::to_string(count) + "/" + std::to_string(length);
+  return count >= length ? "COMPLETED" : std::to_string(count) + "/" + std::to_string(length);
 }
 
 void triggerSanctum::onCreate() {

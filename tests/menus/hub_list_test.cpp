@@ -167,8 +167,8 @@ TEST(PathCompletionText, CountsAndCompletedPaths) {
     const char* path;
     std::int32_t count;
     const char* text;
-  } cases[] = {{"dawn", 35, "35/36"},       {"dawn", 36, "COMPLETED "},
-               {"journey", 249, "249/250"}, {"journey", 250, "COMPLETED "},
+  } cases[] = {{"dawn", 35, "35/36"},       {"dawn", 36, "COMPLETED"},
+               {"journey", 249, "249/250"}, {"journey", 250, "COMPLETED"},
                {"journey", 0, "0/250"},     {"deen", 5, ""}};
   for (const auto& c : cases) EXPECT_EQ(pathCompletionText(c.path, c.count), c.text) << c.path;
 }

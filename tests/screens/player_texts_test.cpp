@@ -47,7 +47,7 @@ class PlayerTexts : public GameScreensTest, public ::testing::WithParamInterface
     if (!GetParam()) return;
     // Well played: chapters done and open, quotes bookmarked, the normal hub.
     store.setInt("gameStage", 1);
-    for (const char* done : {"begin", "dawn", "mind"}) {
+    for (const char* done : {"begin", "rise", "dawn", "mind"}) {
       const auto length = static_cast<std::size_t>(findChapter(done)->length);
       store.setText(std::string(done) + "level", std::string(length, '1'));
       store.setText(std::string(done) + "lock", "unlocked");
