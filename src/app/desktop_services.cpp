@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/link_policy.h"
+
 namespace lq::app {
 
 namespace {
@@ -38,6 +40,15 @@ void DesktopOnline::start(const OnlineOptions&, std::function<void(bool ok)> don
     log_.info("online services are not started on " + where_);
   }
   if (done) queue_.post([fn = std::move(done)] { fn(false); });
+}
+
+void LoggedLinks::open(std::string_view url) {
+  const LinkCheck check = checkLink(url);
+  if (check.verdict == LinkVerdict::Rejected) {
+    log_.error(fmt::format("link not opened: {}", check.reason));
+    return;
+  }
+  log_.info(fmt::format("link not opened in a screenshot or QA run: {}", url));
 }
 
 }  // namespace lq::app

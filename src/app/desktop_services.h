@@ -7,6 +7,7 @@
 
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/online.h"
 #include "platform/seeded_random.h"
@@ -53,6 +54,17 @@ class DesktopOnline : public Online {
   MainThreadQueue& queue_;
   std::string where_;
   bool said_ = false;
+};
+
+// The links of a screenshot or QA run: none reaches the desktop's opener; each is written
+// to the log, with what would open or why it would not.
+class LoggedLinks : public Links {
+ public:
+  explicit LoggedLinks(Log& log) : log_(log) {}
+  void open(std::string_view url) override;
+
+ private:
+  Log& log_;
 };
 
 // Sound for runs that must not make any (screenshots).

@@ -31,6 +31,7 @@
 #include "backends/sqlite/sqlite_prefs.h"
 #include "content/content_folder.h"
 #include "lq_version.h"
+#include "services/service_settings.h"
 
 namespace lq::app {
 
@@ -46,19 +47,23 @@ bool envSet(const char* name) {
 enum class SoundKind { Device, None };
 
 // The outside world of one run, built in the order it is needed and taken down in reverse.
+// A QA run's links are only logged.
 struct DesktopWorld {
   DesktopWorld(StderrLog& log, std::unique_ptr<Prefs> store, SoundKind sound,
-               sdl::ReminderSetup reminders)
+               sdl::ReminderSetup reminders, bool qa)
       : prefs(std::move(store)),
         audio(makeAudio(log, sound)),
         clipboard(log),
-        links(log),
+        desktopLinks(log),
+        loggedLinks(log),
         haptics(log),
         ads(log),
         notifications(log, std::move(reminders)),
         online(log, queue),
-        platform{*prefs,    log,   random, clock,         *audio, haptics,
-                 clipboard, links, ads,    notifications, online} {}
+        platform{
+            *prefs, log,           random,    clock,
+            *audio, haptics,       clipboard, qa ? static_cast<Links&>(loggedLinks) : desktopLinks,
+            ads,    notifications, online} {}
 
   static std::unique_ptr<Audio> makeAudio(StderrLog& log, SoundKind sound) {
     if (sound == SoundKind::None) return std::make_unique<SilentAudio>();
@@ -75,7 +80,8 @@ struct DesktopWorld {
   SystemClock clock;
   std::unique_ptr<Audio> audio;
   sdl::SdlClipboard clipboard;
-  sdl::SdlLinks links;
+  sdl::SdlLinks desktopLinks;
+  LoggedLinks loggedLinks;
   sdl::SdlHaptics haptics;
   MainThreadQueue queue;
   services::HouseAds ads;
@@ -401,22 +407,25 @@ int runGame(const std::vector<std::string>& args) {
   // claim outlives the store, whose last commit happens as it is taken down.
   FolderClaim claim;
   if (const auto file = sqlite::storeFile(where)) {
-    const bool player = !o.screenshot && !o.autoplay && !o.autoplayPath;
+    const bool player = !qaRun(o);
     if (claim.claim(file->parent_path(), player, log) == FolderClaim::Outcome::AlreadyRunning) {
       return player ? kExitOk : kExitFailed;
     }
   }
   const SoundKind sound = o.screenshot ? SoundKind::None : SoundKind::Device;
   // Pictures and QA runs play the game for a moment; they must not move the player's
-  // real reminder.
+  // real reminder nor open anything outside the game.
   sdl::ReminderSetup reminders = sdl::ReminderSetup::fromEnvironment();
-  if (o.screenshot || o.autoplay || o.autoplayPath) reminders.unitDir.clear();
-  DesktopWorld world(log, sqlite::openPrefsStore(where, log), sound, std::move(reminders));
+  if (qaRun(o)) reminders.unitDir.clear();
+  DesktopWorld world(log, sqlite::openPrefsStore(where, log), sound, std::move(reminders),
+                     qaRun(o));
   laps.lap("store and sound");
   int code = kExitOk;
   {
     GameSession session(world.platform, content, world.ads);
     Runtime& rt = session.runtime();
+    // Their pictures and logs say which adverts were tests.
+    if (qaRun(o)) rt.shared<services::ServiceSettings>().adTestMode = true;
     FrameChores chores(world, claim);
     if (auto error = session.start(o.screen.value_or(""))) {
       log.error(*error);

@@ -14,6 +14,10 @@ bool parseInt(const std::string& s, int& out) {
 }
 }  // namespace
 
+bool qaRun(const Options& o) {
+  return o.screenshot || o.autoplay || o.autoplayPath;
+}
+
 std::string usage() {
   return "Usage: lumenquill [options]\n"
          "\n"

@@ -33,6 +33,11 @@ struct Options {
   static constexpr std::string_view kWheelPrefix = "wheel:";
 };
 
+// A run for pictures or tests (--screenshot, --autoplay, --autoplay-path), not a player's
+// game: it reaches nothing outside the game (no link opened, no reminder moved) and asks
+// for test adverts.
+bool qaRun(const Options& o);
+
 struct ParseResult {
   Options options;
   std::string error;  // empty when the command line is good

@@ -62,10 +62,14 @@ void favRead::displayreadPanel(std::int32_t i) {
   const auto at = static_cast<std::size_t>(i);
   const bool any = countFav > 0;
   if (quoteText) {
-    quoteText->text = any ? progress::readPanelQuote(favListQuote[at]) : std::string(kEmptyHelp);
+    // The help and the missing-quote line are the game's own words, not a quote.
+    const bool quote = any && favListQuote[at] != kMissingQuote;
+    quoteText->text = quote ? progress::readPanelQuote(favListQuote[at])
+                      : any ? favListQuote[at]
+                            : std::string(kEmptyHelp);
   }
-  if (authorText) authorText->text = progress::readPanelAuthor(any ? favListAuthor[at] : "");
-  if (titleN) titleN->text = fmt::format("{} /{}", any ? i + 1 : 0, countFav);
+  if (authorText) authorText->text = any ? progress::readPanelAuthor(favListAuthor[at]) : "";
+  if (titleN) titleN->text = fmt::format("{}/{}", any ? i + 1 : 0, countFav);
   if (chapterLine) {
     std::string line;
     if (any) {

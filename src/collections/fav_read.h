@@ -31,8 +31,8 @@ class favRead : public ComponentOf<favRead> {
 
   static constexpr float kNoticeSeconds = 1;
   static constexpr const char* kEmptyHelp =
-      "To add to quotes to this list, go into a path (dawn, mind, resolve etc..), select the "
-      "quote you want to bookmark and press the add button";
+      "To add quotes to this list, go into a path (Dawn, Mind, Resolve, etc.), select the "
+      "quote you want to bookmark and press the Bookmark button.";
   static constexpr const char* kMissingQuote =
       "This bookmarked quote is not among the game's quotes any more";
 

@@ -130,9 +130,11 @@ bool triggers::fading() const {
 }
 
 std::string pathCompletionText(const std::string& path, std::int32_t count) {
-  if (path == "dawn") return count > 17 ? "COMPLETED " : std::to_string(count) + "/18";
-  if (path == "journey") return count < 250 ? std::to_string(count) + "/250" : "COMPLETED ";
-  return "";
+  const int length = path == "dawn"      ? pathLength(ChapterPath::Dawn)
+                     : path == "journey" ? pathLength(ChapterPath::Journey)
+                                         : 0;
+  if (length == 0) return "";
+  return count >= length ? "COMPLETED" : std::to_string(count) + "/" + std::to_string(length);
 }
 
 void triggerSanctum::onCreate() {
@@ -144,7 +146,8 @@ void triggerSanctum::onCreate() {
       journeyCount += countDone(prefs, key, 50);
     }
   } else if (path == "dawn") {
-    dawnCount = countDone(prefs, "beginlevel", 6) + countDone(prefs, "riselevel", 12);
+    // All three of its chapters: begin, rise and dawn each hold quotes of their own.
+    dawnCount = countPathCompleted(prefs, ChapterPath::Dawn).done;
   }
   wireRegion(
       *this, [] {}, [this] { overlapStays(); }, [this] { overlapEnds(); });

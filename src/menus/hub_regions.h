@@ -84,7 +84,7 @@ class triggerLevel : public ComponentOf<triggerLevel> {
   void onCreate() override;
 };
 
-// The completion text of a path item: "COMPLETED " once done, else the count and total.
+// The completion text of a path item: "COMPLETED" once done, else the count and total.
 std::string pathCompletionText(const std::string& path, std::int32_t count);
 
 }  // namespace lq::menus

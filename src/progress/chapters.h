@@ -37,8 +37,7 @@ struct Chapter {
   std::string_view boardKey;  // the kept unsolved board
 };
 
-// begin and rise are the first form of the dawn path (two chapters); dawn is the same path
-// as one chapter.
+// The dawn path is three chapters of quotes of their own: begin, rise and dawn.
 inline constexpr std::array<Chapter, 13> kChapters = {{
     {ChapterId::Begin, "begin", 6, ChapterPath::Dawn, keys::kBeginLevel, keys::kBeginLock,
      keys::kBeginSaves, keys::kBeginBoard},
@@ -67,6 +66,15 @@ inline constexpr std::array<Chapter, 13> kChapters = {{
     {ChapterId::Beyond, "beyond", 50, ChapterPath::Deen, keys::kBeyondLevel, keys::kBeyondLock,
      keys::kBeyondSaves, keys::kBeyondBoard},
 }};
+
+// The quotes of one path's chapters together (the dawn path: begin, rise and dawn, 36).
+constexpr int pathLength(ChapterPath path) {
+  int n = 0;
+  for (const Chapter& c : kChapters) {
+    if (c.path == path) n += c.length;
+  }
+  return n;
+}
 
 const Chapter& chapter(ChapterId id);
 // The chapter with this key ("mind"), or nullptr.

@@ -47,7 +47,7 @@ std::string chapterCompletedLine(int count, int length) {
 
 LevelLine levelLine(std::int32_t playerLevel, std::int32_t xp) {
   LevelLine l;
-  l.lvlText = "Lvl: " + std::to_string(playerLevel);
+  l.lvlText = "Lvl " + std::to_string(playerLevel);
   l.nextLevel = std::to_string(static_cast<std::int64_t>(playerLevel) + 1);
   l.fill = std::clamp(static_cast<float>(xp) / static_cast<float>(kQuotesPerLevel), 0.0f, 1.0f);
   return l;

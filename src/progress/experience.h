@@ -11,12 +11,13 @@
 // Experience, player level and the level rewards, as plain rules.
 namespace lq::progress {
 
-// The chapters whose completed quotes count towards the player level, in the order the
-// statistics screen shows them; begin and rise do not count.
+// The chapters whose completed quotes count towards the player level: every chapter the
+// player plays, begin and rise as much as the rest (the hub says every ten quotes raise the
+// level). The statistics element has a line for each chapter after those two.
 inline constexpr std::array kCountedChapters = {
-    ChapterId::Dawn,  ChapterId::Mind,     ChapterId::Resolve, ChapterId::Spirit,
-    ChapterId::Bonds, ChapterId::Signs,    ChapterId::Iqra,    ChapterId::Memento,
-    ChapterId::World, ChapterId::Stranger, ChapterId::Beyond,
+    ChapterId::Begin,  ChapterId::Rise,     ChapterId::Dawn,   ChapterId::Mind, ChapterId::Resolve,
+    ChapterId::Spirit, ChapterId::Bonds,    ChapterId::Signs,  ChapterId::Iqra, ChapterId::Memento,
+    ChapterId::World,  ChapterId::Stranger, ChapterId::Beyond,
 };
 
 inline constexpr int kQuotesPerLevel = 10;
@@ -36,8 +37,8 @@ Recount fromTotal(int total);
 // "\nCompleted: 13/50".
 std::string chapterCompletedLine(int count, int length);
 
-// The level line: "Lvl: 1", the next level "2", the bar filled to xp / 10 (held to 0..1,
-// whatever the store holds).
+// The level line: "Lvl 1" (as the reward captions write it), the next level "2", the bar filled to
+// xp / 10 (held to 0..1, whatever the store holds).
 struct LevelLine {
   std::string lvlText;
   std::string nextLevel;

@@ -35,11 +35,12 @@ std::string completedCounter(std::size_t done, int levelsNum) {
 }
 
 std::string readPanelQuote(std::string_view quote) {
-  return "''" + utf8::toUpper(quote) + "''";
+  return "\u201c" + utf8::toUpper(quote) + "\u201d";
 }
 
 std::string readPanelAuthor(std::string_view author) {
-  return "-" + utf8::toUpper(author);
+  if (author.empty()) return "";
+  return "\u2014 " + utf8::toUpper(author);
 }
 
 ReadArrows readPanelArrows(std::size_t i, int levelsNum, std::string_view levels,

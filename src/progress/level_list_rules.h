@@ -28,7 +28,8 @@ LevelListMarks markLevelButtons(std::string_view levels, std::size_t buttonCount
 // "Completed: 3/50".
 std::string completedCounter(std::size_t done, int levelsNum);
 
-// The read panel's quote and author lines: ''QUOTE'' and -AUTHOR.
+// The read panel's quote and author lines: the quote in upper case between curly quotes,
+// the author after a dash ("— PSALM 23:1"); no author gives an empty line.
 std::string readPanelQuote(std::string_view quote);
 std::string readPanelAuthor(std::string_view author);
 

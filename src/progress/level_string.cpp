@@ -58,6 +58,27 @@ std::string readCompletion(const Prefs& prefs, const Chapter& chapter) {
   return prefs.getText(chapter.levelKey, allClear(chapter.length));
 }
 
+namespace {
+template <class Pred>
+QuoteCount countWhere(const Prefs& prefs, Pred counts) {
+  QuoteCount n;
+  for (const Chapter& c : kChapters) {
+    if (!counts(c)) continue;
+    n.done += countCompleted(readCompletion(prefs, c), c.length);
+    n.length += c.length;
+  }
+  return n;
+}
+}  // namespace
+
+QuoteCount countAllCompleted(const Prefs& prefs) {
+  return countWhere(prefs, [](const Chapter&) { return true; });
+}
+
+QuoteCount countPathCompleted(const Prefs& prefs, ChapterPath path) {
+  return countWhere(prefs, [path](const Chapter& c) { return c.path == path; });
+}
+
 bool isBookmarked(std::string_view saves, int index) {
   return isSet(saves, index);
 }

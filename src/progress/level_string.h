@@ -30,6 +30,16 @@ void storeLevelCompleted(Prefs& prefs, std::string_view levelKey, int level);
 // The chapter's completion string, read with the chapter's own length as default.
 std::string readCompletion(const Prefs& prefs, const Chapter& chapter);
 
+// Completed quotes of a set of chapters, each counted among its own length, and how many
+// quotes the set holds.
+struct QuoteCount {
+  int done = 0;
+  int length = 0;
+};
+// Every chapter the game plays: each quote restored counts once, whichever path it is on.
+QuoteCount countAllCompleted(const Prefs& prefs);
+QuoteCount countPathCompleted(const Prefs& prefs, ChapterPath path);
+
 // Bookmark strings are addressed by quote index, 0-based.
 enum class Bookmark { Clear, Set };
 bool isBookmarked(std::string_view saves, int index);

@@ -8,7 +8,21 @@
 
 namespace lq::progress {
 
+void scoreUpdater::onCreate() {
+  startSequence([](scoreUpdater& self) -> Sequence {
+    while (!self.stopped_) {
+      co_await endOfFrame();
+      // Only where the frame's update reached it: a hidden label stays as it is.
+      if (self.owner().shownInHierarchy() && self.enabled()) self.show();
+    }
+  }(*this));
+}
+
 void scoreUpdater::update(float) {
+  show();
+}
+
+void scoreUpdater::show() {
   if (stopped_) return;
   ScreenObject* stuff = runtime().world().find(puzzle::UserPrefs::kObjectName);
   puzzle::UserPrefs* stock = stuff ? stuff->getComponent<puzzle::UserPrefs>() : nullptr;

@@ -3,13 +3,16 @@
 
 namespace lq::progress {
 
-// The hint counter label: shows the hint stock's count every frame. Without a stock on
+// The hint counter label: shows the hint stock's count every frame, and again at the end
+// of the frame, so a count changed late in a frame shows in that frame. Without a stock on
 // the running screens it says so once and stops.
 class scoreUpdater : public ComponentOf<scoreUpdater> {
  public:
+  void onCreate() override;
   void update(float dt) override;
 
  private:
+  void show();
   bool stopped_ = false;
 };
 

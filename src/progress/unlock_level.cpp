@@ -88,12 +88,9 @@ void unlockLevel::refresh() {
                                        c.levelKey, *problem, s.LN));
     }
   }
-  // Counted in the order the screen was authored with; the sum is the same in any order.
-  for (ChapterId id : {ChapterId::Dawn, ChapterId::Mind, ChapterId::Resolve, ChapterId::Bonds,
-                       ChapterId::Spirit, ChapterId::Signs, ChapterId::Iqra, ChapterId::Memento,
-                       ChapterId::Stranger, ChapterId::World, ChapterId::Beyond}) {
-    allLevelsCount += countCompleted(set(id).levels, set(id).LN);
-  }
+  // Every quote the player has restored, begin's and rise's too: the same total the player
+  // level is made of, so the requirements and the level bar never disagree.
+  allLevelsCount = countAllCompleted(prefs).done;
   platform().log.info(fmt::format("all levels: {}", allLevelsCount));
   for (std::size_t i = 0; i < chapters.size(); ++i) {
     chapterUnlock& s = chapters[i];
@@ -172,9 +169,18 @@ void dawnUnlockLevel::refresh() {
         "\"{}\" holds \"{}\", neither \"locked\" nor \"unlocked\": the chapter shows as authored",
         key, *value));
   }
-  if (beginReqText) beginReqText->text = "Start by unlocking this level\nand playing it";
-  if (riseReqText) riseReqText->text = "Finish 'The begining' to play this level";
+  const Chapter& begin = chapter(ChapterId::Begin);
+  beginFinished = countCompleted(readCompletion(prefs, begin), begin.length) >= begin.length;
+  if (beginReqText) beginReqText->text = std::string(kBeginRequirement);
+  if (riseReqText) riseReqText->text = riseRequirementText(beginFinished, riseOpens());
+  // A button that would only say "Not yet" waits for begin instead.
+  if (riseAfterBegin && unlockRiseButton) unlockRiseButton->setInteractable(riseOpens());
   check();
+}
+
+bool dawnUnlockLevel::riseOpens() const {
+  if (riseAfterBegin && !beginFinished) return false;
+  return riseDecision(level, xp, riseLevelReq, xpReqRise) == DawnUnlock::Open;
 }
 
 void dawnUnlockLevel::check() {
@@ -193,7 +199,7 @@ void dawnUnlockLevel::unlockBegin() {
 }
 
 void dawnUnlockLevel::unlockRise() {
-  if (riseDecision(level, xp, riseLevelReq, xpReqRise) == DawnUnlock::NotEnough) {
+  if (!riseOpens()) {
     if (notEnoughPanel) notEnoughPanel->setShown(true);
     return;
   }

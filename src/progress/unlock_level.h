@@ -42,7 +42,7 @@ struct chapterUnlock {
   std::int32_t remaining = 0;            // quotes still needed, from the last refresh
 };
 
-// Opens chapters on completed quotes over the eleven chapters together: the requirement
+// Opens chapters on completed quotes over every chapter together: the requirement
 // lines, the lock overlays and circle colours, and the unlock buttons.
 class unlockLevel : public ComponentOf<unlockLevel> {
  public:
@@ -109,10 +109,13 @@ class coroutineTime : public ComponentOf<coroutineTime> {
   void unlockransitionBeyond() { unlockransition(ChapterId::Beyond); }
 };
 
-// The dawn path screen: begin and rise open on the player level and experience.
+// The dawn path screen: begin and rise open on the player level and experience, and rise
+// (with `riseAfterBegin`) only once every quote of begin is restored.
 class dawnUnlockLevel : public ComponentOf<dawnUnlockLevel> {
  public:
   std::int32_t beginLevelReq = 0, riseLevelReq = 0, xpReqRise = 0;  // authored
+  bool riseAfterBegin = false;                                      // authored
+  bool beginFinished = false;                                       // read at refresh
   std::int32_t level = 0, xp = 0;
   TextLabel* beginReqText = nullptr;
   TextLabel* riseReqText = nullptr;
@@ -132,6 +135,8 @@ class dawnUnlockLevel : public ComponentOf<dawnUnlockLevel> {
   void check();
   void unlockBegin();
   void unlockRise();
+  // Whether rise's unlock opens it now, from the values read at the last refresh.
+  bool riseOpens() const;
 
  private:
   std::array<bool, 2> reported_{};  // odd lock values say so once

@@ -23,14 +23,23 @@ int remainingQuotes(int requirement, int totalCompleted) {
   return std::max(0, requirement - totalCompleted);
 }
 
+namespace {
+constexpr std::string_view kMayUnlock = "<b>You may unlock</b>\n<b>this chapter</b>";
+}  // namespace
+
 std::string requirementText(ChapterId id, int remaining) {
-  const bool leadingSpace = id == ChapterId::Dawn || id == ChapterId::Mind || id == ChapterId::Iqra;
   if (remaining <= 0) {
-    return id == ChapterId::Dawn ? "<b> Start by unlocking</b>\n<b>this chapter </b>"
-                                 : "<b> You may unlock</b>\n<b>this chapter </b>";
+    return id == ChapterId::Dawn ? "<b>Start by unlocking</b>\n<b>this chapter</b>"
+                                 : std::string(kMayUnlock);
   }
-  return fmt::format("{}Complete {} more quotes\nto unlock this chapter.", leadingSpace ? " " : "",
-                     remaining);
+  return fmt::format("Complete {} more {}\nto unlock this chapter.", remaining,
+                     remaining == 1 ? "quote" : "quotes");
+}
+
+std::string riseRequirementText(bool beginFinished, bool opens) {
+  if (opens) return std::string(kMayUnlock);
+  if (!beginFinished) return "Finish \u201cBegin\u201d to unlock this chapter";
+  return "Complete more quotes\nto unlock this chapter.";
 }
 
 Color circleTint(ChapterId id, bool open) {

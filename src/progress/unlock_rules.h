@@ -40,6 +40,12 @@ Color circleTint(ChapterId id, bool open);
 // and are not odd.
 std::optional<std::string> completionProblem(std::string_view completion, int length);
 
+// The dawn path screen's lines: begin's, and rise's, which says what rise waits for until
+// it can be opened.
+inline constexpr std::string_view kBeginRequirement =
+    "Start by unlocking\nand playing this chapter";
+std::string riseRequirementText(bool beginFinished, bool opens);
+
 // The dawn path's two chapters open on the player level and experience.
 enum class DawnUnlock { Open, NotEnough };
 DawnUnlock beginDecision(int level, int levelReq);

@@ -3,6 +3,7 @@
 #include "platform/runtime.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
+#include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
 #include "services/ad_elements.h"
 #include "services/open_url.h"
@@ -81,10 +82,10 @@ void rewardedAdvert(ScreenObject& root, const Palette& p) {
   ScreenObject& icon = card.addChild("AdvertCoinIcon");
   icon.rect = {-170, -22, 24, 24};
   icon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;
-  TextLabel& coins = kit::label(card, "AdvertCoins", {-96, -22, 120, 30},
-                                std::to_string(root.runtime().platform().prefs.getInt("coins", 0)),
-                                18, p.ink, true);
+  TextLabel& coins = kit::label(card, "AdvertCoins", {-96, -22, 120, 30}, "", 18, p.ink, true);
   coins.halign = HAlign::Left;
+  // The balance follows every reward of this screen, the follow rewards' as well.
+  coins.owner().addComponent<StoreCountLabel>().label = &coins;
   Button& watch = kit::button(card, "WatchAdvertButton", {100, -22, 170, 46}, "Watch", p,
                               ButtonLook::Primary, 17);
   auto& rewarded = card.addComponent<services::RewardedAdsButton>();

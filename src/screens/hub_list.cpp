@@ -93,8 +93,8 @@ void pathItem(ScreenObject& page, const Palette& p, const HubEntry& e, float y,
   band.addComponent<Image>(std::string(sprite::kPill), Color{0, 0, 0, 0}).raycastTarget = false;
 
   ScreenObject& live = item.addChild(std::string(e.name) + "Live");
-  // The dawn path is begin and rise or, the same quotes, dawn alone: its item counts the
-  // first two and shows only that count. The others show their quotes done as well.
+  // The dawn path's item shows only its path count (begin, rise and dawn together). The
+  // others show their quotes done as well.
   if (e.path != ChapterPath::Dawn) {
     auto& count = live.addComponent<ChapterProgressLabel>();
     for (const Chapter& c : kChapters) {

@@ -5,7 +5,6 @@
 #include "platform/drag_area.h"
 #include "platform/runtime.h"
 #include "progress/chapters.h"
-#include "progress/level_string.h"
 #include "progress/unlock_level.h"
 #include "screens/chapter_info.h"
 #include "screens/emblems.h"
@@ -226,16 +225,12 @@ void buildDawnPathScreen(ScreenObject& root) {
     }
     y -= 236;
   }
-  // Begin opens at once; rise once begin's six quotes are done. The player level and
-  // experience count only the chapters after these two, so they can never see begin's
-  // quotes: rise asks nothing of them, and its unlock button waits for begin instead.
+  // Begin opens at once; rise once begin's six quotes are done. Rise asks no player level
+  // of its own: its unlock button waits for begin.
   dawnLocks.beginLevelReq = 0;
   dawnLocks.riseLevelReq = 0;
   dawnLocks.xpReqRise = 0;
-  const Chapter& begin = chapter(ChapterId::Begin);
-  const std::string beginDone = readCompletion(root.runtime().platform().prefs, begin);
-  if (countCompleted(beginDone, begin.length) < begin.length)
-    dawnLocks.unlockRiseButton->setInteractable(false);
+  dawnLocks.riseAfterBegin = true;
   dawnLocks.congratsScreen = locks.congratsScreen = n.congrats;
   dawnLocks.notEnoughPanel = locks.notEnoughPanel = n.notEnough;
   dawnLocks.coro = &dawnCoro;

@@ -278,6 +278,9 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   root.find<TextLabel>(pn::kCoins)->color = p.ink;
   root.find<TextLabel>(pn::kCoins)->bold = true;
   root.find<TextLabel>(pn::kCoins)->halign = HAlign::Left;
+  // The balance follows the store: the solve's coins show as they are paid.
+  TextLabel* coins = root.find<TextLabel>(pn::kCoins);
+  coins->owner().addComponent<StoreCountLabel>().label = coins;
   kit::styleSoundButton(place(root, settings::kFxButtonName, {205, 392, 42, 42}), p);
 
   // The row of display settings.

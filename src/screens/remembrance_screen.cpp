@@ -2,8 +2,10 @@
 #include <numbers>
 
 #include "collections/thikr.h"
+#include "progress/pref_keys.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
+#include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
 
 namespace lq::screens {
@@ -56,6 +58,11 @@ void buildRemembranceScreen(ScreenObject& root) {
       &kit::label(stocks, "TrialsDisplay", {148, 0, 116, 30}, "0", 18, p.ink, true);
   counter.trialsDisplay->halign = HAlign::Left;
   counter.trialsDisplay->wrap = false;
+  // Both stocks follow the store, whoever pays into it.
+  counter.cashDisplay->owner().addComponent<StoreCountLabel>().label = counter.cashDisplay;
+  auto& trials = counter.trialsDisplay->owner().addComponent<StoreCountLabel>();
+  trials.key = std::string(keys::kTrials);
+  trials.label = counter.trialsDisplay;
   ScreenObject& trialsMark = stocks.addChild("TrialsGiven");
   trialsMark.rect = {84, 14, 10, 10};
   trialsMark.addComponent<Image>(std::string(sprite::kCircle), p.accent).raycastTarget = false;

@@ -29,16 +29,21 @@ void LevelIntroLabel::update(float) {
   if (label) label->text = runtime().shared<puzzle::staticData>().Intro;
 }
 
-void CoinBalanceLabel::onCreate() {
-  shown_ = platform().prefs.getInt(keys::kCoins, 0);
-  if (label) label->text = std::to_string(shown_);
+void StoreCountLabel::onCreate() {
+  refresh();
+  startSequence([](StoreCountLabel& self) -> Sequence {
+    for (;;) {
+      co_await endOfFrame();
+      self.refresh();
+    }
+  }(*this));
 }
 
-void CoinBalanceLabel::update(float) {
-  const int coins = platform().prefs.getInt(keys::kCoins, 0);
-  if (coins == shown_) return;
-  shown_ = coins;
-  if (label) label->text = std::to_string(shown_);
+void StoreCountLabel::refresh() {
+  const std::int32_t count = platform().prefs.getInt(key, 0);
+  if (count == shown_) return;
+  shown_ = count;
+  if (label) label->text = std::to_string(count);
 }
 
 }  // namespace lq::screens

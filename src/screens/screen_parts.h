@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/text_label.h"
+#include "progress/pref_keys.h"
 
 // Small pieces of authored screens that read the saved state or the level record.
 namespace lq::screens {
@@ -24,17 +27,20 @@ class LevelIntroLabel : public ComponentOf<LevelIntroLabel> {
   void update(float dt) override;
 };
 
-// Shows the coin balance and follows it, so a reward collected on the same screen shows
-// at once.
-class CoinBalanceLabel : public ComponentOf<CoinBalanceLabel> {
+// Shows a stock of the store (coins unless told otherwise: "trials") and follows it in the
+// frame it changes, whoever wrote it and however late in the frame: the label is brought
+// up to date at the end of every frame, before the frame is drawn.
+class StoreCountLabel : public ComponentOf<StoreCountLabel> {
  public:
+  std::string key{keys::kCoins};
   TextLabel* label = nullptr;
   void onCreate() override;
-  void update(float dt) override;
 
  private:
-  int shown_ = 0;
+  void refresh();
+  std::optional<std::int32_t> shown_;
 };
+using CoinBalanceLabel = StoreCountLabel;
 
 }  // namespace lq::screens
 

@@ -30,8 +30,9 @@ AdListener InterstitialAdsButton::listener() {
   AdListener l;
   l.ownedBy(lifetime());
   Log* log = &platform().log;
-  l.adFailedToLoad = [log](std::string_view unit, AdError e, std::string_view m) {
+  l.adFailedToLoad = [this, log](std::string_view unit, AdError e, std::string_view m) {
     logFailure(*log, "Error loading Ad Unit", unit, e, m);
+    loadFailed.emit();
   };
   l.showFailure = [log](std::string_view unit, AdError e, std::string_view m) {
     logFailure(*log, "Error showing Ad Unit", unit, e, m);
@@ -72,11 +73,17 @@ AdListener RewardedAdsButton::listener() {
   l.ownedBy(lifetime());
   Log* log = &platform().log;
   l.adLoaded = [this](std::string_view unit) { OnAdLoaded(unit); };
-  l.adFailedToLoad = [log](std::string_view unit, AdError e, std::string_view m) {
+  l.adFailedToLoad = [this, log](std::string_view unit, AdError e, std::string_view m) {
     logFailure(*log, "Error loading Ad Unit", unit, e, m);
+    if (unit == _adUnitId && !showAd) loadFailed.emit();
   };
-  l.showFailure = [log](std::string_view unit, AdError e, std::string_view m) {
+  // A show that failed has nothing to pay: the element waits for a new advert, as after a
+  // failed load, rather than leaving the button off for good.
+  l.showFailure = [this, log, show = shows_](std::string_view unit, AdError e, std::string_view m) {
     logFailure(*log, "Error showing Ad Unit", unit, e, m);
+    if (show != shows_ || !showAd || unit != _adUnitId) return;
+    showAd = false;
+    loadFailed.emit();
   };
   // Only the answer to the latest show counts: a late answer to an earlier one pays nothing.
   l.showComplete = [this, show = shows_](std::string_view unit, AdCompletion how) {
@@ -121,6 +128,28 @@ void RewardedAdsButton::OnShowComplete(std::string_view unit, AdCompletion how) 
 
 // Start-up.
 
+void AdsInitializer::onCreate() {
+  if (rewardedAdsButton) {
+    rewardedAdsButton->loadFailed.add(lifetime(), [this] {
+      retry(Call::RetryRewarded, rewardedFailures_, &AdsInitializer::checkRewardB);
+    });
+  }
+  if (interstitialAdsButton) {
+    interstitialAdsButton->loadFailed.add(lifetime(), [this] {
+      retry(Call::RetryInterstitial, interstitialFailures_, &AdsInitializer::checkInterB);
+    });
+  }
+  InitializeAds();
+}
+
+void AdsInitializer::retry(Call call, int& failures, void (AdsInitializer::*again)()) {
+  if (isInvoking(call)) return;
+  const float wait =
+      std::min(longestRetrySeconds, retrySeconds * static_cast<float>(1 << std::min(failures, 16)));
+  ++failures;
+  invoke(call, wait, [this, again] { (this->*again)(); });
+}
+
 void AdsInitializer::InitializeAds() {
   _gameId = _androidGameId;
   AdListener l;
@@ -139,6 +168,7 @@ void AdsInitializer::OnInitializationComplete() {
 void AdsInitializer::OnInitializationFailed(AdError error, std::string_view message) {
   platform().log.info(
       fmt::format("Advert service initialisation failed: {} - {}", adErrorName(error), message));
+  retry(Call::RetryInitialise, initialiseFailures_, &AdsInitializer::InitializeAds);
 }
 
 void AdsInitializer::checkRewardB() {

@@ -7,6 +7,7 @@
 #include "platform/button.h"
 #include "platform/component.h"
 #include "platform/object.h"
+#include "platform/signal.h"
 #include "platform/text_label.h"
 
 namespace lq::services {
@@ -17,6 +18,8 @@ class InterstitialAdsButton : public ComponentOf<InterstitialAdsButton> {
   std::string _androidAdUnitId = "Interstitial_Android";
   std::string _adUnitId;
   std::int32_t turnTillAdd = 0;
+  // An advert could not be loaded: the start-up tries again later.
+  Signal<> loadFailed;
 
   void onCreate() override;
   void LoadAd();
@@ -37,6 +40,9 @@ class RewardedAdsButton : public ComponentOf<RewardedAdsButton> {
   TextLabel* coinText = nullptr;
   std::int32_t coins = 0;
   bool showAd = false;
+  // No advert to offer (its load failed, or its show did): the start-up tries again later,
+  // so the button comes back without the screen being opened again.
+  Signal<> loadFailed;
 
   void onCreate() override;
   void onDestroy() override;
@@ -52,7 +58,9 @@ class RewardedAdsButton : public ComponentOf<RewardedAdsButton> {
 };
 
 // Starts the advertising service when its screen is created and loads the two advert
-// elements (either may be absent) once it is ready.
+// elements (either may be absent) once it is ready. What fails is tried again:
+// initialisation, and each element's load (`checkRewardB`, `checkInterB`), after
+// `retrySeconds`, the wait doubling with every failure up to `longestRetrySeconds`.
 class AdsInitializer : public ComponentOf<AdsInitializer> {
  public:
   std::string _androidGameId;
@@ -60,13 +68,22 @@ class AdsInitializer : public ComponentOf<AdsInitializer> {
   std::string _gameId;
   RewardedAdsButton* rewardedAdsButton = nullptr;
   InterstitialAdsButton* interstitialAdsButton = nullptr;
+  float retrySeconds = 10;
+  float longestRetrySeconds = 120;
 
-  void onCreate() override { InitializeAds(); }
+  void onCreate() override;
   void InitializeAds();
   void OnInitializationComplete();
   void OnInitializationFailed(AdError error, std::string_view message);
   void checkRewardB();
   void checkInterB();
+
+ private:
+  enum class Call { RetryInitialise, RetryRewarded, RetryInterstitial };
+  // One more try of `again` after the wait that `failures` (of this kind, on this screen)
+  // call for; a try already waiting is not doubled.
+  void retry(Call call, int& failures, void (AdsInitializer::*again)());
+  int initialiseFailures_ = 0, rewardedFailures_ = 0, interstitialFailures_ = 0;
 };
 
 // Loads an interstitial when its screen is created with `button` showing.

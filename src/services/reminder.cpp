@@ -51,7 +51,7 @@ LocalDateTime addDays(const LocalDateTime& t, int days) {
 }
 
 NotificationChannel notificationScript::channel() {
-  return {"channel_id", "Default channel", 3, "Generic Notification"};
+  return {"channel_id", "Weekly reminder", 3, "A reminder once a week to come back to your quotes"};
 }
 
 LocalNotification notificationScript::reminder() const {

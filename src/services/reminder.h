@@ -19,7 +19,7 @@ inline constexpr int kReminderDays = 7;
 class notificationScript : public ComponentOf<notificationScript> {
  public:
   std::string title = "You can really solve this";
-  std::string content = "Come and unlock new reminders!";
+  std::string content = "Come back and unlock new quotes!";
 
   void onCreate() override;
 

@@ -19,7 +19,9 @@ struct ServiceSettings {
 
   // Adverts.
   std::string adGameId = "lumenquill-house";
-  bool adTestMode = true;
+  // Test adverts, labelled as such, are for test and QA runs (the desktop's screenshot and
+  // autoplay runs turn them on); a player's game shows its own card without the label.
+  bool adTestMode = false;
   std::string interstitialUnit = "Interstitial_Android";
   std::string rewardedUnit = "Rewarded_Android";
   std::int32_t rewardCoins = 25;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "progress/chapters.h"
+#include "progress/level_string.h"
 #include "progress/pref_keys.h"
 
 namespace lq::services {
@@ -18,10 +20,15 @@ void countStart(Prefs& prefs) {
 
 void verifyDataVersion(Prefs& prefs, std::int32_t version) {
   if (version > kDataVersion - 1) return;
-  prefs.setText(keys::kDawnSaves, std::string(18, '0'));
-  for (std::string_view key : {keys::kMindSaves, keys::kResolveSaves, keys::kBondsSaves,
-                               keys::kSpiritSaves, keys::kSignsSaves})
-    prefs.setText(key, std::string(50, '0'));
+  // Every chapter keeps a bookmark string, so every one starts clear at its own length,
+  // the six first ones first.
+  prefs.setText(keys::kDawnSaves, allClear(chapter(ChapterId::Dawn).length));
+  for (ChapterId id :
+       {ChapterId::Mind, ChapterId::Resolve, ChapterId::Bonds, ChapterId::Spirit, ChapterId::Signs})
+    prefs.setText(chapter(id).savesKey, allClear(chapter(id).length));
+  for (ChapterId id : {ChapterId::Begin, ChapterId::Rise, ChapterId::Iqra, ChapterId::Memento,
+                       ChapterId::World, ChapterId::Stranger, ChapterId::Beyond})
+    prefs.setText(chapter(id).savesKey, allClear(chapter(id).length));
   prefs.setInt(keys::kAppVersion, kDataVersion);
 }
 

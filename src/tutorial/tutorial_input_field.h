@@ -14,8 +14,9 @@ namespace lq::tutorial {
 inline constexpr const char* kPressTheSpace = "Press the space of the missing letter!";
 inline constexpr const char* kSelectTheLetter = "Select the correct letter on the keyboard!";
 inline constexpr const char* kNotLive = "The answer is not 'LIVE'. What else could it be?";
-inline constexpr const char* kSameLetters = "This word has 3 missing letters but are the same";
-inline constexpr const char* kYipee = "YIPEE";
+inline constexpr const char* kSameLetters =
+    "This word has 3 missing letters, and they are all the same";
+inline constexpr const char* kYipee = "Yippee!";
 
 // The exercise controller.
 class TutorialInputField : public ComponentOf<TutorialInputField> {

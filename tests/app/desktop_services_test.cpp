@@ -42,6 +42,18 @@ TEST(DesktopServicesTest, AnswerAfterTheFrameAndSaySoOnce) {
   EXPECT_TRUE(log.errors().empty());
 }
 
+// A QA run's links go nowhere: each says in the log what would have opened, and a link
+// the game would refuse is refused as in a player's game.
+TEST(LoggedLinksTest, OpenNothingAndSayWhatWouldOpen) {
+  headless::RecordingLog log;
+  LoggedLinks links(log);
+  links.open("https://lumenquill.app/faq");
+  links.open("file:///etc/passwd");
+  EXPECT_EQ(log.count("link not opened in a screenshot or QA run: https://lumenquill.app/faq"), 1u);
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_NE(log.errors()[0].find("link not opened: "), std::string::npos);
+}
+
 TEST(MainThreadQueueTest, WhatARunPostsWaitsForTheNextRun) {
   MainThreadQueue q;
   std::vector<int> order;

@@ -51,5 +51,21 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
   for (const auto& [args, error] : cases) EXPECT_EQ(parseOptions(args).error, error);
 }
 
+// Pictures and QA runs reach nothing outside the game; a player's window does.
+TEST(OptionsTest, ScreenshotAndAutoplayRunsAreQaRuns) {
+  const std::pair<std::vector<std::string>, bool> table[] = {
+      {{}, false},
+      {{"--screen", "Sanctum", "--verbose"}, false},
+      {{"--screenshot", "a.png"}, true},
+      {{"--autoplay", "mind:1"}, true},
+      {{"--autoplay-path"}, true},
+  };
+  for (const auto& [args, qa] : table) {
+    const ParseResult r = parseOptions(args);
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(qaRun(r.options), qa) << (args.empty() ? "(none)" : args.front());
+  }
+}
+
 }  // namespace
 }  // namespace lq::app

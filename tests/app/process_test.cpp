@@ -281,6 +281,32 @@ TEST(GameProcessTest, ScreenshotsWithoutADisplay) {
   EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
 }
 
+// A screenshot run that taps a link opens nothing outside the game: the desktop's opener
+// (here a stand-in on PATH that leaves a mark) never runs, and the log names the link.
+TEST(GameProcessTest, AScreenshotRunThatTapsALinkOpensNothing) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "bin");
+  const std::string opener = dir / "bin/xdg-open";
+  {
+    std::ofstream script(opener);
+    script << "#!/bin/sh\necho \"$@\" >> '" << (dir / "opened") << "'\n";
+  }
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  EnvChanges env = headless();
+  env["LQ_VERBOSE"] = "1";
+  const char* path = std::getenv("PATH");
+  env["PATH"] = (dir / "bin") + ":" + (path ? path : "/usr/bin:/bin");
+  const ChildResult run =
+      runChild({kGame, "--data-dir", dir / "data", "--screen", "about", "--screenshot",
+                dir / "about.png", "--tap", "FaqButton", "--frames", "20"},
+               env);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("link not opened in a screenshot or QA run: https://lumenquill.app/faq"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "opened"));
+}
+
 // SIGTERM (a logout, a killed terminal) ends the game the ordinary way: saved, exit 0.
 TEST(GameProcessTest, TerminationSavesAndExitsCleanly) {
   TempDir dir;

@@ -69,9 +69,9 @@ class BookmarkListTest : public lq::testing::HeadlessTest {
 
 TEST_F(BookmarkListTest, AnEmptyListHelpsAndRemovesNothing) {
   open();
-  EXPECT_EQ(text("Position"), "0 /0");
+  EXPECT_EQ(text("Position"), "0/0");
   EXPECT_EQ(text("Quote"), favRead::kEmptyHelp);
-  EXPECT_EQ(text("Author"), "-");
+  EXPECT_EQ(text("Author"), "");
   EXPECT_FALSE(shown("Prev"));
   EXPECT_FALSE(shown("Next"));
   ASSERT_TRUE(game->tap("Remove"));
@@ -84,9 +84,9 @@ TEST_F(BookmarkListTest, AnEmptyListHelpsAndRemovesNothing) {
 TEST_F(BookmarkListTest, OneBookmarkShowsUpperCasedWithNoArrows) {
   store.setText(keys::kMindSaves, with(50, {4}));
   open();
-  EXPECT_EQ(text("Position"), "1 /1");
-  EXPECT_EQ(text("Quote"), "''MIND QUOTE 5''");
-  EXPECT_EQ(text("Author"), "-MIND AUTHOR 5");
+  EXPECT_EQ(text("Position"), "1/1");
+  EXPECT_EQ(text("Quote"), "\u201cMIND QUOTE 5\u201d");
+  EXPECT_EQ(text("Author"), "\u2014 MIND AUTHOR 5");
   EXPECT_FALSE(shown("Prev"));
   EXPECT_FALSE(shown("Next"));
 }
@@ -96,12 +96,12 @@ TEST_F(BookmarkListTest, RemovingWritesOnlyTheShownChaptersString) {
   const std::string resolve = with(50, {0});
   store.setText(keys::kResolveSaves, resolve);
   open();
-  EXPECT_EQ(text("Quote"), "''MIND QUOTE 3''");
+  EXPECT_EQ(text("Quote"), "\u201cMIND QUOTE 3\u201d");
   ASSERT_TRUE(game->tap("Remove"));
   EXPECT_EQ(store.getText(keys::kMindSaves), std::string(50, '0'));
   EXPECT_EQ(store.getText(keys::kResolveSaves), resolve);
-  EXPECT_EQ(text("Quote"), "''RESOLVE QUOTE 1''");
-  EXPECT_EQ(text("Position"), "1 /1");
+  EXPECT_EQ(text("Quote"), "\u201cRESOLVE QUOTE 1\u201d");
+  EXPECT_EQ(text("Position"), "1/1");
   EXPECT_EQ(list->favListQuote.size(), 1u) << "no entry of the removed bookmark lingers";
 }
 
@@ -109,15 +109,15 @@ TEST_F(BookmarkListTest, ArrowsWalkTheListInChapterOrder) {
   store.setText(keys::kSpiritSaves, with(50, {49}));
   store.setText(keys::kDawnSaves, with(18, {5}));
   open();
-  EXPECT_EQ(text("Quote"), "''DAWN QUOTE 6''");
+  EXPECT_EQ(text("Quote"), "\u201cDAWN QUOTE 6\u201d");
   EXPECT_TRUE(shown("Next"));
   ASSERT_TRUE(game->tap("Next"));
-  EXPECT_EQ(text("Quote"), "''SPIRIT QUOTE 50''");
-  EXPECT_EQ(text("Position"), "2 /2");
+  EXPECT_EQ(text("Quote"), "\u201cSPIRIT QUOTE 50\u201d");
+  EXPECT_EQ(text("Position"), "2/2");
   EXPECT_FALSE(shown("Next"));
   EXPECT_TRUE(shown("Prev"));
   ASSERT_TRUE(game->tap("Prev"));
-  EXPECT_EQ(text("Position"), "1 /2");
+  EXPECT_EQ(text("Position"), "1/2");
 }
 
 TEST_F(BookmarkListTest, RemovingTheSecondEntryRemovesThatOneAndShowsTheFirst) {
@@ -126,7 +126,7 @@ TEST_F(BookmarkListTest, RemovingTheSecondEntryRemovesThatOneAndShowsTheFirst) {
   ASSERT_TRUE(game->tap("Next"));
   ASSERT_TRUE(game->tap("Remove"));
   EXPECT_EQ(store.getText(keys::kMindSaves), with(50, {1, 9}));
-  EXPECT_EQ(text("Position"), "1 /2");
+  EXPECT_EQ(text("Position"), "1/2");
 }
 
 // Odd strings are read, listed as far as they make sense and never lose a bookmark.
@@ -158,10 +158,7 @@ TEST_F(BookmarkListTest, ABookmarkWithoutItsQuoteStaysListedAndRemovable) {
   game->log().expectErrors(1);
   ASSERT_EQ(list->countFav, 2);
   ASSERT_TRUE(game->tap("Next"));
-  EXPECT_EQ(text("Quote"), "''" +
-                               std::string("THIS BOOKMARKED QUOTE IS NOT AMONG THE GAME'S "
-                                           "QUOTES ANY MORE") +
-                               "''");
+  EXPECT_EQ(text("Quote"), favRead::kMissingQuote);
   ASSERT_TRUE(game->tap("Remove"));
   EXPECT_EQ(store.getText(keys::kIqraSaves), std::string(100, '0'));
   EXPECT_EQ(list->countFav, 1);

@@ -68,7 +68,7 @@ TEST_F(HubListTest, TheFirstItemIsAliveAtRestAndTheOthersAsleep) {
   EXPECT_EQ(takeEvents(), Events{"DawnPath begins"});
   EXPECT_TRUE(live("DawnPath"));
   EXPECT_EQ(title("DawnPath"), "The Dawn Path");
-  EXPECT_EQ(done("DawnPath"), "0/18");
+  EXPECT_EQ(done("DawnPath"), "0/36");
   for (const char* item : {"Journey", "DeenPath"}) {
     EXPECT_FALSE(live(item)) << item;
     EXPECT_EQ(title(item), "") << item;
@@ -167,8 +167,8 @@ TEST(PathCompletionText, CountsAndCompletedPaths) {
     const char* path;
     std::int32_t count;
     const char* text;
-  } cases[] = {{"dawn", 17, "17/18"},       {"dawn", 18, "COMPLETED "},
-               {"journey", 249, "249/250"}, {"journey", 250, "COMPLETED "},
+  } cases[] = {{"dawn", 35, "35/36"},       {"dawn", 36, "COMPLETED"},
+               {"journey", 249, "249/250"}, {"journey", 250, "COMPLETED"},
                {"journey", 0, "0/250"},     {"deen", 5, ""}};
   for (const auto& c : cases) EXPECT_EQ(pathCompletionText(c.path, c.count), c.text) << c.path;
 }
@@ -176,13 +176,13 @@ TEST(PathCompletionText, CountsAndCompletedPaths) {
 TEST_F(HubListTest, PathItemsCountTheirChaptersFromTheStore) {
   store.setText(keys::kBeginLevel, "111111");
   store.setText(keys::kRiseLevel, "111111111110");
-  store.setText(keys::kDawnLevel, std::string(18, '1'));  // the same path's other chapter
+  store.setText(keys::kDawnLevel, "111111111111111110");  // the path's third chapter
   for (const char* key : {"mindlevel", "resolvelevel", "spiritlevel", "bondslevel"})
     store.setText(key, std::string(50, '1'));
   store.setText("signslevel", std::string(49, '1'));
   store.setText("iqralevel", std::string(100, '1'));  // the deen path does not count
   open();
-  EXPECT_EQ(done("DawnPath"), "17/18");
+  EXPECT_EQ(done("DawnPath"), "34/36");
   wheelDown(2);
   settle();
   EXPECT_EQ(done("Journey"), "249/250");

@@ -14,18 +14,17 @@ TEST(UnlockRules, RequirementLinesCountDownAndTurnIntoTheUnlockLine) {
     std::string text;
   };
   for (const Case& c : {
-           Case{ChapterId::Dawn, 0, 0, "<b> Start by unlocking</b>\n<b>this chapter </b>"},
-           Case{ChapterId::Mind, 10, 0, "<b> You may unlock</b>\n<b>this chapter </b>"},
+           Case{ChapterId::Dawn, 0, 0, "<b>Start by unlocking</b>\n<b>this chapter</b>"},
+           Case{ChapterId::Mind, 10, 0, "<b>You may unlock</b>\n<b>this chapter</b>"},
            Case{ChapterId::Resolve, 30, 18, "Complete 18 more quotes\nto unlock this chapter."},
-           Case{ChapterId::Iqra, 13, 1, " Complete 1 more quotes\nto unlock this chapter."},
-           Case{ChapterId::Beyond, 12, 0, "<b> You may unlock</b>\n<b>this chapter </b>"},
+           Case{ChapterId::Iqra, 13, 1, "Complete 1 more quote\nto unlock this chapter."},
+           Case{ChapterId::Beyond, 12, 0, "<b>You may unlock</b>\n<b>this chapter</b>"},
        }) {
     const int remaining = remainingQuotes(c.requirement, 12);
     EXPECT_EQ(remaining, c.remaining) << c.requirement;
     EXPECT_EQ(requirementText(c.id, remaining), c.text);
   }
-  EXPECT_EQ(requirementText(ChapterId::Mind, 7),
-            " Complete 7 more quotes\nto unlock this chapter.");
+  EXPECT_EQ(requirementText(ChapterId::Mind, 7), "Complete 7 more quotes\nto unlock this chapter.");
 }
 
 TEST(UnlockRules, OnlyTheTwoWordsDecideALock) {

@@ -29,7 +29,7 @@ TEST_F(UnlockScreensTest, AMetRequirementOpensTheChapterAndAnUnmetOneSaysNotYet)
   store.setText(keys::kDawnLevel, std::string(12, '1'));
   start(names::kJourney);
   game->step(2);
-  EXPECT_EQ(text("MindReqText"), "<b> You may unlock</b>\n<b>this chapter </b>");
+  EXPECT_EQ(text("MindReqText"), "<b>You may unlock</b>\n<b>this chapter</b>");
   EXPECT_EQ(text("ResolveReqText"), "Complete 18 more quotes\nto unlock this chapter.");
   EXPECT_TRUE(shown("UnlockScreenMind"));  // no lock stored: as authored, locked
   EXPECT_EQ(circle("MindCircle"), kGrey);
@@ -139,8 +139,8 @@ TEST_F(UnlockScreensTest, AfterTheFullResetEveryJourneyChapterIsLockedAgain) {
   EXPECT_FALSE(game->get("MindStuff").shownSelf());
 }
 
-// Begin's quotes count towards neither the player level nor the experience, so rise must
-// follow begin itself: a player who has finished begin is never told "Not yet".
+// Rise follows begin itself, whatever the player level: a player who has finished begin is
+// never told "Not yet", nor asked to finish begin again.
 TEST_F(UnlockScreensTest, TheDawnPathOpensBeginAtOnceAndRiseOnceBeginIsFinished) {
   struct Case {
     const char* begin;
@@ -154,8 +154,10 @@ TEST_F(UnlockScreensTest, TheDawnPathOpensBeginAtOnceAndRiseOnceBeginIsFinished)
     store.setInt(keys::kPlayerLevel, c.level);
     store.setInt(keys::kXp, c.xp);
     start(names::kDawnPath);
-    EXPECT_EQ(text("BeginReqText"), "Start by unlocking this level\nand playing it");
-    EXPECT_EQ(text("RiseReqText"), "Finish 'The begining' to play this level");
+    EXPECT_EQ(text("BeginReqText"), "Start by unlocking\nand playing this chapter");
+    EXPECT_EQ(text("RiseReqText"), c.opens ? "<b>You may unlock</b>\n<b>this chapter</b>"
+                                           : "Finish \u201cBegin\u201d to unlock this chapter")
+        << c.begin;
     EXPECT_EQ(game->find<Button>("UnlockRiseButton")->interactable(), c.opens) << c.begin;
     tapNamed("UnlockRiseButton");
     EXPECT_EQ(shown("CongratsScreen"), c.opens) << c.begin;
@@ -166,6 +168,36 @@ TEST_F(UnlockScreensTest, TheDawnPathOpensBeginAtOnceAndRiseOnceBeginIsFinished)
     EXPECT_EQ(game->audio().oneShotCount("playIntro"), c.opens ? 1u : 0u);
     game.reset();
   }
+}
+
+// Begin, rise and dawn each hold quotes of their own, and every screen counts all of them:
+// the hub's path count, the level card, the journey's requirements and the path screen.
+TEST_F(UnlockScreensTest, TheDawnPathsQuotesCountAlikeOnEveryScreen) {
+  store.setInt(keys::kGameStage, 1);
+  store.setText(keys::kBeginLevel, "111111");
+  store.setText(keys::kRiseLevel, "111100000000");
+  store.setText(keys::kDawnLevel, std::string(5, '1') + std::string(45, '0'));  // as the solve
+  for (std::string_view lock : {keys::kBeginLock, keys::kRiseLock, keys::kDawnLock})
+    store.setText(lock, "unlocked");
+
+  start(names::kHub);
+  game->stepSeconds(1);  // the level line comes 0.8 s after the hub
+  EXPECT_EQ(text("DawnPathDone"), "15/36");
+  EXPECT_EQ(text("LevelText"), "Lvl 1");
+  EXPECT_FLOAT_EQ(game->find<Image>("LevelBar")->fillAmount, 0.5f);
+  EXPECT_EQ(store.getInt(keys::kPlayerLevel), 1);
+  EXPECT_EQ(store.getInt(keys::kXp), 5);
+  game.reset();
+
+  start(names::kJourney);
+  EXPECT_EQ(text("MindReqText"), "<b>You may unlock</b>\n<b>this chapter</b>");           // 10
+  EXPECT_EQ(text("ResolveReqText"), "Complete 15 more quotes\nto unlock this chapter.");  // 30
+  game.reset();
+
+  start(names::kDawnPath);
+  EXPECT_EQ(text("BeginProgress"), "6 of 6 quotes");
+  EXPECT_EQ(text("RiseProgress"), "4 of 12 quotes");
+  EXPECT_EQ(text("DawnProgress"), "5 of 18 quotes");
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ TEST(LevelListRules, CounterText) {
 }
 
 TEST(LevelListRules, ReadPanelUpperCasesQuoteAndAuthor) {
-  EXPECT_EQ(readPanelQuote("be kind, é"), "''BE KIND, É''");
-  EXPECT_EQ(readPanelAuthor("ibn umar"), "-IBN UMAR");
-  EXPECT_EQ(readPanelAuthor(""), "-");
+  EXPECT_EQ(readPanelQuote("be kind, é"), "\u201cBE KIND, É\u201d");
+  EXPECT_EQ(readPanelAuthor("ibn umar"), "\u2014 IBN UMAR");
+  EXPECT_EQ(readPanelAuthor(""), "");
 }
 
 struct ArrowCase {

@@ -76,8 +76,8 @@ TEST_F(LevelListTest, ThreeDoneLevelsOpenTheReadPanelAndTheFourthStarts) {
   EXPECT_FALSE(shown("QuotePanel"));
   ASSERT_TRUE(game->tap(levelButtonName(2)));
   EXPECT_TRUE(shown("QuotePanel"));
-  EXPECT_EQ(text("QuoteText"), "''PATIENCE IS LIGHT NUMBER 2 OF MIND''");
-  EXPECT_EQ(text("AuthorText"), "-AUTHOR É2");
+  EXPECT_EQ(text("QuoteText"), "\u201cPATIENCE IS LIGHT NUMBER 2 OF MIND\u201d");
+  EXPECT_EQ(text("AuthorText"), "\u2014 AUTHOR É2");
   EXPECT_EQ(text("NumberQuote"), "3");
   EXPECT_EQ(helper->f, 2);
   ASSERT_TRUE(game->tap(levelButtonName(3)));

@@ -70,7 +70,7 @@ TEST_F(StatisticsTest, ThirteenMindQuotesMakeLevelOneWithThreeExperience) {
   game->stepSeconds(0.75f);
   EXPECT_EQ(text("Lvl"), "-") << "the level line waits 0.8 s";
   game->stepSeconds(0.1f);
-  EXPECT_EQ(text("Lvl"), "Lvl: 1");
+  EXPECT_EQ(text("Lvl"), "Lvl 1");
   EXPECT_EQ(text("Next"), "2");
   EXPECT_FLOAT_EQ(game->find<Image>("Bar")->fillAmount, 0.3f);
 }

@@ -112,14 +112,16 @@ TEST(Recount, WholeJourneyAndDawn) {
   EXPECT_EQ(r.xp, 8);
 }
 
-TEST(Recount, BeginAndRiseDoNotCount) {
+// The dawn path's begin and rise hold quotes of their own: every one played counts, each
+// among its chapter's own length (the solve writes 50 places).
+TEST(Recount, BeginAndRiseCountLikeEveryOtherChapter) {
   MemoryPrefs prefs;
-  complete(prefs, ChapterId::Begin, 6, 50);
-  complete(prefs, ChapterId::Rise, 12, 50);
+  complete(prefs, ChapterId::Begin, 50, 50);  // 6 count
+  complete(prefs, ChapterId::Rise, 7, 50);
   const Recount r = recount(prefs);
-  EXPECT_EQ(r.total, 0);
-  EXPECT_EQ(r.playerLevel, 0);
-  EXPECT_EQ(r.xp, 0);
+  EXPECT_EQ(r.total, 13);
+  EXPECT_EQ(r.playerLevel, 1);
+  EXPECT_EQ(r.xp, 3);
 }
 
 TEST(Recount, EachChapterCountsOnlyItsOwnLength) {
@@ -132,7 +134,7 @@ TEST(Recount, EachChapterCountsOnlyItsOwnLength) {
 
 TEST(Recount, LevelLine) {
   const LevelLine l = levelLine(1, 3);
-  EXPECT_EQ(l.lvlText, "Lvl: 1");
+  EXPECT_EQ(l.lvlText, "Lvl 1");
   EXPECT_EQ(l.nextLevel, "2");
   EXPECT_FLOAT_EQ(l.fill, 0.3f);
   EXPECT_FLOAT_EQ(levelLine(0, 42).fill, 1.0f) << "an odd stored xp never overfills the bar";

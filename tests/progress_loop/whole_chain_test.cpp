@@ -124,7 +124,7 @@ TEST_F(WholeChain, LaunchSolveReturnRecountReward) {
 
   ASSERT_TRUE(game->tap(levelButtonName(4)));
   EXPECT_EQ(text("NumberQuote"), "5");
-  EXPECT_EQ(text("QuoteText"), "''PATIENCE IS LIGHT NUMBER 4 OF MIND''");
+  EXPECT_EQ(text("QuoteText"), "\u201cPATIENCE IS LIGHT NUMBER 4 OF MIND\u201d");
   EXPECT_TRUE(shown("PrevRead"));
   EXPECT_FALSE(shown("NextRead"));
   ASSERT_TRUE(game->tap("PrevRead"));
@@ -138,7 +138,7 @@ TEST_F(WholeChain, LaunchSolveReturnRecountReward) {
   EXPECT_EQ(text("OneLabel"), "Collect");
   EXPECT_EQ(text("FiveLabel"), "");
   game->stepSeconds(0.8f);
-  EXPECT_EQ(text("Lvl"), "Lvl: 1");
+  EXPECT_EQ(text("Lvl"), "Lvl 1");
   EXPECT_EQ(text("NextLvl"), "2");
   EXPECT_FLOAT_EQ(game->find<Image>("LevelBar")->fillAmount, 0);
   ASSERT_TRUE(game->tap("One"));

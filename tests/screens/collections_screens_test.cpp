@@ -81,8 +81,8 @@ TEST_F(CollectionsScreensTest, BookmarksFromTwoChaptersAreListedAndARemovalSurvi
     waitForScreen(names::kCollections);
     ASSERT_TRUE(tapNamed(names::kBookmarksEntry));
     waitForScreen(names::kBookmarks);
-    EXPECT_EQ(text("Position"), "1 /2");
-    EXPECT_NE(text("QuoteText").find("''"), std::string::npos);
+    EXPECT_EQ(text("Position"), "1/2");
+    EXPECT_EQ(text("QuoteText").rfind("\u201c", 0), 0u);
     auto* list = game->find<collections::favRead>(names::kBookmarkList);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->countFav, 2);
@@ -99,7 +99,7 @@ TEST_F(CollectionsScreensTest, BookmarksFromTwoChaptersAreListedAndARemovalSurvi
   auto* list = game->find<collections::favRead>(names::kBookmarkList);
   ASSERT_EQ(list->countFav, 1);
   EXPECT_EQ(list->favListQuote[0], level("mind", 2).quote);
-  EXPECT_EQ(text("Position"), "1 /1");
+  EXPECT_EQ(text("Position"), "1/1");
   game.reset();
   EXPECT_TRUE(storeLog.errors().empty());
 }

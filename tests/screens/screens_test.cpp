@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "backends/sqlite/sqlite_prefs.h"
 #include "content/content_folder.h"
 #include "platform/widgets.h"
+#include "progress/pref_keys.h"
 #include "puzzle/board.h"
 #include "puzzle/keyboard_stop.h"
 #include "puzzle/puzzle_screen.h"
@@ -26,6 +31,66 @@ TEST_F(GameScreensTest, EveryScreenBuildsAndDrawsWithoutAnErrorLine) {
     EXPECT_GE(game->drawList().items.size(), 5u) << name;
     EXPECT_TRUE(game->log().unexpectedErrors().empty())
         << name << ": " << game->log().unexpectedErrors().front();
+    game.reset();
+  }
+}
+
+// Changes something the screens show, once, in its update: as the last object of the
+// screen, after every label has had its own update that frame.
+class LateChange : public ComponentOf<LateChange> {
+ public:
+  std::function<void(Runtime&)> change;
+  void update(float) override {
+    if (change) std::exchange(change, nullptr)(runtime());
+  }
+};
+
+// Every coin, hint and trial count on every screen shows a change in the frame it is made,
+// however late in the frame that is.
+TEST_F(GameScreensTest, EveryStockShownFollowsItsChangeInTheSameFrame) {
+  auto storeInt = [](std::string_view key, std::int32_t v) {
+    return [key, v](Runtime& rt) { rt.platform().prefs.setInt(key, v); };
+  };
+  auto hints = [](std::int32_t v) {
+    return [v](Runtime& rt) {
+      rt.world().find<puzzle::UserPrefs>(puzzle::UserPrefs::kObjectName)->hint = v;
+    };
+  };
+  const struct {
+    std::string_view screen;
+    std::string_view label;
+    std::function<void(Runtime&)> change;
+    const char* shown;
+  } cases[] = {
+      {names::kHub, "CoinsText", storeInt(keys::kCoins, 4321), "4321"},
+      {names::kHub, names::kHintCount, hints(17), "17"},
+      {names::kAbout, "AdvertCoins", storeInt(keys::kCoins, 4321), "4321"},
+      {names::kPuzzle, pn::kCoins, storeInt(keys::kCoins, 4321), "4321"},
+      {names::kPuzzle, names::kHintCount, hints(17), "17"},
+      {names::kRemembrance, "CashDisplay", storeInt(keys::kCoins, 4321), "4321"},
+      {names::kRemembrance, "TrialsDisplay", storeInt(keys::kTrials, 987), "987"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + std::string(c.label));
+    store.deleteAll();
+    store.setInt(keys::kCoins, 100);
+    store.setInt(keys::kTrials, 5);
+    start(names::kHub);
+    if (c.screen == names::kPuzzle) {
+      openQuote("PATIENCE IS LIGHT", 3);
+    } else if (c.screen != names::kHub) {
+      rt().loadScreen(c.screen);
+      game->step(2);
+    }
+    ASSERT_EQ(rt().currentScreen(), c.screen);
+    const TextLabel* label = game->find<TextLabel>(c.label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->text, c.shown);
+    root().addChild("LateChange").addComponent<LateChange>().change = c.change;
+    game->step();
+    EXPECT_EQ(label->text, c.shown);
+    const auto drawn = game->drawList().texts();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), c.shown), drawn.end());
     game.reset();
   }
 }

@@ -53,6 +53,8 @@ TEST_F(AboutScreenTest, AFollowRewardPaysOnceAcrossRestarts) {
   EXPECT_EQ(label("InstaFollowButton"), "Follow");
   ASSERT_TRUE(tapNamed("InstaFollowButton"));
   EXPECT_EQ(store.getInt(keys::kCoins), 350);
+  // The screen's own balance shows the reward in the frame of the press.
+  EXPECT_EQ(game->find<TextLabel>("AdvertCoins")->text, "350");
   EXPECT_EQ(store.getText(keys::kInstaFollow), "collected");
   EXPECT_EQ(label("InstaFollowButton"), "Collected");
   EXPECT_FALSE(pressable("InstaFollowButton"));

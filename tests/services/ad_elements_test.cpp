@@ -68,6 +68,75 @@ TEST_F(AdElementsTest, InitialisationLoadsBothOrNothing) {
   EXPECT_EQ(ads().count(Kind::Load, "Rewarded_Android"), 2u);
 }
 
+// What fails is tried again after a wait that doubles with each failure: the service's
+// start, and each advert's load.
+TEST_F(AdElementsTest, FailuresAreTriedAgainAfterAGrowingWait) {
+  struct Case {
+    const char* what;
+    Kind kind;
+    const char* unit;  // the request tried again
+    void (*fail)(headless::RecordingAds&);
+  };
+  const Case cases[] = {
+      {"initialise", Kind::Initialise, "game",
+       [](headless::RecordingAds& a) {
+         a.last(Kind::Initialise)->listener.initializationFailed(AdError::Internal, "down");
+       }},
+      {"rewarded load", Kind::Load, "Rewarded_Android",
+       [](headless::RecordingAds& a) {
+         a.last(Kind::Load, "Rewarded_Android")
+             ->listener.adFailedToLoad("Rewarded_Android", AdError::NoFill, "none");
+       }},
+      {"interstitial load", Kind::Load, "Interstitial_Android",
+       [](headless::RecordingAds& a) {
+         a.last(Kind::Load, "Interstitial_Android")
+             ->listener.adFailedToLoad("Interstitial_Android", AdError::NoFill, "none");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.reset();
+    build();
+    if (c.kind == Kind::Load) ads().last(Kind::Initialise)->listener.initializationComplete();
+    const std::size_t before = ads().count(c.kind, c.unit);
+    c.fail(ads());
+    game->stepSeconds(9.5f);
+    EXPECT_EQ(ads().count(c.kind, c.unit), before);
+    game->stepSeconds(1);
+    EXPECT_EQ(ads().count(c.kind, c.unit), before + 1);
+    c.fail(ads());  // once more: now twice as long
+    game->stepSeconds(19);
+    EXPECT_EQ(ads().count(c.kind, c.unit), before + 1);
+    game->stepSeconds(1.5f);
+    EXPECT_EQ(ads().count(c.kind, c.unit), before + 2);
+  }
+}
+
+// After a failed load or show the Watch button comes back by itself once an advert loads.
+TEST_F(AdElementsTest, TheWatchButtonComesBackAfterAFailure) {
+  for (bool showFails : {false, true}) {
+    SCOPED_TRACE(showFails ? "show failed" : "load failed");
+    game.reset();
+    build(false, true);
+    prefs().setInt(keys::kCoins, 40);
+    if (showFails) {
+      rewardedReady();
+      ASSERT_TRUE(game->tap("Watch"));
+      ads().last(Kind::Show)->listener.showFailure("Rewarded_Android", AdError::ShowFailed, "x");
+    } else {
+      ads().last(Kind::Initialise)->listener.initializationComplete();
+      ads().last(Kind::Load)->listener.adFailedToLoad("Rewarded_Android", AdError::NoFill, "x");
+    }
+    EXPECT_FALSE(button->interactable());
+    game->stepSeconds(10.5f);
+    ads().last(Kind::Load)->listener.adLoaded("Rewarded_Android");
+    EXPECT_TRUE(button->interactable());
+    ASSERT_TRUE(game->tap("Watch"));
+    ads().last(Kind::Show)->listener.showComplete("Rewarded_Android", AdCompletion::Completed);
+    EXPECT_EQ(prefs().getInt(keys::kCoins), 65);
+  }
+}
+
 TEST_F(AdElementsTest, TheInterstitialComesOnEveryThirdRequest) {
   struct Case {
     std::int32_t stored;

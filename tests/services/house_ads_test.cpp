@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/widgets.h"
 #include "progress/pref_keys.h"
 #include "screens/game_screens_fixture.h"
 #include "screens/house_ad_card.h"
 #include "screens/screen_names.h"
+#include "services/service_settings.h"
 
 namespace lq::screens {
 namespace {
@@ -28,6 +31,7 @@ class HouseAdsTest : public GameScreensTest {
     game =
         std::make_unique<headless::HeadlessGame>(gameScreens(shipped()), &store, &theme, ads.get());
     attachHouseAds(*ads, rt(), shipped());
+    if (testMode) rt().shared<services::ServiceSettings>().adTestMode = *testMode;
     ASSERT_TRUE(game->start(screen));
     game->step(3);
   }
@@ -36,6 +40,7 @@ class HouseAdsTest : public GameScreensTest {
 
   headless::RecordingLog log;
   HouseAds::Faults faults;
+  std::optional<bool> testMode;  // the service settings' when not set
   std::unique_ptr<HouseAds> ads;
 };
 
@@ -56,6 +61,20 @@ TEST_F(HouseAdsTest, AWatchedCardPaysOnceAndTheNextOneLoads) {
   EXPECT_EQ(store.getInt(keys::kCoins), 65);
   EXPECT_EQ(game->get("AdvertCoins").getComponent<TextLabel>()->text, "65");
   EXPECT_TRUE(watch()->interactable());  // the next advert has loaded
+}
+
+// A player's game shows the card as the game's own; only a test or QA run labels it.
+TEST_F(HouseAdsTest, OnlyATestRunLabelsTheCardATestAdvert) {
+  for (const auto& [mode, tag] :
+       {std::pair{std::optional<bool>{}, "From Lumenquill"},
+        std::pair{std::optional<bool>{true}, "Test advert: from Lumenquill"}}) {
+    testMode = mode;
+    startWithAds(names::kAbout);
+    ASSERT_TRUE(tapNamed("WatchAdvertButton"));
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(game->find<TextLabel>("HouseAdTag")->text, tag);
+    game.reset();
+  }
 }
 
 TEST_F(HouseAdsTest, AClosedCardPaysNothing) {
@@ -127,6 +146,18 @@ TEST_F(HouseAdsTest, FailuresLeaveTheGamePlayableAndPayNothing) {
     EXPECT_EQ(game->outside().links.opened.size(), 1u);
     game.reset();
   }
+}
+
+// A card that could not be had is asked for again while the screen stays open.
+TEST_F(HouseAdsTest, TheWatchButtonComesBackOnceACardCanBeHad) {
+  faults.load = true;
+  startWithAds(names::kAbout);
+  EXPECT_FALSE(watch()->interactable());
+  ads->faults.load = false;
+  game->stepSeconds(11);
+  ASSERT_TRUE(watch()->interactable());
+  ASSERT_TRUE(tapNamed("WatchAdvertButton"));
+  EXPECT_NE(card(), nullptr);
 }
 
 TEST_F(HouseAdsTest, TheThirdFinishedLevelShowsTheInterstitialOverTheChapter) {

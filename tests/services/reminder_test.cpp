@@ -43,14 +43,14 @@ TEST_F(ReminderTest, EachStartLeavesOneReminderAWeekAfterIt) {
   ASSERT_EQ(scheduler().channels.size(), 1u);
   const NotificationChannel& c = scheduler().channels[0];
   EXPECT_EQ(c.id, "channel_id");
-  EXPECT_EQ(c.name, "Default channel");
+  EXPECT_EQ(c.name, "Weekly reminder");
   EXPECT_EQ(c.importance, 3);
-  EXPECT_EQ(c.description, "Generic Notification");
+  EXPECT_EQ(c.description, "A reminder once a week to come back to your quotes");
   ASSERT_EQ(scheduler().pending.size(), 1u);
   const auto& first = scheduler().pending[0];
   EXPECT_EQ(first.channel, "channel_id");
   EXPECT_EQ(first.notification.title, "You can really solve this");
-  EXPECT_EQ(first.notification.text, "Come and unlock new reminders!");
+  EXPECT_EQ(first.notification.text, "Come back and unlock new quotes!");
   EXPECT_EQ(first.notification.smallIcon, "small_icon");
   EXPECT_EQ(first.notification.largeIcon, "large_icon");
   EXPECT_TRUE(first.notification.showTimestamp);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory_prefs.h"
+#include "progress/chapters.h"
 #include "progress/pref_keys.h"
 
 namespace lq::services {
@@ -30,13 +31,12 @@ TEST(CountStart, CountsTowardsThePromptAndHoldsAtNinetyNine) {
 TEST(VerifyDataVersion, ClearsOldBookmarksOnceAndRecordsTheVersion) {
   for (std::int32_t version : {0, 103}) {
     MemoryPrefs prefs;
-    prefs.setText(keys::kDawnSaves, "1" + std::string(17, '0'));
-    prefs.setText(keys::kSignsSaves, std::string(50, '1'));
+    // Every chapter's string, the first six and the later chapters' alike.
+    for (const Chapter& c : kChapters) prefs.setText(c.savesKey, std::string(50, '1'));
     verifyDataVersion(prefs, version);
-    EXPECT_EQ(prefs.getText(keys::kDawnSaves), std::string(18, '0'));
-    for (auto key : {keys::kMindSaves, keys::kResolveSaves, keys::kBondsSaves, keys::kSpiritSaves,
-                     keys::kSignsSaves})
-      EXPECT_EQ(prefs.getText(key), std::string(50, '0')) << key;
+    for (const Chapter& c : kChapters)
+      EXPECT_EQ(prefs.getText(c.savesKey), std::string(static_cast<std::size_t>(c.length), '0'))
+          << c.savesKey;
     EXPECT_EQ(prefs.getInt(keys::kAppVersion), 104);
   }
   MemoryPrefs kept;

@@ -61,14 +61,14 @@ class TutorialTest : public GameScreensTest {
       EXPECT_EQ(shownPanel(), e + 1);
       EXPECT_EQ(c.instruction1->text, kPressTheSpace);
     }
-    EXPECT_EQ(c.instrucAlt->text, kSameLetters);
+    EXPECT_EQ(c.instrucAlt->text, "This word has 3 missing letters, and they are all the same");
     ASSERT_TRUE(tapNamed("LinkedNext"));
     ASSERT_EQ(shownPanel(), 6u);
     enter(*c.groupOne[0], 'E', hardware);
     for (TextField* f : c.groupOne) EXPECT_EQ(f->text(), "E");
     game->stepSeconds(1.1f);
     ASSERT_EQ(shownPanel(), 7u);
-    EXPECT_EQ(c.instruction1->text, kYipee);
+    EXPECT_EQ(c.instruction1->text, "Yippee!");
     EXPECT_FALSE(c.keyboard->shownSelf());
   }
 };
