@@ -30,9 +30,12 @@ class AnsweringOwner {
       }
     });
   }
-  ~AnsweringOwner() {
+  ~AnsweringOwner() { stop(); }
+  // The count is whole only once the thread has stopped: an answer reaches the knocker
+  // before its poll returns and is counted.
+  void stop() {
     stop_ = true;
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
   }
   int raised() const { return raised_; }
 
@@ -63,6 +66,7 @@ TEST(FolderOwner, OneOwnerAtATimeAndASecondStartReachesIt) {
       AnsweringOwner answering(*door, true);
       EXPECT_EQ(knockOnOwner(dir, true, 5s), Answer::Raised) << where;
       EXPECT_EQ(knockOnOwner(dir, false, 0ms), Answer::Game) << where;
+      answering.stop();
       EXPECT_EQ(answering.raised(), 1) << where << ": only the front request raises";
     }
     {

@@ -497,11 +497,11 @@ std::string unsavedReport(const SqlitePrefs& store) {
   const std::vector<std::string> keys = store.unsavedKeys();
   std::string what;
   if (store.deleteAllUnsaved()) what = "the deletion of all progress";
-  constexpr std::size_t kNamed = 12;
-  for (std::size_t i = 0; i < keys.size() && i < kNamed; ++i) {
-    what += fmt::format("{}\"{}\"", what.empty() ? "" : ", ", keys[i]);
+  // Every key, so the player's progress (a level's completion, the coins) is never among
+  // the ones left unnamed.
+  for (const std::string& key : keys) {
+    what += fmt::format("{}\"{}\"", what.empty() ? "" : ", ", key);
   }
-  if (keys.size() > kNamed) what += fmt::format(" and {} more", keys.size() - kNamed);
   const char* why = store.saveHealth() == SaveHealth::DiskFull ? "the disk is full"
                                                                : "the folder cannot be written";
   return fmt::format("progress could not be saved to the data folder {} ({}); not saved: {}",
