@@ -203,11 +203,17 @@ TEST(StoreOwner, AFullDiskIsShownAndTheSolveIsSavedOrReported) {
     const bool shown = waitFor([&] {
       std::ifstream in(dir / "state.json");
       state = nlohmann::json::parse(in, nullptr, false);
-      return !state.is_discarded() && state.value("completed", false) && state.contains("notice");
+      const bool now =
+          !state.is_discarded() && state.value("completed", false) && state.contains("notice");
+      // Held still at once, so its exit cannot come before the room is made on a busy
+      // machine.
+      if (now) game.signal(SIGSTOP);
+      return now;
     });
     ASSERT_TRUE(shown) << c.why << "\n" << game.err();
     EXPECT_EQ(state["notice"], "Progress can't be saved \u2014 the disk is full") << c.why;
     if (c.roomBeforeExit) disk.makeRoom();
+    game.signal(SIGCONT);
     const int code = game.wait(60s);
     if (!c.roomBeforeExit) disk.makeRoom();
     if (c.roomBeforeExit) {
