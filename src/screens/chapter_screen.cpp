@@ -251,6 +251,10 @@ void buildTransition(ScreenObject& root, const Palette& p, progress::button_help
   auto& intro = card.addComponent<LevelIntroLabel>();
   intro.label = &kit::label(card, "TransitionIntro", {0, -20, 360, 90}, "", 18, p.inkSoft);
   list.transitionPanel = &panel;
+  // A tap anywhere on the intro, card included, starts the level; otherwise it stays for
+  // transitionTime.
+  if (auto* cardImage = card.getComponent<Image>()) cardImage->raycastTarget = false;
+  list.transitionSkip = &panel.addComponent<Button>();
 }
 
 }  // namespace
@@ -268,7 +272,7 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
   auto& list = listObject.addComponent<progress::button_helper>();
   list.theme = chapter.theme;
   list.paths = std::string(names::kPuzzle);
-  list.transitionTime = 1.6f;
+  list.transitionTime = 3;
   const content::LevelColumns cols = content::columnsOf(chapter);
   list.quotes = cols.quotes;
   list.author = cols.author;
