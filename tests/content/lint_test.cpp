@@ -264,6 +264,12 @@ TEST(ContentLintCommand, NamesCheckChapterLevelAndReasonAndFails) {
   EXPECT_NE(r.out.find("lint-exceptions.txt: line 1:"), std::string::npos) << r.out;
 }
 
+TEST(ContentLintCommand, ShippedContentHasNoFindings) {
+  const CommandRun r = run({"lint", LQ_ASSETS_CONTENT_DIR});
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("636 levels, no findings"), std::string::npos) << r.out;
+}
+
 TEST(ContentLintCommand, ContentThatDoesNotLoadFailsWithItsProblems) {
   testing::TempDir dir;
   testing::writeFile(dir.path() / "begin.json", "[");
