@@ -250,6 +250,7 @@ void buildTransition(ScreenObject& root, const Palette& p, progress::button_help
   kit::label(card, "TransitionTitle", {0, 60, 360, 40}, "A new quote", 26, p.ink, true);
   auto& intro = card.addComponent<LevelIntroLabel>();
   intro.label = &kit::label(card, "TransitionIntro", {0, -20, 360, 90}, "", 18, p.inkSoft);
+  kit::label(card, "TransitionHint", {0, -84, 360, 24}, "Tap to begin", 14, p.inkSoft);
   list.transitionPanel = &panel;
   // A tap anywhere on the intro, card included, starts the level; otherwise it stays for
   // transitionTime.
