@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "content/chapter.h"
@@ -32,7 +33,11 @@ struct Citation {
   int chapter = 0;
   int verse = 0;
 
-  friend auto operator<=>(const Citation&, const Citation&) = default;
+  friend bool operator==(const Citation&, const Citation&) = default;
+  // Spelled out: the web build's standard library has no three-way comparison of strings.
+  friend bool operator<(const Citation& a, const Citation& b) {
+    return std::tie(a.book, a.chapter, a.verse) < std::tie(b.book, b.chapter, b.verse);
+  }
 };
 std::optional<Citation> parseCitation(std::string_view author);
 
