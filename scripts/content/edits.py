@@ -163,6 +163,12 @@ E += [
  ('beyond', 40, '2 Corinthians 4:14', 'Raised together and brought home together.', 'most of its words shared with Revelation 21:1'),
  ('beyond', 45, 'Matthew 22:32', 'Ancestors counted among the living.', 'off tone: the grief of a lost child'),
  ('beyond', 48, 'Revelation 3:21', 'A seat offered to whoever holds on.', 'the same sentence as Revelation 22:13'),
+ ('world', 37, 'Psalm 65:11', 'Twelve months crowned by a good harvest.', 'picked for the word "world" rather than the chapter\'s theme'),
+ ('world', 42, 'Proverbs 19:14', 'Some things are inherited, some are gifts.', 'picked for the word "world" rather than the chapter\'s theme'),
+ ('world', 61, 'Deuteronomy 14:22', 'A tenth of every harvest set aside.', 'picked for the word "world" rather than the chapter\'s theme'),
+ ('world', 90, 'Proverbs 20:13', 'Waking up to work keeps hunger away.', 'picked for the word "world" rather than the chapter\'s theme'),
+ ('world', 93, 'Proverbs 11:24', 'Giving freely can make one richer.', 'picked for the word "world" rather than the chapter\'s theme'),
+ ('memento', 49, 'Psalm 78:39', 'Mercy for creatures as brief as a breath.', 'the same thought as Psalm 90:4 (a thousand years as a day)'),
 ]
 # Verses moved within their chapter: (chapter, from, to); the verse at `from` goes to `to`.
 M = [
