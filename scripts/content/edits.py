@@ -71,7 +71,7 @@ E += [
  ('iqra', 44, 'Psalm 119:111', 'An inheritance of old teachings.', 'obscure out of context (a count of proverbs and songs)'),
  ('iqra', 47, 'Proverbs 4:11', 'A teacher looks back on the road shown.', 'ended on a colon'),
  ('iqra', 50, 'Psalm 68:11', 'One message, many messengers.', 'ended on a colon'),
- ('iqra', 57, 'Ezra 4:18', 'An official reports that a message was heard in full.', 'shared a run with Psalm 119:1'),
+ ('iqra', 57, 'Ezra 4:18', 'A king confirms the message reached him in full.', 'shared a run with Psalm 119:1'),
  ('iqra', 65, 'Proverbs 10:14', 'Storing up what is learnt.', 'ended on a colon'),
  ('iqra', 73, 'Deuteronomy 31:22', 'A song set down and passed to a nation.', 'ended on a colon'),
  ('iqra', 75, 'John 19:22', 'A governor refuses to change a sign.', 'obscure out of context ("bind them for a sign")'),
