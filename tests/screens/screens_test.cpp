@@ -84,7 +84,8 @@ TEST_F(GameScreensTest, ATapOnTheIntroCardStartsTheLevel) {
   ASSERT_TRUE(tapNamed("OpenBeginButton"));
   waitForScreen(names::chapterScreen("begin"));
   ASSERT_TRUE(tapNamed(names::levelButton(1)));
-  game->stepSeconds(1);
+  // Long enough to read: still the intro well past the old 1.6 s.
+  game->stepSeconds(2.5f);
   ASSERT_TRUE(game->runtime().currentScreen() != names::kPuzzle);
   // The shade's centre lies under the intro card, which passes the tap on to it.
   ASSERT_TRUE(tapNamed(names::kTransition));
