@@ -29,6 +29,7 @@ void setSprite(Button& b, const std::string& sprite) {
 
 void button_helper::onCreate() {
   if (save) save->onClick.add(lifetime(), [this] { saveQuoteMethod(); });
+  if (transitionSkip) transitionSkip->onClick.add(lifetime(), [this] { skipTransition(); });
   levelsNum = levelListLength(theme);
   excecution();
 }
@@ -117,10 +118,20 @@ void button_helper::loadCurrentScene() {
   startTransition();
 }
 
+void button_helper::skipTransition() {
+  skipRequested_ = true;
+}
+
 void button_helper::startTransition() {
   if (transitionPanel) transitionPanel->setShown(true);
+  skipRequested_ = false;
   startSequence([](button_helper& self) -> Sequence {
-    co_await waitSeconds(self.transitionTime);
+    // Frame by frame, so that a tap on the intro goes on at once.
+    float waited = 0;
+    while (!self.skipRequested_ && waited < self.transitionTime) {
+      co_await nextFrame();
+      waited += self.runtime().deltaTime();
+    }
     self.runtime().loadScreen(self.paths);
   }(*this));
 }

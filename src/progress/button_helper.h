@@ -43,7 +43,9 @@ class button_helper : public ComponentOf<button_helper> {
   std::int32_t newWidth = 70;
   std::int32_t newHeight = 70;
   ScreenObject* transitionPanel = nullptr;
+  // The intro stays this long unless the player taps `transitionSkip` first.
   float transitionTime = 3;
+  Button* transitionSkip = nullptr;
 
   ScreenObject* quotePanel = nullptr;
   TextLabel* quoteText = nullptr;
@@ -69,6 +71,8 @@ class button_helper : public ComponentOf<button_helper> {
   void play(std::size_t i);
   // Runs the transition without filling the record: the last launched level again.
   void loadCurrentScene();
+  // Ends a running transition at the next frame: the player has read the intro.
+  void skipTransition();
   void displayreadPanel(std::size_t i);
   void fixColor(std::size_t i);
   // Bookmarks the quote the read panel shows and shows the saved notice.
@@ -77,6 +81,7 @@ class button_helper : public ComponentOf<button_helper> {
  private:
   enum class Call { RemoveNotice };
   void startTransition();
+  bool skipRequested_ = false;
 };
 
 }  // namespace lq::progress

@@ -118,8 +118,10 @@ void buildAboutScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
   kit::topBar(root, p, "About", std::string(names::kHub));
-  kit::label(root, "AboutLine", {0, 330, 420, 30}, "Follow, rate and tell us what you think", 17,
+  kit::label(root, "AboutLine", {0, 340, 420, 26}, "Follow, rate and tell us what you think", 17,
              p.inkSoft);
+  kit::label(root, "TranslationLine", {0, 313, 420, 22},
+             "Every quote is a verse of the King James Version", 14, p.inkSoft);
   // Its buttons are wired before it is created, so it shows the stored rewards at once.
   auto& links = root.addChild("Links").addComponent<services::openUrl>();
   rewardRows(root, p, links);

@@ -256,7 +256,12 @@ void buildTransition(ScreenObject& root, const Palette& p, progress::button_help
   kit::label(card, "TransitionTitle", {0, 60, 360, 40}, "A new quote", 26, p.ink, true);
   auto& intro = card.addComponent<LevelIntroLabel>();
   intro.label = &kit::label(card, "TransitionIntro", {0, -20, 360, 90}, "", 18, p.inkSoft);
+  kit::label(card, "TransitionHint", {0, -84, 360, 24}, "Tap to begin", 14, p.inkSoft);
   list.transitionPanel = &panel;
+  // A tap anywhere on the intro, card included, starts the level; otherwise it stays for
+  // transitionTime.
+  if (auto* cardImage = card.getComponent<Image>()) cardImage->raycastTarget = false;
+  list.transitionSkip = &panel.addComponent<Button>();
 }
 
 }  // namespace
@@ -274,7 +279,7 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
   auto& list = listObject.addComponent<progress::button_helper>();
   list.theme = chapter.theme;
   list.paths = std::string(names::kPuzzle);
-  list.transitionTime = 1.6f;
+  list.transitionTime = 3;
   const content::LevelColumns cols = content::columnsOf(chapter);
   list.quotes = cols.quotes;
   list.author = cols.author;

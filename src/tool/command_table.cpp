@@ -1,6 +1,7 @@
 #include "tool/command_table.h"
 
 #include "content/check_command.h"
+#include "content/lint_command.h"
 #include "progress/resets.h"
 #include "scripture/verify_command.h"
 #include "tool/prefs_commands.h"
@@ -61,6 +62,15 @@ std::span<const Command> commandTable() {
          words.insert(words.end(), args.begin(), args.end());
          // The checker's exit codes are the tool's: 0 sound, 1 problems, 2 usage.
          return static_cast<ExitCode>(content::checkCommand(words, ctx.out, ctx.err));
+       }},
+      {"content", "lint", "content lint [DIR]",
+       "reads every chapter of DIR (default: the shipped content) in opening order and names "
+       "each level that breaks an editorial rule, less the reviewed exceptions; writes nothing",
+       [](ToolContext& ctx, const CommandArgs& args) {
+         CommandArgs words{"lint"};
+         words.insert(words.end(), args.begin(), args.end());
+         // 0 clean, 1 findings, 2 usage, like the check.
+         return static_cast<ExitCode>(content::lintCommand(words, ctx.out, ctx.err));
        }},
       {"content", "verify", "content verify [DIR]",
        "compares every quote of DIR (default: the shipped content) with the verse its source "

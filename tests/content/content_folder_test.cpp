@@ -214,7 +214,11 @@ TEST(ShippedContent, DifficultyRisesFromFirstToLastLevel) {
     EXPECT_EQ(first.difficulty, "easy") << c.theme;
     EXPECT_NE(last.difficulty, "easy") << c.theme;
     EXPECT_TRUE(first.disableApparentKeys) << c.theme;
-    EXPECT_FALSE(c.theme != "begin" && last.disableApparentKeys) << c.theme;
+    // By the last level the help is handed back: no absent key is taken away any more (the
+    // keys of shown letters may stay off, so the keyboard never jumps to all 26 at once).
+    EXPECT_FALSE(c.theme != "begin" && last.disableApparentKeys &&
+                 last.noOfFurtherKeysToDisable > 0)
+        << c.theme;
     EXPECT_LE(first.rewards, last.rewards) << c.theme;
   }
 }

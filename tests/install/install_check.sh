@@ -105,6 +105,13 @@ desktop_entry)
   metainfo="$moved/share/metainfo/org.lumenquill.Lumenquill.metainfo.xml"
   desktop-file-validate "$entry"
   appstreamcli validate --no-net "$metainfo"
+  # The licences: the code's in the metadata, and the text's status beside them.
+  grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metadata's licence"
+  grep -q "letters patent" "$metainfo" || fail "the metadata does not give the text's status"
+  copyright="$moved/share/doc/lumenquill/copyright"
+  for part in "License: Expat" "License: bitstream-vera" "letters patent"; do
+    grep -q "$part" "$copyright" || fail "the copyright file lacks: $part"
+  done
   value() { sed -n "s/^$1=//p" "$entry"; }
   [ "$(value Categories)" = "Game;LogicGame;" ] || fail "Categories: $(value Categories)"
   [ "$(value Exec)" = lumenquill ] || fail "Exec: $(value Exec)"

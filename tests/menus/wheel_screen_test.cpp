@@ -144,7 +144,7 @@ TEST_F(WheelScreenTest, TheLongChaptersHaveTenSegmentsOfTen) {
   EXPECT_TRUE(interactable("Segment3"));
   EXPECT_FALSE(interactable("Segment4"));
   ASSERT_TRUE(tapNamed(names::levelButton(26)));  // through its segment
-  game->stepSeconds(2);
+  game->stepSeconds(3.5f);                        // the intro stays three seconds
   EXPECT_EQ(rt().currentScreen(), names::kPuzzle);
 }
 

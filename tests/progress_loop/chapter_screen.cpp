@@ -70,6 +70,7 @@ progress::button_helper& buildChapterScreen(ScreenObject& root, const ChapterScr
 
   auto& transition = root.addChild("TransitionPanel");
   transition.setShown(false);
+  helper.transitionSkip = &addButton(transition, "TransitionSkip", {0, 0, 480, 800});
 
   auto& panel = root.addChild("QuotePanel");
   panel.setShown(false);

@@ -131,6 +131,16 @@ TEST_F(LevelListTest, StartingLevelFiveFillsTheRecordAndLoadsAfterTheTransition)
   EXPECT_EQ(rt().currentScreen(), "puzzle");
 }
 
+TEST_F(LevelListTest, ATapOnTheIntroStartsTheLevelBeforeItsTime) {
+  openWith({}, keys::kMindLevel, std::string(50, '0'));
+  ASSERT_TRUE(game->tap(levelButtonName(0)));
+  game->stepSeconds(0.5f);
+  EXPECT_EQ(rt().currentScreen(), "chapter");
+  ASSERT_TRUE(game->tap("TransitionSkip"));
+  game->step(2);
+  EXPECT_EQ(rt().currentScreen(), "puzzle");
+}
+
 TEST_F(LevelListTest, ASecondLaunchOverwritesEveryValue) {
   open({});
   auto& r = rt().shared<puzzle::staticData>();

@@ -138,6 +138,26 @@ TEST_F(GameScreensTest, TheHintStockSurvivesScreenLoadsAndARestart) {
   EXPECT_TRUE(storeLog.errors.empty());
 }
 
+TEST_F(GameScreensTest, ATapOnTheIntroCardStartsTheLevel) {
+  store.setInt("gameStage", 1);
+  start(names::kHub);
+  ASSERT_TRUE(tapNamed("DawnPath"));
+  waitForScreen(names::kDawnPath);
+  ASSERT_TRUE(tapNamed("UnlockBeginButton"));
+  game->stepSeconds(1.5f);
+  ASSERT_TRUE(tapNamed("CongratsScreenClose"));
+  ASSERT_TRUE(tapNamed("OpenBeginButton"));
+  waitForScreen(names::chapterScreen("begin"));
+  ASSERT_TRUE(tapNamed(names::levelButton(1)));
+  // Long enough to read: still the intro well past the old 1.6 s.
+  game->stepSeconds(2.5f);
+  ASSERT_TRUE(game->runtime().currentScreen() != names::kPuzzle);
+  // The shade's centre lies under the intro card, which passes the tap on to it.
+  ASSERT_TRUE(tapNamed(names::kTransition));
+  game->step(3);
+  EXPECT_EQ(game->runtime().currentScreen(), names::kPuzzle);
+}
+
 TEST_F(GameScreensTest, AFirstLevelIsPlayedFromTheHubAndTheChapterShowsIt) {
   store.setInt("gameStage", 1);
   start(names::kHub);

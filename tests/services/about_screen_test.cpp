@@ -47,6 +47,14 @@ TEST_F(AboutScreenTest, EveryButtonOpensExactlyItsAddress) {
   }
 }
 
+TEST_F(AboutScreenTest, NamesTheTranslationOfTheQuotes) {
+  openAbout();
+  const auto* line = game->find<TextLabel>("TranslationLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_NE(line->text.find("King James Version"), std::string::npos) << line->text;
+  EXPECT_TRUE(game->get("TranslationLine").shownInHierarchy());
+}
+
 TEST_F(AboutScreenTest, AFollowRewardPaysOnceAcrossRestarts) {
   store.setInt(keys::kCoins, 250);
   openAbout();
