@@ -139,9 +139,9 @@ void button_helper::displayreadPanel(std::size_t i) {
     arrow->owner().setShown(to.has_value());
     if (!to) return;
     arrow->onClick.removeAll();
-    arrow->onClick.add(lifetime(), [this, j = *to] {
-      if (buttons[j]) buttons[j]->press();
-    });
+    // The arrow shows its quote itself: the level's own button may be hidden (a finished
+    // chapter's wheel), and a hidden button cannot be pressed.
+    arrow->onClick.add(lifetime(), [this, j = *to] { displayreadPanel(j); });
   };
   wire(prevRead, arrows.previous);
   wire(nextRead, arrows.next);
