@@ -180,6 +180,23 @@ int requirementOf(ChapterId id) {
 
 constexpr float kUnlockSeconds = 1.2f;
 
+// The journey screen's header names the path of the page shown: the journey's five pages
+// and the deen path's share one swiper.
+class PathTitleFollowsPage : public ComponentOf<PathTitleFollowsPage> {
+ public:
+  menus::UIswipper* swiper = nullptr;
+  TextLabel* title = nullptr;
+  void update(float) override {
+    if (!swiper || !title) return;
+    for (const ChapterInfo& c : playableChapters()) {
+      if (c.pathScreen == names::kJourney && c.page == swiper->currentPage) {
+        if (title->text != c.pathTitle) title->text = std::string(c.pathTitle);
+        return;
+      }
+    }
+  }
+};
+
 }  // namespace
 
 void buildDawnPathScreen(ScreenObject& root) {
@@ -285,6 +302,9 @@ void buildJourneyScreen(ScreenObject& root) {
   layout.firstPanel = layout.panels[0];
   // Over the pages, so its buttons are not under them.
   pathTopBar(root, p, "The Journey");
+  auto& header = root.addComponent<PathTitleFollowsPage>();
+  header.swiper = sw;
+  header.title = root.find<TextLabel>("Title");
 
   // Page dots that jump, and arrows for the mouse.
   ScreenObject& dots = root.addChild("PageDots");
