@@ -123,6 +123,7 @@ ScreenObject& notice(ScreenObject& root, const Palette& p, const std::string& na
   ScreenObject* o = &panel;
   kit::sound(ok, ButtonSound::Back);
   kit::onPress(ok, [o] { o->setShown(false); });
+  kit::escapePresses(ok);
   return panel;
 }
 
