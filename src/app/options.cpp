@@ -41,7 +41,8 @@ std::string usage() {
          "                         shown (may be given again; taps land in order, 20 or more\n"
          "                         frames apart)\n"
          "  --wheel NAME           with --screenshot: turn the mouse wheel one notch towards\n"
-         "                         the end over the object NAME, in turn with the taps\n";
+         "                         the end over the object NAME, in turn with the taps\n"
+         "  --wheel-up NAME        the same, one notch back towards the start\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -92,6 +93,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (auto v = value(i, a)) o.taps.push_back(*v);
     } else if (a == "--wheel") {
       if (auto v = value(i, a)) o.taps.push_back(std::string(Options::kWheelPrefix) + *v);
+    } else if (a == "--wheel-up") {
+      if (auto v = value(i, a)) o.taps.push_back(std::string(Options::kWheelUpPrefix) + *v);
     } else if (a == "--autoplay-path") {
       o.autoplayPath = true;
     } else if (a == "--screenshot-at") {
