@@ -43,6 +43,7 @@ void button_helper::excecution() {
   }
 
   const LevelListMarks marks = markLevelButtons(levels, buttons.size());
+  next_ = marks.leadingDone;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     Button* b = buttons[i];
     if (!b) continue;
@@ -64,6 +65,8 @@ void button_helper::excecution() {
         b->onClick.removeAll();
         b->setInteractable(false);
         fixColor(i);
+        b->onRefused.removeAll();
+        b->onRefused.add(lifetime(), [this] { sayWhyClosed(); });
         break;
       case LevelButtonState::Authored:
         break;
@@ -148,6 +151,13 @@ void button_helper::displayreadPanel(std::size_t i) {
 
   if (quotePanel) quotePanel->setShown(true);
   f = static_cast<std::int32_t>(i);
+}
+
+void button_helper::sayWhyClosed() {
+  if (!closedNotice || !parent) return;
+  ScreenObject& notice = showTransientNotice(*closedNotice, *parent, kNoticeSeconds * 2);
+  if (auto* text = notice.getComponentInChildren<TextLabel>())
+    text->text = closedLevelNotice(next_);
 }
 
 void button_helper::saveQuoteMethod() {
