@@ -68,6 +68,10 @@ TEST_F(ClosedLevelsTest, AClosedLevelShowsItsLockAndATapSaysWhichQuoteComesFirst
     EXPECT_EQ(rt().currentScreen(), names::chapterScreen(c.chapter));
     game->stepSeconds(2.5f);
     EXPECT_TRUE(notices().empty());
+    // The next level still plays, and says nothing.
+    ASSERT_TRUE(tapNamed(names::levelButton(c.done + 1)));
+    EXPECT_TRUE(notices().empty());
+    EXPECT_TRUE(game->get(names::kTransition).shownInHierarchy());
     game.reset();
   }
 }
