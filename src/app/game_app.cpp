@@ -291,8 +291,11 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
     if (!bot && tapped < o.taps.size()) {
       if (frame - lastTap < kTapFrames) continue;
       const std::string_view action = o.taps[tapped];
-      const bool wheel = action.starts_with(Options::kWheelPrefix);
-      const std::string name(wheel ? action.substr(Options::kWheelPrefix.size()) : action);
+      const bool down = action.starts_with(Options::kWheelPrefix);
+      const bool up = action.starts_with(Options::kWheelUpPrefix);
+      const std::string name(down ? action.substr(Options::kWheelPrefix.size())
+                             : up ? action.substr(Options::kWheelUpPrefix.size())
+                                  : action);
       ScreenObject* target = rt.screenRoot() ? rt.screenRoot()->find(name) : nullptr;
       if ((!target || !target->shownInHierarchy()) && frame - lastTap < kTapPatienceFrames) {
         continue;
@@ -303,8 +306,8 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
         return kExitFailed;
       }
       const Vec2 at = target->placement().centre;
-      if (wheel) {
-        rt.wheel({at, {0, -1}});
+      if (down || up) {
+        rt.wheel({at, {0, up ? 1.0f : -1.0f}});
       } else {
         rt.pointerDown(at);
         rt.pointerUp(at);

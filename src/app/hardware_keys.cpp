@@ -4,6 +4,7 @@
 #include "platform/key_navigator.h"
 #include "platform/runtime.h"
 #include "progress/pref_keys.h"
+#include "screens/kit.h"
 #include "screens/screen_names.h"
 
 namespace lq::app {
@@ -24,20 +25,35 @@ void HardwareKeys::onCreate() {
   });
 }
 
-void HardwareKeys::goBack() {
-  ScreenObject* root = runtime().screenRoot();
-  if (!root) return;
-  // A panel's close or the completed panel's return lies over the screen's own back
-  // button; they come first.
-  for (std::string_view name :
-       {screens::names::kClose, screens::names::kReturn, screens::names::kBack}) {
-    ScreenObject* o = root->find(name);
-    if (!o || !o->shownInHierarchy()) continue;
-    if (auto* b = o->getComponent<Button>()) {
-      b->activate();  // heard as the player's own press
-      return;
+namespace {
+
+// The way out Escape takes: the control of the topmost panel shown (marked, or a close or
+// return by name), else the screen's own back button. Walks the whole world in drawing
+// order, so a card kept over every screen (an advert) counts too.
+struct WaysBack {
+  Button* panel = nullptr;  // the last one drawn
+  Button* back = nullptr;
+  void visit(ScreenObject& o) {
+    if (o.destroyed() || !o.shownSelf()) return;
+    if (auto* b = o.getComponent<Button>()) {
+      const bool panelWay = o.getComponent<screens::kit::EscapeTarget>() ||
+                            o.name() == screens::names::kClose ||
+                            o.name() == screens::names::kReturn;
+      if (panelWay) panel = b;
+      if (!back && o.name() == screens::names::kBack) back = b;
     }
+    for (ScreenObject* c : o.children()) visit(*c);
   }
+};
+
+}  // namespace
+
+void HardwareKeys::goBack() {
+  WaysBack ways;
+  ways.visit(runtime().world());
+  // A panel's way that cannot be pressed yet (an advert's skip) keeps Escape from going
+  // past the panel.
+  if (Button* b = ways.panel ? ways.panel : ways.back) b->activate();  // as the player's press
 }
 
 }  // namespace lq::app

@@ -46,6 +46,7 @@ std::string usage() {
          "                         frames apart)\n"
          "  --wheel NAME           with --screenshot: turn the mouse wheel one notch towards\n"
          "                         the end over the object NAME, in turn with the taps\n"
+         "  --wheel-up NAME        the same, one notch back towards the start\n"
          "\n"
          "One copy plays on a data folder at a time: started again on the same folder, the\n"
          "game brings the running copy to the front and exits.\n"
@@ -100,6 +101,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (auto v = value(i, a)) o.taps.push_back(*v);
     } else if (a == "--wheel") {
       if (auto v = value(i, a)) o.taps.push_back(std::string(Options::kWheelPrefix) + *v);
+    } else if (a == "--wheel-up") {
+      if (auto v = value(i, a)) o.taps.push_back(std::string(Options::kWheelUpPrefix) + *v);
     } else if (a == "--autoplay-path") {
       o.autoplayPath = true;
     } else if (a == "--screenshot-at") {

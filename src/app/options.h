@@ -28,9 +28,11 @@ struct Options {
   std::optional<ShotMoment> screenshotAt;  // --screenshot-at; Completed when not given
   // --tap NAME, repeatable: objects a screenshot run taps in order, a few frames apart,
   // before its --frames are counted. --wheel NAME takes its place in the same order as
-  // kWheelPrefix + NAME: one wheel notch towards the end over the object.
+  // kWheelPrefix + NAME: one wheel notch towards the end over the object; --wheel-up NAME
+  // as kWheelUpPrefix + NAME, one notch back.
   std::vector<std::string> taps;
   static constexpr std::string_view kWheelPrefix = "wheel:";
+  static constexpr std::string_view kWheelUpPrefix = "wheelup:";
 };
 
 // A run for pictures or tests (--screenshot, --autoplay, --autoplay-path), not a player's

@@ -51,6 +51,8 @@ void UIswipper::update(float) {
   const float w = runtime().screenSize().x;
   if (w != laidOutFor_) {
     laidOutFor_ = w;
+    // A glide under way was aimed at the old width's page position: it ends here instead.
+    ++glideEpoch_;
     moveScreenButton(currentPage);
   }
 }
@@ -73,7 +75,7 @@ void UIswipper::OnEndDrag(const PointerEvent& data) {
 }
 
 void UIswipper::SmoothMove(Vec2 startpos, Vec2 endpos, float seconds) {
-  startSequence([](UIswipper& self, Vec2 a, Vec2 b, float seconds) -> Sequence {
+  startSequence([](UIswipper& self, Vec2 a, Vec2 b, float seconds, int epoch) -> Sequence {
     float t = 0;
     for (;;) {
       const float s = smoothStep(t);
@@ -81,9 +83,10 @@ void UIswipper::SmoothMove(Vec2 startpos, Vec2 endpos, float seconds) {
       self.owner().rect.y = a.y + (b.y - a.y) * s;
       if (t > 1) break;
       co_await nextFrame();
+      if (self.glideEpoch_ != epoch) break;  // the screen was resized
       t += seconds > 0 ? self.runtime().deltaTime() / seconds : 2;
     }
-  }(*this, startpos, endpos, seconds));
+  }(*this, startpos, endpos, seconds, glideEpoch_));
 }
 
 void UIswipper::moveScreenButton(int page) {

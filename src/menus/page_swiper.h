@@ -53,6 +53,7 @@ class UIswipper : public ComponentOf<UIswipper> {
  private:
   void keyPressed(const KeyEvent& e);
   float laidOutFor_ = 0;  // the screen width the rest position belongs to
+  int glideEpoch_ = 0;    // a resize ends the glides started before it
 };
 
 // Lays the pages out one screen width apart, again whenever the screen size changes.

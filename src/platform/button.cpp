@@ -9,6 +9,14 @@ void Button::press() {
   onClick.emit();
 }
 
+void Button::onTap(const PointerEvent&) {
+  if (!interactable() && owner().shownInHierarchy() && !owner().destroyed()) {
+    onRefused.emit();
+    return;
+  }
+  activate();
+}
+
 void Button::activate() {
   if (!canActivate()) return;
   onActivated.emit();

@@ -9,6 +9,9 @@ namespace lq {
 class Button : public Selectable {
  public:
   Signal<> onClick;
+  // A player's tap on the button while it is shown but cannot be pressed: lets a screen say
+  // why. Presses made by code never run it.
+  Signal<> onRefused;
 
   Button() = default;
   Button(const Button&) = default;
@@ -19,7 +22,7 @@ class Button : public Selectable {
   // What a player's tap does: onActivated, then press(). For presses a player makes
   // another way (the hardware back key).
   void activate();
-  void onTap(const PointerEvent&) override { activate(); }
+  void onTap(const PointerEvent&) override;
 };
 
 }  // namespace lq

@@ -44,6 +44,7 @@ void button_helper::excecution() {
   }
 
   const LevelListMarks marks = markLevelButtons(levels, buttons.size());
+  next_ = marks.leadingDone;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     Button* b = buttons[i];
     if (!b) continue;
@@ -65,6 +66,8 @@ void button_helper::excecution() {
         b->onClick.removeAll();
         b->setInteractable(false);
         fixColor(i);
+        b->onRefused.removeAll();
+        b->onRefused.add(lifetime(), [this] { sayWhyClosed(); });
         break;
       case LevelButtonState::Authored:
         break;
@@ -150,15 +153,22 @@ void button_helper::displayreadPanel(std::size_t i) {
     arrow->owner().setShown(to.has_value());
     if (!to) return;
     arrow->onClick.removeAll();
-    arrow->onClick.add(lifetime(), [this, j = *to] {
-      if (buttons[j]) buttons[j]->press();
-    });
+    // The arrow shows its quote itself: the level's own button may be hidden (a finished
+    // chapter's wheel), and a hidden button cannot be pressed.
+    arrow->onClick.add(lifetime(), [this, j = *to] { displayreadPanel(j); });
   };
   wire(prevRead, arrows.previous);
   wire(nextRead, arrows.next);
 
   if (quotePanel) quotePanel->setShown(true);
   f = static_cast<std::int32_t>(i);
+}
+
+void button_helper::sayWhyClosed() {
+  if (!closedNotice || !parent) return;
+  ScreenObject& notice = showTransientNotice(*closedNotice, *parent, kNoticeSeconds * 2);
+  if (auto* text = notice.getComponentInChildren<TextLabel>())
+    text->text = closedLevelNotice(next_);
 }
 
 void button_helper::saveQuoteMethod() {

@@ -56,6 +56,9 @@ class button_helper : public ComponentOf<button_helper> {
   Button* save = nullptr;
   const ScreenObject* savedNotice = nullptr;  // template of the saved notice
   ScreenObject* parent = nullptr;             // where the notice is placed
+  // Placed under `parent` when a closed level's button is tapped, its label saying which
+  // quote comes first.
+  const ScreenObject* closedNotice = nullptr;
 
   static constexpr std::size_t kStartEntries = 9;
   static constexpr float kNoticeSeconds = 1;
@@ -77,11 +80,14 @@ class button_helper : public ComponentOf<button_helper> {
   void fixColor(std::size_t i);
   // Bookmarks the quote the read panel shows and shows the saved notice.
   void saveQuoteMethod();
+  // Shows the closed notice: which quote is to be restored first.
+  void sayWhyClosed();
 
  private:
   enum class Call { RemoveNotice };
   void startTransition();
   bool skipRequested_ = false;
+  std::size_t next_ = 0;  // the first level not done, at set-up
 };
 
 }  // namespace lq::progress

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "platform/utf8.h"
 #include "progress/level_string.h"
 
@@ -41,6 +43,10 @@ std::string readPanelQuote(std::string_view quote) {
 std::string readPanelAuthor(std::string_view author) {
   if (author.empty()) return "";
   return "\u2014 " + utf8::toUpper(author);
+}
+
+std::string closedLevelNotice(std::size_t next) {
+  return fmt::format("Restore quote {} first", next + 1);
 }
 
 ReadArrows readPanelArrows(std::size_t i, int levelsNum, std::string_view levels,

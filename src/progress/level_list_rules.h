@@ -36,6 +36,9 @@ std::string readPanelAuthor(std::string_view author);
 // Where the read panel's arrows lead from quote i: the previous and next level index, or
 // nothing when the arrow is hidden. The next arrow needs a completed following level
 // within the chapter and a button to press.
+// What a tap on a closed level says: levels are played in order, from `next` (0-based).
+std::string closedLevelNotice(std::size_t next);
+
 struct ReadArrows {
   std::optional<std::size_t> previous;
   std::optional<std::size_t> next;

@@ -165,6 +165,9 @@ void buildWheel(ScreenObject& root, ScreenObject& face, const Palette& p,
     wheel.openButtons.push_back(&open);
     menus::newDesign* w = &wheel;
     open.onClick.add([w, k] { w->wheelNumber(k + 1); });
+    // A locked segment says which quote comes first, as a closed level does.
+    progress::button_helper* l = &list;
+    open.onRefused.add([l] { l->sayWhyClosed(); });
   }
 
   // The sub-wheels; their level buttons are the level list's, in level order.
@@ -247,6 +250,14 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
   notice.setShown(false);
   list.savedNotice = &notice;
   list.parent = &root;
+
+  // Said when a closed level is tapped; the list writes which quote comes first.
+  ScreenObject& closed = root.addChild("ClosedNotice");
+  closed.rect = {0, -330, 320, 48};
+  closed.addComponent<Image>(std::string(sprite::kPill), p.ink);
+  kit::label(closed, "ClosedText", {0, 0, 300, 40}, "", 17, p.surface, true);
+  closed.setShown(false);
+  list.closedNotice = &closed;
 }
 
 void buildTransition(ScreenObject& root, const Palette& p, progress::button_helper& list) {

@@ -41,7 +41,8 @@ class HouseAdCountdown : public ComponentOf<HouseAdCountdown> {
     answer(how);
     owner().destroy();
   }
-  void pressSkip() { end(remaining <= 0 ? AdCompletion::Completed : AdCompletion::Skipped); }
+  // A skip or close by the player: watched to the end once the countdown is over.
+  void endByPlayer() { end(remaining <= 0 ? AdCompletion::Completed : AdCompletion::Skipped); }
 
  private:
   void answer(AdCompletion how) {
@@ -108,13 +109,16 @@ bool HouseAdCardView::present(Runtime& rt, const services::HouseAdShow& show,
   if (kind == HouseAdKind::Interstitial) {
     Button& skip = kit::button(panel, std::string(kHouseAdSkip), {0, -236, 220, 56}, "", p,
                                ButtonLook::Primary, 18);
-    kit::onPress(skip, [c] { c->pressSkip(); });
+    kit::onPress(skip, [c] { c->endByPlayer(); });
+    kit::escapePresses(skip);  // only once skipping is allowed: it cannot be pressed before
     count.skip = &skip;
   } else {
     Button& close = kit::button(panel, std::string(kHouseAdClose), {-104, -236, 180, 56}, "Close",
                                 p, ButtonLook::Secondary, 18);
     kit::sound(close, kit::ButtonSound::Back);
-    kit::onPress(close, [c] { c->end(AdCompletion::Skipped); });
+    // Closed after the countdown, the advert was watched to the end: it pays as Collect does.
+    kit::onPress(close, [c] { c->endByPlayer(); });
+    kit::escapePresses(close);
     Button& collect = kit::button(panel, std::string(kHouseAdCollect), {104, -236, 180, 56}, "", p,
                                   ButtonLook::Primary, 18);
     kit::onPress(collect, [c] { c->end(AdCompletion::Completed); });

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -42,8 +43,10 @@ constexpr std::array<HubEntry, 3> kPathEntries = {{
      names::kJourney, kFirstDeenPage, kJourneyPages},
 }};
 
-// Once the list stands still between two items, it glides to the nearer one, so that one
-// item is always under the marker; it stops exactly there.
+// Once the list stands still, it glides to an item, so that one item is always under the
+// marker; it stops exactly there. The player's moves count from the item the list rests at
+// or glides to: half an item or more goes on to the next one (a wheel notch is exactly
+// half an item, up as well as down), and a notch during a glide adds to it.
 class SnapToItems : public ComponentOf<SnapToItems> {
  public:
   ScrollView* view = nullptr;
@@ -53,13 +56,21 @@ class SnapToItems : public ComponentOf<SnapToItems> {
     if (!view) return;
     const float at = view->offset();
     if (at != last_) {
+      moved_ += at - last_;
       last_ = at;
       still_ = 0;
       return;
     }
     still_ += dt;
     if (still_ < kRest) return;
-    const float target = std::fmin(std::round(at / pitch) * pitch, view->maxOffset());
+    if (moved_ != 0) {
+      const float items = moved_ / pitch;
+      const float step = items < 0 ? -std::floor(0.5f - items) : std::floor(items + 0.5f);
+      const float lastItem = std::floor(view->maxOffset() / pitch + 1e-3f);
+      item_ = std::clamp(item_ + step, 0.0f, lastItem);
+      moved_ = 0;
+    }
+    const float target = std::fmin(item_ * pitch, view->maxOffset());
     if (at == target) return;
     const float next = std::fabs(target - at) < 0.5f ? target : at + (target - at) * 0.25f;
     view->scrollTo(next);
@@ -70,6 +81,8 @@ class SnapToItems : public ComponentOf<SnapToItems> {
   static constexpr float kRest = 0.25f;
   float last_ = 0;
   float still_ = 0;
+  float moved_ = 0;  // by the player, since the item was chosen
+  float item_ = 0;   // the item the list rests at or glides to
 };
 
 void pathItem(ScreenObject& page, const Palette& p, const HubEntry& e, float y,
@@ -92,34 +105,44 @@ void pathItem(ScreenObject& page, const Palette& p, const HubEntry& e, float y,
   band.rect = {-kHubItemWidth / 2 + 6, 0, 6, kHubItemHeight - 24};
   band.addComponent<Image>(std::string(sprite::kPill), Color{0, 0, 0, 0}).raycastTarget = false;
 
+  // The title and the line stop short of the play circle on the right.
+  const Rect play{kHubItemWidth / 2 - 28, -10, 34, 34};
+  const float textRight = play.x - play.width / 2 - 16;
+  for (const char* part : {"Label", "Line"}) {
+    ScreenObject* text = item.find(std::string(e.name) + part);
+    const float left = text->rect.x - text->rect.width / 2;
+    text->rect.width = textRight - left;
+    text->rect.x = left + text->rect.width / 2;
+  }
+  item.find<TextLabel>(std::string(e.name) + "Line")->fontSize = 15;
+
+  // One count, at the top right: the path's own completion text, or for a path without one
+  // (the deen path) its quotes done.
   ScreenObject& live = item.addChild(std::string(e.name) + "Live");
-  // The dawn path's item shows only its path count (begin, rise and dawn together). The
-  // others show their quotes done as well.
-  if (e.path != ChapterPath::Dawn) {
+  const Rect countRect{kHubItemWidth / 2 - 100, 26, 144, 20};
+  TextLabel* done = nullptr;
+  if (e.pathKey[0]) {
+    done = &kit::label(live, std::string(e.name) + "Done", countRect, "", 14, p.accent, true);
+    done->halign = HAlign::Right;
+  } else {
     auto& count = live.addComponent<ChapterProgressLabel>();
     for (const Chapter& c : kChapters) {
       if (c.path == e.path) count.chapterKeys.emplace_back(c.key);
     }
-    count.label = &kit::label(live, std::string(e.name) + "Count", {100, -30, 150, 22}, "", 14,
-                              p.accent, true);
+    count.label =
+        &kit::label(live, std::string(e.name) + "Count", countRect, "", 14, p.accent, true);
     count.label->halign = HAlign::Right;
   }
-  TextLabel& done =
-      kit::label(live, std::string(e.name) + "Done", {120, 30, 110, 22}, "", 14, p.accent, true);
-  done.halign = HAlign::Right;
 
-  ScreenObject& play = item.addChild(std::string(e.name) + "Play");
-  play.rect = {kHubItemWidth / 2 - 30, 0, 40, 40};
-  play.addComponent<Image>(std::string(sprite::kCircle), p.accent).raycastTarget = false;
-  kit::label(play, std::string(e.name) + "PlayMark", {2, 0, 30, 36}, ">", 24, p.surface, true);
-  ScreenObject* arrow = item.find(std::string(e.name) + "Arrow");
-
-  ScreenObject& star = item.addChild(std::string(e.name) + "Star");
-  star.rect = {50, 30, 12, 12};
-  star.addComponent<Image>(std::string(sprite::kStar), p.accent).raycastTarget = false;
+  ScreenObject& playMark = item.addChild(std::string(e.name) + "Play");
+  playMark.rect = play;
+  playMark.addComponent<Image>(std::string(sprite::kCircle), p.accent).raycastTarget = false;
+  kit::label(playMark, std::string(e.name) + "PlayMark", {2, 0, 26, 30}, ">", 20, p.surface, true);
+  // The play circle is the card's arrow.
+  item.find(std::string(e.name) + "Arrow")->setShown(false);
 
   ScreenObject& sparks = item.addChild(std::string(e.name) + "Sparks");
-  sparks.rect = {kHubItemWidth / 2 - 30, 0, 4, 4};
+  sparks.rect = {play.x, play.y, 4, 4};
   auto& emitter = sparks.addComponent<ParticleEmitter>();
   emitter.rate = 14;
   emitter.lifetime = 0.9f;
@@ -131,23 +154,20 @@ void pathItem(ScreenObject& page, const Palette& p, const HubEntry& e, float y,
   alive.backgroundColour = {p.accentSoft.r, p.accentSoft.g, p.accentSoft.b, 0.55f};
   alive.BGPanelImage = &band;
   alive.panelColorChoice = p.accent;
-  alive.buttonPlay = &play;
+  alive.buttonPlay = &playMark;
   alive.textObjects = &live;
-  alive.additionalImage = &star;
-  alive.ButtonImage = arrow;
   alive.particleBackground = &sparks;
   alive.particleColor = p.accent;
-  // At rest only the line shows; the title, counts and play mark come with the marker.
-  for (ScreenObject* o : {&play, &live, &star, arrow}) {
-    if (o) o->setShown(false);
-  }
+  // At rest the title and the line show; the count and the play mark come with the marker.
+  playMark.setShown(false);
+  live.setShown(false);
 
+  // The title stays written on every card, at the marker or not, so the path item writes
+  // only its completion.
   auto& named = item.addComponent<menus::triggerSanctum>();
-  named.CategoryName = item.find<TextLabel>(std::string(e.name) + "Label");
-  named.categoryCompletion = e.pathKey[0] ? &done : nullptr;
+  named.categoryCompletion = done;
   named.name = e.title;
   named.path = e.pathKey;
-  named.CategoryName->text.clear();
 
   menus::dynamicSceneLoader* s = &sections;
   const std::string screen(e.screen);
@@ -184,8 +204,12 @@ ScreenObject& addHubList(ScreenObject& root, const Palette& p,
   ScreenObject& page = window.addChild("HubPage");
   page.rect = {0, 0, kHubItemWidth, kHubWindow.height};
   view.content = &page;
-  // Room under the last item, so that it too can be brought to the marker.
-  view.endPadding = kHubWindow.height - kHubItemPitch + (kHubItemPitch - kHubItemHeight) / 2;
+  // Room under the last item, so that it too can be brought to the marker, and no more: the
+  // list's end is the last item's rest, so a turn back from the end always moves an item.
+  const float items = static_cast<float>(kPathEntries.size());
+  const float pageEnd =
+      std::fmax(kHubWindow.height, items * kHubItemPitch - (kHubItemPitch - kHubItemHeight) / 2);
+  view.endPadding = (items - 1) * kHubItemPitch + kHubWindow.height - pageEnd;
   view.wheelStep = kHubItemPitch / 2;
 
   // The marker: a thin band across the list where its first item stands at rest.

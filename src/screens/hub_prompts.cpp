@@ -50,11 +50,12 @@ void addHubPrompts(ScreenObject& root, const Palette& p) {
                                    "The first light is yours. The Journey waits with five "
                                    "chapters of its own.");
   ScreenObject* dawnShade = dawn.parent();
-  promptButton(dawn, "DawnOnward", {0, -86, 220, 54}, "Onward", p, ButtonLook::Primary,
-               [g, dawnShade] {
-                 g->stopTheSwipePopUp();
-                 dawnShade->setShown(false);
-               });
+  Button& onward = promptButton(dawn, "DawnOnward", {0, -86, 220, 54}, "Onward", p,
+                                ButtonLook::Primary, [g, dawnShade] {
+                                  g->stopTheSwipePopUp();
+                                  dawnShade->setShown(false);
+                                });
+  kit::escapePresses(onward);
   stages.finishedDawn = dawnShade;
 
   ScreenObject& rate = promptPanel(root, names::kRatePanel, p, "Enjoying Lumenquill?",
@@ -65,11 +66,13 @@ void addHubPrompts(ScreenObject& root, const Palette& p) {
                  g->rate();
                  rateShade->setShown(false);
                });
-  promptButton(rate, "RateLater", {-94, -106, 160, 44}, "Later", p, ButtonLook::Secondary,
-               [g, rateShade] {
-                 g->resetRateUsCount();
-                 rateShade->setShown(false);
-               });
+  // Escape answers "Later": the player put the question aside without answering it.
+  Button& later = promptButton(rate, "RateLater", {-94, -106, 160, 44}, "Later", p,
+                               ButtonLook::Secondary, [g, rateShade] {
+                                 g->resetRateUsCount();
+                                 rateShade->setShown(false);
+                               });
+  kit::escapePresses(later);
   promptButton(rate, "RateNever", {94, -106, 160, 44}, "No, thanks", p, ButtonLook::Secondary,
                [g, rateShade] {
                  g->iWontRateYou();

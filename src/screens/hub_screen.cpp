@@ -135,8 +135,9 @@ void buildHub(ScreenObject& root) {
   }
   addCollectionEntries(root, p);
   addAboutEntry(root, p);
-  addHubPrompts(root, p);
   addOptionsEntry(root, p);
+  // Last, so that their shades lie over every other control of the hub.
+  addHubPrompts(root, p);
 }
 
 }  // namespace lq::screens

@@ -115,6 +115,10 @@ void onPress(Button& b, std::function<void()> action) {
   b.onClick.add(std::move(action));
 }
 
+void escapePresses(Button& b) {
+  if (!b.owner().getComponent<EscapeTarget>()) b.owner().addComponent<EscapeTarget>();
+}
+
 void topBar(ScreenObject& root, const Palette& p, std::string title, std::string backTo) {
   if (!backTo.empty()) {
     Button& back = button(root, std::string(names::kBack), {-186, 386, 88, 44}, "Back", p,

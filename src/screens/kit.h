@@ -56,4 +56,10 @@ Button& vibrationButton(ScreenObject& parent, Rect rect, const Palette& p);
 // Binds a press to an action (authored wiring).
 void onPress(Button& b, std::function<void()> action);
 
+// Marks the control that Escape (the hardware back key) presses while it is shown: a
+// panel's way out. Of several shown, the one drawn last (the topmost panel's) is pressed,
+// before the screen's own back button.
+class EscapeTarget : public ComponentOf<EscapeTarget> {};
+void escapePresses(Button& b);
+
 }  // namespace lq::screens::kit

@@ -41,16 +41,21 @@ struct SlotLayout {
   float textWidth;
 };
 
+// How a chapter's circle shows its lock: by its tint, or (begin and rise, whose circles
+// stay as authored) by the padlock over it alone.
+enum class CircleLook { FollowsLock, OwnColour };
+
 ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInfo& c,
-                        const SlotLayout& l) {
+                        const SlotLayout& l, CircleLook look = CircleLook::FollowsLock) {
   const std::string name(c.title);
   ChapterSlot slot;
   ScreenObject& circle = parent.addChild(name + "Circle");
   circle.rect = l.circle;
   // Authored locked: a chapter with no lock stored yet shows as locked.
+  const ChapterId id = findChapter(c.key)->id;
   circle
       .addComponent<Image>(std::string(sprite::kChapterCircle),
-                           progress::circleTint(findChapter(c.key)->id, false))
+                           progress::circleTint(id, look == CircleLook::OwnColour))
       .raycastTarget = false;
   slot.circle = &circle;
   ScreenObject& emblem = circle.addChild(name + "Emblem");
@@ -85,9 +90,11 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
   open.setShown(false);
   slot.stuff = {&open};
   // The circle takes the chapter's colour while it is open.
-  auto& colour = circle.addComponent<CircleFollowsLock>();
-  colour.overlay = &overlay;
-  colour.open = progress::circleTint(findChapter(c.key)->id, true);
+  if (look == CircleLook::FollowsLock) {
+    auto& colour = circle.addComponent<CircleFollowsLock>();
+    colour.overlay = &overlay;
+    colour.open = progress::circleTint(id, true);
+  }
   auto& progress = open.addComponent<ChapterProgressLabel>();
   progress.chapterKeys = {std::string(c.key)};
   progress.label =
@@ -124,6 +131,7 @@ ScreenObject& notice(ScreenObject& root, const Palette& p, const std::string& na
   ScreenObject* o = &panel;
   kit::sound(ok, ButtonSound::Back);
   kit::onPress(ok, [o] { o->setShown(false); });
+  kit::escapePresses(ok);
   return panel;
 }
 
@@ -188,6 +196,23 @@ int requirementOf(ChapterId id) {
 
 constexpr float kUnlockSeconds = 1.2f;
 
+// The journey screen's header names the path of the page shown: the journey's five pages
+// and the deen path's share one swiper.
+class PathTitleFollowsPage : public ComponentOf<PathTitleFollowsPage> {
+ public:
+  menus::UIswipper* swiper = nullptr;
+  TextLabel* title = nullptr;
+  void update(float) override {
+    if (!swiper || !title) return;
+    for (const ChapterInfo& c : playableChapters()) {
+      if (c.pathScreen == names::kJourney && c.page == swiper->currentPage) {
+        if (title->text != c.pathTitle) title->text = std::string(c.pathTitle);
+        return;
+      }
+    }
+  }
+};
+
 }  // namespace
 
 void buildDawnPathScreen(ScreenObject& root) {
@@ -211,8 +236,10 @@ void buildDawnPathScreen(ScreenObject& root) {
         kit::panel(root, std::string(c.title) + "Card", {0, y, 430, 220}, p, sprite::kCard);
     const SlotLayout layout{{-128, 0, 138, 138}, {76, 66},           28, {76, 30},
                             {76, -18},           {76, -72, 200, 50}, 250};
-    const ChapterSlot slot = chapterSlot(card, p, c, layout);
-    if (c.key == "begin" || c.key == "rise") {
+    const bool dawnPart = c.key == "begin" || c.key == "rise";
+    const ChapterSlot slot =
+        chapterSlot(card, p, c, layout, dawnPart ? CircleLook::OwnColour : CircleLook::FollowsLock);
+    if (dawnPart) {
       const bool begin = c.key == "begin";
       (begin ? dawnLocks.beginReqText : dawnLocks.riseReqText) = slot.requirement;
       (begin ? dawnLocks.unlockBeginButton : dawnLocks.unlockRiseButton) = slot.unlock;
@@ -289,6 +316,9 @@ void buildJourneyScreen(ScreenObject& root) {
   layout.firstPanel = layout.panels[0];
   // Over the pages, so its buttons are not under them.
   pathTopBar(root, p, "The Journey");
+  auto& header = root.addComponent<PathTitleFollowsPage>();
+  header.swiper = sw;
+  header.title = root.find<TextLabel>("Title");
 
   // Page dots that jump, and arrows for the mouse.
   ScreenObject& dots = root.addChild("PageDots");

@@ -213,8 +213,12 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
       ring(out, r, s / 2, 0, 1, pal.accentSoft * t);
       ring(out, r, s / 2, s / 2 * 0.84f, 1, pal.accent * t);
     } else {
+      // Closed: a quiet disc with a small padlock under its number.
       ring(out, r, s / 2, 0, 1, pal.surface * t);
       ring(out, r, s / 2, s / 2 * 0.92f, 1, pal.surfaceRaised * t);
+      const float l = s * 0.2f;
+      padlock(out, {r.left + r.width / 2 - l / 2, r.top + r.height * 0.7f, l, l},
+              Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, t.a});
     }
   } else if (p.sprite == kBackdrop) {
     roundRect(out, r, 0, t);

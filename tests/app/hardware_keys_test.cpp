@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/game_fixture.h"
 #include "progress/pref_keys.h"
+#include "screens/house_ad_card.h"
+#include "services/house_ads.h"
 #include "support/wheel_reveal.h"
 #include "tutorial/tutorial_input_field.h"
 
@@ -158,6 +162,149 @@ TEST_F(HardwareKeysTest, EscapeSkipsTheTutorial) {
   start("StartTutorial");
   key(KeyEvent::Key::Escape);
   waitForScreen("LumenquillIntro");
+}
+
+// Escape closes the topmost panel first and leaves the screen only once none is up.
+TEST_F(HardwareKeysTest, EscapeClosesEachPanelBeforeLeavingItsScreen) {
+  struct Case {
+    const char* panel;
+    std::string_view screen;
+    std::function<void(Prefs&)> seed;
+    const char* opener;  // tapped to bring the panel up, or nothing: it shows at once
+    std::function<void(Prefs&)> check;
+  };
+  const Case cases[] = {
+      {"NotEnoughPanel", names::kJourney, [](Prefs&) {}, "UnlockResolveButton", [](Prefs&) {}},
+      {"CongratsScreen", names::kJourney,
+       [](Prefs& s) { s.setText(keys::kDawnLevel, std::string(12, '1')); }, "UnlockMindButton",
+       [](Prefs&) {}},
+      {"CongratsScreen", names::kDawnPath, [](Prefs&) {}, "UnlockDawnButton", [](Prefs&) {}},
+      {names::kRatePanel.data(), names::kHub,
+       [](Prefs& s) {
+         s.setInt(keys::kGameStage, 1);
+         s.setInt("RateUsLoginCount", 7);
+       },
+       nullptr, [](Prefs& s) { EXPECT_EQ(s.getInt("RateUsLoginCount"), 2) << "put off"; }},
+      {names::kDawnFinishedPanel.data(), names::kHub,
+       [](Prefs& s) {
+         s.setInt(keys::kGameStage, 1);
+         s.setFloat("generalPops", 1.1f);
+       },
+       nullptr, [](Prefs& s) { EXPECT_FLOAT_EQ(s.getFloat("generalPops"), 1.2f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.panel) + " on " + std::string(c.screen));
+    store.deleteAll();
+    c.seed(store);
+    start(c.screen);
+    game->step(3);
+    if (c.opener) {
+      ASSERT_TRUE(game->tap(c.opener));
+    }
+    ASSERT_TRUE(game->get(c.panel).shownInHierarchy());
+    key(KeyEvent::Key::Escape);
+    game->step(2);
+    ASSERT_EQ(rt().currentScreen(), c.screen);
+    EXPECT_FALSE(game->get(c.panel).shownInHierarchy());
+    c.check(store);
+    // With no panel left, Escape is the screen's own way back (the hub has none).
+    key(KeyEvent::Key::Escape);
+    waitForScreen(names::kHub);
+    game.reset();
+  }
+}
+
+// Both hub prompts due together: the one on top goes first.
+TEST_F(HardwareKeysTest, EscapeClosesTheTopmostOfTwoPanels) {
+  store.setInt(keys::kGameStage, 1);
+  store.setInt("RateUsLoginCount", 7);
+  store.setFloat("generalPops", 1.1f);
+  start(names::kHub);
+  game->step(3);
+  key(KeyEvent::Key::Escape);
+  EXPECT_FALSE(game->get(names::kRatePanel).shownInHierarchy());
+  EXPECT_TRUE(game->get(names::kDawnFinishedPanel).shownInHierarchy());
+  key(KeyEvent::Key::Escape);
+  EXPECT_FALSE(game->get(names::kDawnFinishedPanel).shownInHierarchy());
+}
+
+class HardwareKeysAdvertTest : public HardwareKeysTest {
+ protected:
+  void TearDown() override {
+    HardwareKeysTest::TearDown();
+    ads.reset();
+  }
+  void startWithAds(std::string_view screen) {
+    ads = std::make_unique<services::HouseAds>(adsLog);
+    game = std::make_unique<headless::HeadlessGame>(screens::gameScreens(testing::shipped()),
+                                                    &store, &theme, ads.get());
+    screens::attachHouseAds(*ads, rt(), testing::shipped());
+    HardwareKeys::install(rt());
+    ASSERT_TRUE(game->start(screen));
+    game->step(3);
+  }
+  ScreenObject* card() { return game->find(screens::kHouseAdCard); }
+  headless::RecordingLog adsLog;
+  std::unique_ptr<services::HouseAds> ads;
+};
+
+// While a rewarded card is up, Escape is its Close: before the end it pays nothing, after
+// the countdown the advert was watched and pays; the screen under it stays either way.
+TEST_F(HardwareKeysAdvertTest, EscapeClosesARewardedCardWhichPaysOnceWatched) {
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "closed early");
+    store.deleteAll();
+    store.setInt(keys::kCoins, 40);
+    startWithAds(names::kAbout);
+    ASSERT_TRUE(game->tap("WatchAdvertButton"));
+    ASSERT_NE(card(), nullptr);
+    game->stepSeconds(watched ? ads->rewardedSeconds + 0.5f : 2);
+    key(KeyEvent::Key::Escape);
+    game->step(3);
+    EXPECT_EQ(card(), nullptr);
+    EXPECT_EQ(rt().currentScreen(), names::kAbout);
+    EXPECT_EQ(store.getInt(keys::kCoins), watched ? 65 : 40);
+    game.reset();
+  }
+  // Closed by its own button after the countdown, the card pays the same.
+  store.setInt(keys::kCoins, 40);
+  startWithAds(names::kAbout);
+  ASSERT_TRUE(game->tap("WatchAdvertButton"));
+  game->stepSeconds(ads->rewardedSeconds + 0.5f);
+  ASSERT_TRUE(game->tap(screens::kHouseAdClose));
+  game->step(3);
+  EXPECT_EQ(store.getInt(keys::kCoins), 65);
+}
+
+// An interstitial card takes Escape as its skip: nothing while skipping is not yet
+// offered, the skip once it is; the chapter under it stays.
+TEST_F(HardwareKeysAdvertTest, EscapeSkipsAnInterstitialOnceSkippingIsAllowed) {
+  store.setInt(keys::kTurnsTillAds, 2);  // the third finished level shows one
+  startWithAds(names::chapterScreen("begin"));
+  ASSERT_TRUE(game->tap(names::levelButton(1)));
+  waitForScreen(names::kPuzzle);
+  game->step(3);
+  for (int guard = 0; guard < 100 && !panelShown(); ++guard) {
+    puzzle::keyboardStop* f = emptyField();
+    if (!f) break;
+    ASSERT_TRUE(game->tap(f->owner()));
+    key(KeyEvent::Key::Letter, static_cast<char32_t>(f->owner().name()[1]));
+  }
+  ASSERT_TRUE(panelShown());
+  game->stepSeconds(1);
+  ASSERT_TRUE(game->tap(names::kReturn));
+  waitForScreen(names::chapterScreen("begin"));
+  game->step(3);
+  ASSERT_NE(card(), nullptr);
+  key(KeyEvent::Key::Escape);
+  game->step(3);
+  EXPECT_NE(card(), nullptr);
+  EXPECT_EQ(rt().currentScreen(), names::chapterScreen("begin"));
+  game->stepSeconds(ads->skipAfter + 0.2f);
+  key(KeyEvent::Key::Escape);
+  game->step(3);
+  EXPECT_EQ(card(), nullptr);
+  EXPECT_EQ(rt().currentScreen(), names::chapterScreen("begin"));
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ TEST(OptionsTest, ReadsEveryOption) {
   const auto taps = parseOptions({"--screenshot", "a.png", "--tap", "A", "--tap", "B"});
   ASSERT_EQ(taps.error, "");
   EXPECT_EQ(taps.options.taps, (std::vector<std::string>{"A", "B"}));
+  // Wheel turns take their places among the taps, each its own way.
+  const auto wheels =
+      parseOptions({"--screenshot", "a.png", "--wheel", "L", "--tap", "A", "--wheel-up", "L"});
+  ASSERT_EQ(wheels.error, "");
+  EXPECT_EQ(wheels.options.taps, (std::vector<std::string>{"wheel:L", "A", "wheelup:L"}));
 }
 
 TEST(OptionsTest, BadCommandLinesNameTheProblem) {

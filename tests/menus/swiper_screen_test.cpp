@@ -121,6 +121,40 @@ TEST_F(JourneySwiperTest, AResizeLaysThePagesOutAgainAndKeepsThePageShown) {
   EXPECT_EQ(pagesX(), -3 * 720);
 }
 
+TEST_F(JourneySwiperTest, AResizeDuringAGlideEndsOnThePageAtTheNewWidth) {
+  for (const float dx : {-0.4f, 0.4f}) {
+    open(3);
+    game->drag({60, -40}, {60 + dx * width(), -40}, 8);
+    game->step(5);  // the glide is under way
+    const int page = swiper().currentPage;
+    rt().setScreenSize({720, 854});
+    settle();
+    EXPECT_EQ(page, dx < 0 ? 4 : 2);
+    EXPECT_EQ(swiper().currentPage, page);
+    EXPECT_EQ(pagesX(), -(page - 1) * 720.0f) << "a drag by " << dx;
+    rt().setScreenSize({480, 854});
+    game.reset();
+  }
+}
+
+TEST_F(JourneySwiperTest, TheHeaderNamesThePathOfThePageShown) {
+  auto header = [&] { return game->find<TextLabel>("Title")->text; };
+  for (const auto& [page, title] :
+       {std::pair{1, "The Journey"}, std::pair{5, "The Journey"}, std::pair{6, "The Deen Path"},
+        std::pair{10, "The Deen Path"}}) {
+    open(page);
+    game->step();
+    EXPECT_EQ(header(), title) << "page " << page;
+    game.reset();
+  }
+  open(5);
+  dragBy(-0.4f * width());
+  EXPECT_EQ(header(), "The Deen Path");
+  ASSERT_TRUE(tapNamed("PreviousPage"));
+  settle();
+  EXPECT_EQ(header(), "The Journey");
+}
+
 TEST_F(JourneySwiperTest, EachPathOfTheHubOpensOnItsOwnPagesRememberingTheLastOne) {
   struct Case {
     int remembered;

@@ -200,5 +200,32 @@ TEST_F(UnlockScreensTest, TheDawnPathsQuotesCountAlikeOnEveryScreen) {
   EXPECT_EQ(text("DawnProgress"), "5 of 18 quotes");
 }
 
+// The dawn path tints no circle of begin or rise: whatever their locks, and across an
+// unlock, each keeps the colour it was drawn in; its padlock alone says it is locked.
+TEST_F(UnlockScreensTest, TheDawnPathTintsNeitherBeginsNorRisesCircle) {
+  std::optional<std::pair<Color, Color>> authored;
+  for (const auto& [begin, rise] :
+       {std::pair{"", ""}, std::pair{"unlocked", ""}, std::pair{"unlocked", "unlocked"},
+        std::pair{"locked", "locked"}}) {
+    store.deleteAll();
+    store.setText(keys::kBeginLevel, "111111");
+    if (*begin) store.setText(keys::kBeginLock, begin);
+    if (*rise) store.setText(keys::kRiseLock, rise);
+    start(names::kDawnPath);
+    game->step(2);
+    const std::pair colours{circle("BeginCircle"), circle("RiseCircle")};
+    if (!authored) authored = colours;
+    EXPECT_EQ(colours, *authored) << begin << "/" << rise;
+    EXPECT_EQ(shown("UnlockScreenRise"), std::string_view(rise) != "unlocked") << rise;
+    if (std::string_view(rise).empty()) {
+      ASSERT_TRUE(tapNamed("UnlockRiseButton"));
+      game->stepSeconds(1.3f);
+      EXPECT_FALSE(shown("UnlockScreenRise"));
+      EXPECT_EQ(circle("RiseCircle"), authored->second) << "after rise's unlock";
+    }
+    game.reset();
+  }
+}
+
 }  // namespace
 }  // namespace lq::progress

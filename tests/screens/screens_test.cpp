@@ -6,6 +6,7 @@
 
 #include "backends/sqlite/sqlite_prefs.h"
 #include "content/content_folder.h"
+#include "menus/hub_regions.h"
 #include "platform/widgets.h"
 #include "progress/pref_keys.h"
 #include "puzzle/board.h"
@@ -196,7 +197,7 @@ TEST_F(GameScreensTest, TheHubRecountsBeforeItsRewardsSoALevelReachedCanBeCollec
   start(names::kHub);
   EXPECT_EQ(store.getInt("playerlevel"), 1);
   EXPECT_EQ(game->find<TextLabel>("RewardOneLabel")->text, "Collect");
-  EXPECT_EQ(game->find<TextLabel>("JourneyCount")->text, "11 of 250 quotes");
+  EXPECT_EQ(game->find<menus::triggerSanctum>("Journey")->journeyCount, 11);
   EXPECT_EQ(game->find<TextLabel>("CoinsText")->text, "0");
   ASSERT_TRUE(tapNamed("RewardOne"));
   EXPECT_GT(store.getInt("coins"), 0);

@@ -1,5 +1,5 @@
 // The hub's list of paths on a desktop browser: the mouse wheel over it brings the next
-// path to the marker, where its title shows; the wheel back brings the first again.
+// path to the marker, where its count shows; the wheel back brings the first again.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -44,23 +44,25 @@ test('the mouse wheel scrolls the hub list', async () => {
   }
   const journey = s.buttons.find((b) => b.name === 'Journey');
   assert.ok(journey, `no Journey after ${seen.join(', ')}`);
-  assert.ok((await h.texts(page)).includes('The Dawn Path'));
-  assert.ok(!(await h.texts(page)).includes('The Journey'));
+  // Every card shows its title; the journey's count only at the marker.
+  const journeyCount = '0/250';
+  assert.ok((await h.texts(page)).includes('The Journey'));
+  assert.ok(!(await h.texts(page)).includes(journeyCount));
 
   const box = await page.locator('canvas').boundingBox();
   await page.mouse.move(box.x + journey.x, box.y + journey.y);
   await page.mouse.wheel(0, 200);
   // The wheel reaches the game on its next frame, which a loaded machine may draw late:
   // wait for the list to move, then for it to come to rest.
-  await waitForTexts(page, 'the Journey at the marker', (t) => t.includes('The Journey'));
+  await waitForTexts(page, 'the Journey at the marker', (t) => t.includes(journeyCount));
   await h.settled(page);
   const after = await h.texts(page);
-  assert.ok(after.includes('The Journey'), JSON.stringify(after));
-  assert.ok(!after.includes('The Dawn Path'));
+  assert.ok(after.includes(journeyCount), JSON.stringify(after));
 
-  await page.mouse.wheel(0, -600);
-  await waitForTexts(page, 'the Dawn Path at the marker', (t) => t.includes('The Dawn Path'));
+  // One notch back is enough.
+  await page.mouse.wheel(0, -100);
+  await waitForTexts(page, 'the Dawn Path at the marker', (t) => !t.includes(journeyCount));
   await h.settled(page);
-  assert.ok((await h.texts(page)).includes('The Dawn Path'));
+  assert.ok(!(await h.texts(page)).includes(journeyCount));
   assert.deepEqual(problems, []);
 });
