@@ -77,8 +77,11 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
   // A badge at the circle's lower right, clear of the emblem's drawing.
   lock.rect = {l.circle.x + l.circle.width * 0.33f, l.circle.y - l.circle.width * 0.33f,
                l.circle.width * 0.26f, l.circle.width * 0.26f};
-  // In ink: it must read on the locked circle's grey in both modes.
-  lock.addComponent<Image>(std::string(sprite::kLock), p.ink).raycastTarget = false;
+  // On a disc of its own: it must read on whatever colour the circle has.
+  lock.addComponent<Image>(std::string(sprite::kCircle), p.surface).raycastTarget = false;
+  ScreenObject& padlock = lock.addChild(name + "LockIcon");
+  padlock.rect = {0, 0, l.circle.width * 0.17f, l.circle.width * 0.17f};
+  padlock.addComponent<Image>(std::string(sprite::kLock), p.ink).raycastTarget = false;
   slot.requirement =
       &kit::label(overlay, name + "ReqText", {l.requirement.x, l.requirement.y, textWidth, 48}, "",
                   16, p.inkSoft);
