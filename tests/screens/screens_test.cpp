@@ -105,6 +105,30 @@ TEST_F(GameScreensTest, AFirstLevelIsPlayedFromTheHubAndTheChapterShowsIt) {
   EXPECT_TRUE(game->find(names::kReadPanel)->shownInHierarchy());
 }
 
+// A new player's road to the first level: on the frame the puzzle screen first shows, the
+// quote stands in its room, the hint count is written and the controls that cannot be used
+// look so; nothing moves into place afterwards.
+TEST_F(GameScreensTest, TheFirstLevelEverOpenedIsDrawnInPlaceFromItsFirstFrame) {
+  start(names::kHub);
+  ASSERT_TRUE(tapNamed("DawnStart"));
+  waitForScreen(names::kDawnPath);
+  ASSERT_TRUE(tapNamed("UnlockBeginButton"));
+  game->stepSeconds(1.5f);
+  ASSERT_TRUE(tapNamed("CongratsScreenClose"));
+  ASSERT_TRUE(tapNamed("OpenBeginButton"));
+  waitForScreen(names::chapterScreen("begin"));
+  ASSERT_TRUE(tapNamed(names::levelButton(1)));
+  for (int i = 0; i < 600 && rt().currentScreen() != names::kPuzzle; ++i) game->step();
+  ASSERT_EQ(rt().currentScreen(), names::kPuzzle);
+  const DrawList first = game->drawList();
+  EXPECT_EQ(game->find<TextLabel>(names::kHintCount)->text, "3");
+  const ScreenObject& quote = game->get(pn::kQuote);
+  EXPECT_TRUE(quote.rect.x != 0 || quote.rect.y != 0) << "the rows are not fitted into their room";
+  game->step(30);
+  EXPECT_TRUE(first.items == game->drawList().items)
+      << "the puzzle screen's first frame differs from the one it settles on";
+}
+
 TEST_F(GameScreensTest, TheHubRecountsBeforeItsRewardsSoALevelReachedCanBeCollected) {
   store.setText("mindlevel", std::string(11, '1'));
   store.setInt("gameStage", 1);
