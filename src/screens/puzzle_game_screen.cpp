@@ -110,15 +110,29 @@ class GatherWhenShown : public ComponentOf<GatherWhenShown> {
   static constexpr float kFigureWidth = 400;
 
   void update(float) override {
-    setEnabled(false);
-    if (!figure || !board) return;
+    if (started_) {
+      // The author line comes once the rows stand still, so no row passes over it.
+      if (figure && !figure->animating()) {
+        if (author) author->owner().setShown(true);
+        setEnabled(false);
+      }
+      return;
+    }
+    started_ = true;
+    if (!figure || !board) {
+      setEnabled(false);
+      return;
+    }
     // Clue letters are not the quote's letters.
     for (auto& f : board->fieldsUnder) {
       if (auto* clue = f.get()) clue->owner().setShown(false);
     }
     figure->beginSetup();
     const std::size_t rows = figure->holders.size();
-    if (rows == 0) return;
+    if (rows == 0) {
+      setEnabled(false);
+      return;
+    }
     if (quoteText) quoteText->owner().setShown(false);
     namespace gather = progress::gather;
     constexpr float kAuthorGap = 36;
@@ -137,9 +151,11 @@ class GatherWhenShown : public ComponentOf<GatherWhenShown> {
     if (author) {
       author->text = board->source ? board->source->text : board->sourceString;
       author->owner().rect.y = line.rect.y + (lastRow - kAuthorGap) * scale;
-      author->owner().setShown(true);
     }
   }
+
+ private:
+  bool started_ = false;
 };
 
 // The completed panel becomes a dimmer over the board with a card on it, the reward, the
