@@ -3,6 +3,7 @@
 #include "backends/sqlite/sqlite_prefs.h"
 #include "content/content_folder.h"
 #include "platform/widgets.h"
+#include "progress/pref_keys.h"
 #include "puzzle/board.h"
 #include "puzzle/keyboard_stop.h"
 #include "puzzle/puzzle_screen.h"
@@ -167,6 +168,46 @@ TEST_F(GameScreensTest, TheNightSwitchTurnsThePuzzleDarkAndIsRemembered) {
   ASSERT_TRUE(tapNamed(names::kDarkToggle));
   EXPECT_EQ(store.getInt("darkMode"), 1);
   EXPECT_EQ(game->find<Image>(pn::kBackground)->sprite, sprite::kBackdropDark);
+}
+
+// A letter size is a display setting: the typed letters and the kept board stay, and the
+// size buttons mark the size in force, in either mode (the mark trades colours with the
+// button marked before, whatever colours the mode gave them).
+TEST_F(GameScreensTest, ANewLetterSizeKeepsTheLettersAndMarksItsButton) {
+  for (int dark : {0, 1}) {
+    SCOPED_TRACE(dark ? "night" : "day");
+    store = MemoryPrefs{};
+    store.setInt("darkMode", dark);
+    start(names::kHub);
+    openQuote("Be still, and know", 99);
+    auto* board = game->find<puzzle::instantiateInputField>(pn::kBoard);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(game->tap(game->get("*B0")));
+    ASSERT_TRUE(tapNamed(pn::keyName('B')));
+    ASSERT_TRUE(tapNamed(pn::keyName('Q')));
+    game->step();
+    const std::string kept = store.getText(std::string(keys::kMindBoard));
+    ASSERT_FALSE(kept.empty());
+    const auto colourOf = [&](const char* name) { return game->find<Image>(name)->color; };
+    const auto labelOf = [&](const char* name) {
+      return game->get(name).getComponentInChildren<TextLabel>()->color;
+    };
+    const Color marked = colourOf(pn::kSize22), unmarked = colourOf(pn::kSize16);
+    const Color markedLabel = labelOf(pn::kSize22);
+    ASSERT_NE(marked, unmarked);
+    for (const char* size : {pn::kSize30, pn::kSize16, pn::kSize22}) {
+      SCOPED_TRACE(size);
+      ASSERT_TRUE(tapNamed(size));
+      std::string shown;
+      for (auto* f : board->liveFields()) shown += f->text().empty() ? "." : f->text();
+      EXPECT_EQ(shown, "BQ.....,.......");
+      EXPECT_EQ(store.getText(std::string(keys::kMindBoard)), kept);
+      for (const char* b : {pn::kSize16, pn::kSize22, pn::kSize30}) {
+        EXPECT_EQ(colourOf(b), std::string(b) == size ? marked : unmarked) << b;
+      }
+      EXPECT_EQ(labelOf(size), markedLabel);
+    }
+  }
 }
 
 }  // namespace
