@@ -166,12 +166,17 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   panel.getComponent<Image>()->sprite = std::string(sprite::kShade);
   ScreenObject& card = kit::panel(panel, "CompletedCard", {0, 60, 430, 460}, p);
   kit::label(card, "CompletedTitle", {0, 180, 400, 44}, "Restored", 30, p.ink, true);
-  ScreenObject& glow = card.addChild("Celebration");
-  glow.rect = {0, 236, 10, 10};
-  auto& sparks = glow.addComponent<ParticleEmitter>();
-  sparks.startColor = p.accent;
-  sparks.playOnCreate = true;
-  sparks.rate = 18;
+  // Sparks rise on either side of the title and fade before the card's top edge, so they
+  // read as the card's own celebration.
+  for (const float side : {-1.0f, 1.0f}) {
+    ScreenObject& glow = card.addChild(side < 0 ? "CelebrationLeft" : "CelebrationRight");
+    glow.rect = {128 * side, 166, 10, 10};
+    auto& sparks = glow.addComponent<ParticleEmitter>();
+    sparks.startColor = p.accent;
+    sparks.playOnCreate = true;
+    sparks.rate = 10;
+    sparks.speed = 40;
+  }
   ScreenObject* reward = panel.find(pn::kHintReward);
   reward->setParent(card);
   reward->rect = {0, 136, 300, 40};

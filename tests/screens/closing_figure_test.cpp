@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw_builder.h"
 #include "platform/text_field.h"
 #include "progress/pref_keys.h"
 #include "progress/success_setting.h"
@@ -217,6 +218,35 @@ TEST_F(ClosingFigureTest, NoLettersLieOnEachOtherOnTheWay) {
     }
     EXPECT_FALSE(figure().animating());
   }
+}
+
+// The celebration on the completed panel: its sparks stay on the card, so they read as part
+// of it rather than as a smudge over the dimmed controls above.
+TEST_F(ClosingFigureTest, TheCelebrationsSparksStayOnTheCard) {
+  play("Be still, and know that I am God", 22);
+  const ScreenObject& card = game->get("CompletedCard");
+  const ScreenObject::Placement at = card.placement();
+  const float left = kCanvasWidth / 2 + at.centre.x - card.rect.width * at.scale / 2;
+  const float top = kCanvasHeight / 2 - at.centre.y - card.rect.height * at.scale / 2;
+  const float right = left + card.rect.width * at.scale;
+  const float bottom = top + card.rect.height * at.scale;
+  std::size_t sparks = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    game->step();
+    DrawList list;
+    buildDrawList(game->get(pn::kCompletedPanel), theme, list);
+    for (const DrawItem& item : list.items) {
+      const auto* dot = std::get_if<RingDraw>(&item);
+      if (!dot || dot->innerRadius != 0) continue;
+      ++sparks;
+      const float r = dot->outerRadius;
+      ASSERT_TRUE(dot->centreX - r >= left && dot->centreX + r <= right &&
+                  dot->centreY - r >= top && dot->centreY + r <= bottom)
+          << "a spark at " << dot->centreX << "," << dot->centreY << " off the card, frame "
+          << frame;
+    }
+  }
+  EXPECT_GT(sparks, 0u);
 }
 
 TEST_F(ClosingFigureTest, NothingMovesBeforeTheSolveAndNothingRunsAfterTheScreenGoes) {
