@@ -187,16 +187,21 @@ void successSetting::closerInTwo() {
   // Every letter slides at once, each the same share of its way, so the letters of a row
   // keep their order and never pass over one another.
   const float p = progress();
-  std::size_t at = 0;
+  std::size_t first = 0;  // the row's first letter in the lists, as counted at the set-up
   for (count = 0; static_cast<std::size_t>(count) < holders.size(); ++count) {
     const std::vector<ScreenObject*> row = rowLetters(static_cast<std::size_t>(count));
-    for (q = 0; static_cast<std::size_t>(q) < row.size() && at < newLoc.size(); ++q, ++at) {
+    const auto k = static_cast<std::size_t>(count);
+    const std::size_t counted = k < countGameO.size() ? static_cast<std::size_t>(countGameO[k]) : 0;
+    for (q = 0; static_cast<std::size_t>(q) < std::min(row.size(), counted); ++q) {
+      const std::size_t at = first + static_cast<std::size_t>(q);
+      if (at >= newLoc.size()) break;
       currentLoc[at] = gather::between(startLoc_[at], newLoc[at], p);
       row[static_cast<std::size_t>(q)]->rect.x = currentLoc[at];
       row[static_cast<std::size_t>(q)]->rect.y = row.front()->rect.y;
     }
+    first += counted;
   }
-  cur = static_cast<std::int32_t>(at);
+  cur = static_cast<std::int32_t>(first);
   if (p >= 1) cancelInvoke(Call::Slide);
 }
 
