@@ -230,6 +230,19 @@ void Runtime::collectComponents(ScreenObject& o, std::vector<Component*>& out, b
   for (const auto& ch : o.ownedChildren()) collectComponents(*ch, out, shownOnly);
 }
 
+void Runtime::updateOnce(ScreenObject& root) {
+  const float frameTime = dt_;
+  dt_ = 0;
+  std::vector<Component*> comps;
+  collectComponents(root, comps, true);
+  for (Component* c : comps) {
+    if (c->alive() && c->created() && c->enabled() && c->owner().shownInHierarchy()) {
+      c->update(0);
+    }
+  }
+  dt_ = frameTime;
+}
+
 void Runtime::step(float dt) {
   if (!std::isfinite(dt) || dt < 0) dt = 0;
   dt_ = dt;
@@ -273,6 +286,10 @@ void Runtime::step(float dt) {
   if (loadRequested_) {
     loadRequested_ = false;
     performLoad(pendingLoad_);
+    // A screen is drawn as its components place it: what they lay out or restyle in
+    // update (fitted rows, counts, faded controls) shows from its first frame on.
+    if (screenRoot_) updateOnce(*screenRoot_);
+    applyDestroys();
   }
 
   buildDrawList(*world_, *style_, drawList_);

@@ -121,6 +121,8 @@ class Runtime {
   void removeObject(ScreenObject& o);
   void endLives(ScreenObject& o);
   void performLoad(const std::string& name);
+  // One update of every shown component of `root` with no time passed.
+  void updateOnce(ScreenObject& root);
 
   Platform& platform_;
   ScreenList screens_;

@@ -1,5 +1,6 @@
 #include "progress/letter_gather.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -18,10 +19,31 @@ float pitchForSize(int sizeOfChar) {
   }
 }
 
+namespace {
+bool offPitch(float a, float b, float pitch) {
+  return std::fabs(std::fabs(b - a) - pitch) > kPitchTolerance;
+}
+}  // namespace
+
 std::vector<bool> wordStarts(const std::vector<float>& x, float pitch) {
   std::vector<bool> starts(x.size(), false);
   for (std::size_t i = 0; i + 1 < x.size(); ++i) {
-    if (std::fabs(std::fabs(x[i + 1] - x[i]) - pitch) > kPitchTolerance) starts[i + 1] = true;
+    if (offPitch(x[i], x[i + 1], pitch)) starts[i + 1] = true;
+  }
+  return starts;
+}
+
+std::vector<bool> wordStarts(const std::vector<std::optional<std::int64_t>>& places,
+                             const std::vector<float>& x, float pitch) {
+  std::vector<bool> starts(places.size(), false);
+  for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+    const auto& a = places[i];
+    const auto& b = places[i + 1];
+    if (a && b) {
+      starts[i + 1] = *b > *a + 1;
+    } else if (i + 1 < x.size()) {
+      starts[i + 1] = offPitch(x[i], x[i + 1], pitch);
+    }
   }
   return starts;
 }
@@ -30,12 +52,11 @@ std::vector<float> packRow(const std::vector<bool>& starts) {
   const std::size_t n = starts.size();
   std::vector<float> target(n, 0);
   if (n == 0) return target;
-  const std::size_t m = n / 2;
-  auto gapBefore = [&](std::size_t i) { return starts[i] ? kSpaceIncrement : kNormalIncrement; };
-  // The same gap on both sides of the middle: a word start on the left keeps its space.
-  target[m] = starts[m] ? kSpaceIncrement : 0;
-  for (std::size_t i = m + 1; i < n; ++i) target[i] = target[i - 1] + gapBefore(i);
-  for (std::size_t i = m; i-- > 0;) target[i] = target[i + 1] - gapBefore(i + 1);
+  for (std::size_t i = 1; i < n; ++i) {
+    target[i] = target[i - 1] + (starts[i] ? kSpaceIncrement : kNormalIncrement);
+  }
+  const float middle = target.back() / 2;
+  for (float& x : target) x -= middle;
   return target;
 }
 
@@ -49,32 +70,14 @@ float sizeStep(float size) {
   return size;
 }
 
-float slideStep(float current, float target, float frameTime) {
-  const float step = 4 + frameTime;
-  if (current <= target - 4) return std::fmin(current + step, target);
-  if (current >= target + 4) return std::fmax(current - step, target);
-  return target;
+float gatherProgress(float elapsed) {
+  const float t = std::clamp((elapsed - kGatherDelay) / kGatherSeconds, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
 }
 
-bool slideArrived(float current, float target) {
-  return std::fabs(current - target) < 4;
-}
-
-RowStep rowStep(float height, float target, float frameTime) {
-  constexpr float kSpeed = 5;
-  if (height > target) {
-    const float shown = height - 3 * frameTime;
-    const float next = shown - kSpeed;
-    if (next <= target) return {target, target, true};
-    return {next, shown, false};
-  }
-  if (height < target - kSpeed) {
-    const float shown = height + 3 * frameTime;
-    const float next = shown + kSpeed;
-    if (next >= target - kSpeed) return {target, target, true};
-    return {next, shown, false};
-  }
-  return {target, target, true};
+float between(float from, float to, float progress) {
+  if (progress >= 1) return to;
+  return from + (to - from) * progress;
 }
 
 }  // namespace lq::progress::gather

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 // Plain rules of the closing figure of a solved quote: the board's letters gathered into
@@ -12,6 +14,10 @@ inline constexpr float kFirstRowHeight = 250;
 inline constexpr float kRowStep = 30;
 // A neighbour further off the board pitch than this starts a new word.
 inline constexpr float kPitchTolerance = 3;
+// The letters rest on the card a moment, then every letter and every row moves at once,
+// so the longest quote is as quickly settled as the shortest.
+inline constexpr float kGatherDelay = 0.3f;
+inline constexpr float kGatherSeconds = 0.9f;
 
 // The board's letter pitch for a letter size: 16 -> 20, 22 -> 22, 30 -> 30, else 0.
 float pitchForSize(int sizeOfChar);
@@ -21,8 +27,14 @@ float pitchForSize(int sizeOfChar);
 // never marked (it has no letter before it).
 std::vector<bool> wordStarts(const std::vector<float>& x, float pitch);
 
-// The packed horizontal targets of a row: letters of a word 20 apart, words 40 apart, and
-// the row's middle letter (index letters / 2) at 0, or at 40 when it starts a word.
+// The same from the letters' places in the quote (spaces counted), which the board's
+// field names carry: a letter starts a word when a space stands between it and the letter
+// before it. Only where either place is unknown does the distance rule decide.
+std::vector<bool> wordStarts(const std::vector<std::optional<std::int64_t>>& places,
+                             const std::vector<float>& x, float pitch);
+
+// The packed horizontal targets of a row: letters of a word 20 apart, words 40 apart, the
+// row centred on 0 (its first and last letters equally far from it).
 std::vector<float> packRow(const std::vector<bool>& starts);
 
 // The height a row settles at: 250, 220, 190, ...
@@ -32,19 +44,10 @@ float rowTarget(int row);
 // steps lands on 22 rather than swinging round it.
 float sizeStep(float size);
 
-// One step of a letter sliding towards its target (4 units and the frame time, never
-// past the target).
-float slideStep(float current, float target, float frameTime);
-// A letter this close to its target has arrived.
-bool slideArrived(float current, float target);
-
-// One step of a row moving towards its target height `target`. The row is done once it
-// has reached or passed its target, or lies within 5 under it (where it used to stall).
-struct RowStep {
-  float height;  // the stored height after the step
-  float shown;   // where the row is drawn
-  bool done;
-};
-RowStep rowStep(float height, float target, float frameTime);
+// How far the letters and rows have come `elapsed` seconds after the set-up: 0 during the
+// delay, then easing in and out to 1.
+float gatherProgress(float elapsed);
+// The point `progress` of the way from `from` to `to`.
+float between(float from, float to, float progress);
 
 }  // namespace lq::progress::gather

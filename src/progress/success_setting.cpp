@@ -12,6 +12,7 @@
 #include "platform/text_label.h"
 #include "progress/letter_gather.h"
 #include "progress/pref_keys.h"
+#include "puzzle/field_name.h"
 
 namespace lq::progress {
 
@@ -20,7 +21,6 @@ namespace {
 constexpr float kSizeInterval = 0.1f;
 constexpr float kSlideInterval = 0.005f;
 constexpr float kRowInterval = 0.02f;
-constexpr float kFirstDelay = 1;
 
 bool isLetter(const ScreenObject& o) {
   return o.getComponent<TextField>() || o.getComponentInChildren<TextLabel>();
@@ -74,11 +74,14 @@ void successSetting::beginSetup() {
     if (!sameHeight(pa.y, pb.y)) return pa.y > pb.y;
     return pa.x < pb.x;
   });
-  // The pitch is the board's: a long quote the board shrank to the next size has the pitch
-  // of its letters, not the stored size's. With no size stored the pitch stays 0, so every
-  // letter after a row's first counts as a word start, as the figure has always done.
+  // Words are told apart by the letters' places in the quote, which their names carry; the
+  // pitch (the board's, which a long quote shrunk to a smaller size has) serves only a
+  // letter whose name has lost its place.
   const float laidOut = gather::pitchForSize(static_cast<int>(fontSizeOf(*letters.front())));
-  if (fixedXDistance != 0 && laidOut != 0 && laidOut != fixedXDistance) fixedXDistance = laidOut;
+  if (laidOut != 0) fixedXDistance = laidOut;
+  places_.clear();
+  for (ScreenObject* o : letters) places_[o] = puzzle::positionNumber(o->name());
+  startTime_ = runtime().time();
 
   y = positionIn(*letters.front(), *rowLine).y;
   ScreenObject* row = &rowLine->addChild("row");
@@ -110,9 +113,15 @@ void successSetting::markWordStarts() {
   for (std::size_t k = 0; k < holders.size(); ++k) {
     const std::vector<ScreenObject*> row = rowLetters(k);
     std::vector<float> xs;
+    std::vector<std::optional<std::int64_t>> places;
     xs.reserve(row.size());
-    for (ScreenObject* o : row) xs.push_back(o->rect.x);
-    const std::vector<bool> starts = gather::wordStarts(xs, fixedXDistance);
+    places.reserve(row.size());
+    for (ScreenObject* o : row) {
+      xs.push_back(o->rect.x);
+      const auto known = places_.find(o);
+      places.push_back(known == places_.end() ? puzzle::positionNumber(o->name()) : known->second);
+    }
+    const std::vector<bool> starts = gather::wordStarts(places, xs, fixedXDistance);
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (starts[i]) row[i]->setName("space");
     }
@@ -128,6 +137,7 @@ void successSetting::closerIn() {
   halfCount.clear();
   currentLoc.clear();
   newLoc.clear();
+  startLoc_.clear();
   collectedCount = 0;
   for (std::size_t k = 0; k < holders.size(); ++k) {
     const std::vector<ScreenObject*> row = rowLetters(k);
@@ -141,15 +151,21 @@ void successSetting::closerIn() {
     for (float x : gather::packRow(starts)) newLoc.push_back(x);
     collectedCount += static_cast<std::int32_t>(row.size());
   }
+  startLoc_ = currentLoc;
+  startHeights_ = lineVerNum;
 }
 
 void successSetting::sizeLetters() {
   count = q = cur = 0;
   g = 0;
   lineMultiply = static_cast<std::int32_t>(gather::kFirstRowHeight);
-  invokeRepeating(Call::Size, kFirstDelay, kSizeInterval, [this] { size(); });
-  invokeRepeating(Call::Slide, kFirstDelay, kSlideInterval, [this] { closerInTwo(); });
+  invokeRepeating(Call::Size, gather::kGatherDelay, kSizeInterval, [this] { size(); });
+  invokeRepeating(Call::Slide, gather::kGatherDelay, kSlideInterval, [this] { closerInTwo(); });
   invokeRepeating(Call::Rows, kRowInterval, kRowInterval, [this] { moveRows(); });
+}
+
+float successSetting::progress() const {
+  return gather::gatherProgress(runtime().time() - startTime_);
 }
 
 void successSetting::size() {
@@ -168,63 +184,40 @@ void successSetting::size() {
 }
 
 void successSetting::closerInTwo() {
-  // The step is due every 0.005 s: a frame longer than that takes several.
-  slideDue_ += runtime().deltaTime();
-  const float frameTime = runtime().deltaTime();
-  while (slideDue_ >= kSlideInterval && isInvoking(Call::Slide)) {
-    slideDue_ -= kSlideInterval;
-    slideOnce(frameTime);
-  }
-}
-
-void successSetting::slideOnce(float frameTime) {
-  if (static_cast<std::size_t>(count) >= holders.size() ||
-      static_cast<std::size_t>(cur) >= newLoc.size()) {
-    cancelInvoke(Call::Slide);
-    return;
-  }
-  const std::vector<ScreenObject*> row = rowLetters(static_cast<std::size_t>(count));
-  if (static_cast<std::size_t>(q) >= row.size()) {
-    // A row that lost letters meanwhile: go on with the next.
-    q = 0;
-    ++count;
-    return;
-  }
-  ScreenObject* letter = row[static_cast<std::size_t>(q)];
-  const float target = newLoc[static_cast<std::size_t>(cur)];
-  float& at = currentLoc[static_cast<std::size_t>(cur)];
-  if (!gather::slideArrived(at, target)) {
-    at = gather::slideStep(at, target, frameTime);
-  } else {
-    at = target;
-    ++q;
-    ++cur;
-    if (static_cast<std::size_t>(q) >= row.size()) {
-      q = 0;
-      ++count;
+  // Every letter slides at once, each the same share of its way, so the letters of a row
+  // keep their order and never pass over one another.
+  const float p = progress();
+  std::size_t first = 0;  // the row's first letter in the lists, as counted at the set-up
+  for (count = 0; static_cast<std::size_t>(count) < holders.size(); ++count) {
+    const std::vector<ScreenObject*> row = rowLetters(static_cast<std::size_t>(count));
+    const auto k = static_cast<std::size_t>(count);
+    const std::size_t counted = k < countGameO.size() ? static_cast<std::size_t>(countGameO[k]) : 0;
+    for (q = 0; static_cast<std::size_t>(q) < std::min(row.size(), counted); ++q) {
+      const std::size_t at = first + static_cast<std::size_t>(q);
+      if (at >= newLoc.size()) break;
+      currentLoc[at] = gather::between(startLoc_[at], newLoc[at], p);
+      row[static_cast<std::size_t>(q)]->rect.x = currentLoc[at];
+      row[static_cast<std::size_t>(q)]->rect.y = row.front()->rect.y;
     }
+    first += counted;
   }
-  letter->rect.x = at;
-  letter->rect.y = row.front()->rect.y;
-  if (static_cast<std::size_t>(count) >= holders.size()) cancelInvoke(Call::Slide);
+  cur = static_cast<std::int32_t>(first);
+  if (p >= 1) cancelInvoke(Call::Slide);
 }
 
 void successSetting::moveRows() {
-  if (static_cast<std::size_t>(g) >= holders.size()) {
-    platform().log.info("finished");
-    cancelInvoke(Call::Rows);
-    return;
+  // The rows move together too, so they stay in order and evenly apart on their way.
+  const float p = progress();
+  for (std::size_t k = 0; k < holders.size(); ++k) {
+    lineVerNum[k] = gather::between(startHeights_[k], gather::rowTarget(static_cast<int>(k)), p);
+    holders[k]->rect.x = 50;
+    holders[k]->rect.y = lineVerNum[k];
   }
-  const std::size_t k = static_cast<std::size_t>(g);
-  const gather::RowStep step =
-      gather::rowStep(lineVerNum[k], static_cast<float>(lineMultiply), runtime().deltaTime());
-  lineVerNum[k] = step.height;
-  holders[k]->rect.x = 50;
-  holders[k]->rect.y = step.shown;
-  if (step.done) {
-    ++g;
-    lineMultiply -= static_cast<std::int32_t>(gather::kRowStep);
-  }
+  if (p < 1) return;
+  g = static_cast<std::int32_t>(holders.size());
+  lineMultiply = static_cast<std::int32_t>(gather::rowTarget(g));
+  platform().log.info("finished");
+  cancelInvoke(Call::Rows);
 }
 
 bool successSetting::animating() const {

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/component.h"
@@ -9,10 +11,11 @@ namespace lq::progress {
 
 // The closing figure of a solved quote. beginSetup (the completion screen's event, never
 // the screen's creation) takes the board's letters out of their capsule into one row per
-// line of the quote, marks where words start from the letters' positions, and runs three
-// repeating steps: the letters settle at size 22, slide together row by row, and the rows
-// move one after another to the heights 250, 220, 190, ... in `rowLine`'s space, where
-// horizontal 0 is the rows' centre. Each step stops itself when its work is done.
+// line of the quote, marks where words start from the letters' places in the quote, and
+// runs three repeating steps: the letters settle at size 22, slide together into rows
+// centred on horizontal 0 of `rowLine`, and the rows move to the heights 250, 220, 190,
+// ... in `rowLine`'s space. Letters and rows all move at once, each the same share of its
+// way, and are settled 1.2 s after the set-up; each step stops itself when done.
 class successSetting : public ComponentOf<successSetting> {
  public:
   // Authored: the board's letters are the children of `quoteCapsule` (its first child is
@@ -55,9 +58,13 @@ class successSetting : public ComponentOf<successSetting> {
  private:
   enum class Call { Size, Slide, Rows };
   void markWordStarts();
-  void slideOnce(float frameTime);
+  // How far the slide and the rows have come, from 0 to 1.
+  float progress() const;
   bool setUp_ = false;
-  float slideDue_ = 0;
+  float startTime_ = 0;
+  std::vector<float> startLoc_;      // each letter's horizontal position at the set-up
+  std::vector<float> startHeights_;  // each row's height at the set-up
+  std::unordered_map<const ScreenObject*, std::optional<std::int64_t>> places_;
 };
 
 }  // namespace lq::progress

@@ -222,10 +222,14 @@ void instantiateInputField::destory() {
 }
 
 void instantiateInputField::changeCharSize(int size) {
+  // A display setting: the letters typed so far and those hints have settled stay on the
+  // new layout, as they would after leaving and coming back.
+  const KeptBoard shown = keptBoard();
   destory();
   applyLetterSize(size);
   platform().prefs.setInt(keys::kSizeOfChar, sizeOfChar);
   layout();
+  applyKept(shown);
 }
 
 void instantiateInputField::toggleVisiblityForFieldsUnder(bool show) {

@@ -123,8 +123,9 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   // The player's own letter entry on a field of letter key `key` (the keyboard reports it;
   // hints and undo do not).
   void entryMade(const std::string& key, std::string before, std::string after);
-  // Takes back the last entry (or makes the last undone one again); false if there was
-  // none that the board still shows. Hint letters and a solve are never taken back.
+  // Takes back the last entry or clear (or makes the last undone one again); false if
+  // there was none that the board still shows. Hint letters and a solve are never taken
+  // back.
   bool undoEntry();
   bool redoEntry();
   const EntryHistory& history() const { return history_; }
@@ -159,6 +160,7 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   std::string keptValue();
   void refreshUndoButton();
   bool applyEntry(const LetterEntry& e, bool forward);
+  bool applyStep(const EntryStep& step, bool forward);
 
   ComponentRef<settings::fxButton> fx_;
   LetterSize chosenSize_;

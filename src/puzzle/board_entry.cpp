@@ -2,6 +2,7 @@
 // focus moves and the reset.
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/runtime.h"
@@ -131,13 +132,22 @@ void instantiateInputField::WaitForInputActivation(keyboardStop& field) {
 }
 
 void instantiateInputField::resetPuzzle() {
+  // The letters the clear takes away, one entry per letter, so one undo brings them back.
+  EntryStep cleared;
+  for (keyboardStop* f : liveFields()) {
+    if (!f->editable() || f->text().empty()) continue;
+    const std::string key(letterKey(f->owner().name()));
+    const bool seen = std::any_of(cleared.begin(), cleared.end(),
+                                  [&](const LetterEntry& e) { return e.key == key; });
+    if (!seen) cleared.push_back({key, f->text(), ""});
+  }
   for (keyboardStop* f : liveFields()) {
     if (f->editable()) f->setText("");
   }
   if (keyboard) keyboard->enableAllkey();
   disableAllApparentKeys();
   if (settings::fxButton* cues = fx_.get()) cues->clearPuzzle();
-  history_.clear();  // a cleared board starts again
+  if (undoEntries && !solved_) history_.recordStep(std::move(cleared));
   refreshUndoButton();
 }
 

@@ -205,13 +205,19 @@ bool instantiateInputField::applyEntry(const LetterEntry& e, bool forward) {
   return true;
 }
 
+bool instantiateInputField::applyStep(const EntryStep& step, bool forward) {
+  bool any = false;
+  for (const LetterEntry& e : step) any = applyEntry(e, forward) || any;
+  return any;
+}
+
 bool instantiateInputField::undoEntry() {
   if (!undoEntries || solved_) return false;
   bool done = false;
   while (!done) {
-    const std::optional<LetterEntry> e = history_.undo();
-    if (!e) break;
-    done = applyEntry(*e, false);
+    const std::optional<EntryStep> s = history_.undo();
+    if (!s) break;
+    done = applyStep(*s, false);
   }
   refreshUndoButton();
   return done;
@@ -221,9 +227,9 @@ bool instantiateInputField::redoEntry() {
   if (!undoEntries || solved_) return false;
   bool done = false;
   while (!done) {
-    const std::optional<LetterEntry> e = history_.redo();
-    if (!e) break;
-    done = applyEntry(*e, true);
+    const std::optional<EntryStep> s = history_.redo();
+    if (!s) break;
+    done = applyStep(*s, true);
   }
   refreshUndoButton();
   return done;

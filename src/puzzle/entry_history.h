@@ -15,22 +15,27 @@ struct LetterEntry {
   friend bool operator==(const LetterEntry&, const LetterEntry&) = default;
 };
 
-// The entries made on one board, for undo and redo. A new entry drops what could be
-// redone, as editors do.
+// What one undo takes back: a single entry, or every letter a clear emptied at once.
+using EntryStep = std::vector<LetterEntry>;
+
+// The steps made on one board, for undo and redo. A new step drops what could be redone,
+// as editors do.
 class EntryHistory {
  public:
   void record(LetterEntry e);
-  // The entry to take back, moved to the redo side.
-  std::optional<LetterEntry> undo();
-  // The entry to make again, moved back to the undo side.
-  std::optional<LetterEntry> redo();
+  // Several entries made together, taken back and made again as one.
+  void recordStep(EntryStep step);
+  // The step to take back, moved to the redo side.
+  std::optional<EntryStep> undo();
+  // The step to make again, moved back to the undo side.
+  std::optional<EntryStep> redo();
   void clear();
   bool canUndo() const { return !done_.empty(); }
   bool canRedo() const { return !undone_.empty(); }
 
  private:
-  std::vector<LetterEntry> done_;
-  std::vector<LetterEntry> undone_;
+  std::vector<EntryStep> done_;
+  std::vector<EntryStep> undone_;
 };
 
 }  // namespace lq::puzzle

@@ -107,15 +107,24 @@ Sequence boardHints::doCaratoine(FieldRef field) {
   instantiateInputField* b = board_.get();
   keyboardStop* f = field.get();
   if (!b || !f) co_return;
-  const char32_t correct = correctCharacter(f->owner().name());
+  const std::string name = f->owner().name();
+  const char32_t correct = correctCharacter(name);
   b->isHintOn = !b->isHintOn;  // the passing letters are not locked
   for (char32_t letter : rollLetters(correct)) {
     f->setText(utf8::encode(letter));
     co_await waitSeconds(transitionTime);
-    // The field may have gone meanwhile (a new letter size lays the board out again).
     b = board_.get();
+    if (!b) co_return;
+    // A new letter size lays the board out again: the roll goes on in the new field of
+    // its place, so the hint paid for is given.
     f = field.get();
-    if (!b || !f) co_return;
+    if (!f) {
+      for (keyboardStop* live : b->liveFields()) {
+        if (live->editable() && live->owner().name() == name) f = live;
+      }
+      if (!f) co_return;
+      field.reset(f);
+    }
   }
   b->isHintOn = !b->isHintOn;
   const std::string settled = utf8::encode(correct);

@@ -19,6 +19,8 @@ class keyboardHandler;
 
 inline constexpr const char* kBuiltInWordQuote =
     "In Him, hope is never dead. In Him, love is never lost.";
+// The built-in quote is the game's own line, and its author line says so.
+inline constexpr const char* kBuiltInWordSource = "Lumenquill";
 
 // The small quote and the large word.
 class instantiateInputLevel2 : public ComponentOf<instantiateInputLevel2> {

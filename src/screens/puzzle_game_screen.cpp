@@ -110,15 +110,29 @@ class GatherWhenShown : public ComponentOf<GatherWhenShown> {
   static constexpr float kFigureWidth = 400;
 
   void update(float) override {
-    setEnabled(false);
-    if (!figure || !board) return;
+    if (started_) {
+      // The author line comes once the rows stand still, so no row passes over it.
+      if (figure && !figure->animating()) {
+        if (author) author->owner().setShown(true);
+        setEnabled(false);
+      }
+      return;
+    }
+    started_ = true;
+    if (!figure || !board) {
+      setEnabled(false);
+      return;
+    }
     // Clue letters are not the quote's letters.
     for (auto& f : board->fieldsUnder) {
       if (auto* clue = f.get()) clue->owner().setShown(false);
     }
     figure->beginSetup();
     const std::size_t rows = figure->holders.size();
-    if (rows == 0) return;
+    if (rows == 0) {
+      setEnabled(false);
+      return;
+    }
     if (quoteText) quoteText->owner().setShown(false);
     namespace gather = progress::gather;
     constexpr float kAuthorGap = 36;
@@ -137,9 +151,11 @@ class GatherWhenShown : public ComponentOf<GatherWhenShown> {
     if (author) {
       author->text = board->source ? board->source->text : board->sourceString;
       author->owner().rect.y = line.rect.y + (lastRow - kAuthorGap) * scale;
-      author->owner().setShown(true);
     }
   }
+
+ private:
+  bool started_ = false;
 };
 
 // The completed panel becomes a dimmer over the board with a card on it, the reward, the
@@ -150,12 +166,17 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   panel.getComponent<Image>()->sprite = std::string(sprite::kShade);
   ScreenObject& card = kit::panel(panel, "CompletedCard", {0, 60, 430, 460}, p);
   kit::label(card, "CompletedTitle", {0, 180, 400, 44}, "Restored", 30, p.ink, true);
-  ScreenObject& glow = card.addChild("Celebration");
-  glow.rect = {0, 236, 10, 10};
-  auto& sparks = glow.addComponent<ParticleEmitter>();
-  sparks.startColor = p.accent;
-  sparks.playOnCreate = true;
-  sparks.rate = 18;
+  // Sparks rise on either side of the title and fade before the card's top edge, so they
+  // read as the card's own celebration.
+  for (const float side : {-1.0f, 1.0f}) {
+    ScreenObject& glow = card.addChild(side < 0 ? "CelebrationLeft" : "CelebrationRight");
+    glow.rect = {128 * side, 166, 10, 10};
+    auto& sparks = glow.addComponent<ParticleEmitter>();
+    sparks.startColor = p.accent;
+    sparks.playOnCreate = true;
+    sparks.rate = 10;
+    sparks.speed = 40;
+  }
   ScreenObject* reward = panel.find(pn::kHintReward);
   reward->setParent(card);
   reward->rect = {0, 136, 300, 40};

@@ -51,12 +51,16 @@ void buildReadingScreen(ScreenObject& root) {
   };
   content.addComponent<FitText>().label = &text;
 
-  // Bands over the page's ends, so scrolled text passes under the controls.
+  // Bands over the page's ends, so scrolled text passes under the controls. They reach
+  // well past the canvas's edges: an edge drawn on the last row of pixels is blended with
+  // what lies under it, and a tall window or browser shows more than the canvas.
+  constexpr float kOverhang = 60;
+  const float bandHeight = kCanvasHeight / 2 - kPageTop + kOverhang;
   ScreenObject& head = root.addChild("HeaderBand");
-  head.rect = {0, 385, kCanvasWidth, 84};
+  head.rect = {0, kPageTop + bandHeight / 2, kCanvasWidth + 2 * kOverhang, bandHeight};
   head.addComponent<Image>(std::string(sprite::kBackdrop), p.background);
   ScreenObject& foot = root.addChild("FooterBand");
-  foot.rect = {0, -385, kCanvasWidth, 84};
+  foot.rect = {0, kPageBottom - bandHeight / 2, kCanvasWidth + 2 * kOverhang, bandHeight};
   foot.addComponent<Image>(std::string(sprite::kBackdrop), p.background);
   kit::topBar(root, p, "Reading", std::string(names::kHub));
 

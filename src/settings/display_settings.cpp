@@ -1,5 +1,7 @@
 #include "settings/display_settings.h"
 
+#include <utility>
+
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "progress/pref_keys.h"
@@ -44,9 +46,33 @@ void paint(Button* b, Color c) {
 
 void showFontButton::onCreate() {
   sizeOfChar = platform().prefs.getInt(keys::kSizeOfChar, 22);
-  Button* chosen = sizeOfChar == 16 ? smallButton : sizeOfChar == 22 ? mediumButton : largeButton;
+  Button* chosen = buttonFor(sizeOfChar);
   for (Button* b : {smallButton, mediumButton, largeButton})
     paint(b, b == chosen ? active : defaul);
+  // After each press (the board has stored the size by then) the mark follows the size.
+  for (Button* b : {smallButton, mediumButton, largeButton}) {
+    if (b)
+      b->onClick.add(lifetime(),
+                     [this] { markSize(platform().prefs.getInt(keys::kSizeOfChar, 22)); });
+  }
+}
+
+Button* showFontButton::buttonFor(std::int32_t size) const {
+  return size == 16 ? smallButton : size == 22 ? mediumButton : largeButton;
+}
+
+void showFontButton::markSize(std::int32_t size) {
+  Button* was = buttonFor(sizeOfChar);
+  Button* now = buttonFor(size);
+  sizeOfChar = size;
+  if (was == now || !was || !now) return;
+  // The two buttons trade colours, so the marks keep whatever mode the screen shows.
+  auto* wasImage = was->owner().getComponent<Image>();
+  auto* nowImage = now->owner().getComponent<Image>();
+  if (wasImage && nowImage) std::swap(wasImage->color, nowImage->color);
+  auto* wasLabel = was->owner().getComponentInChildren<TextLabel>();
+  auto* nowLabel = now->owner().getComponentInChildren<TextLabel>();
+  if (wasLabel && nowLabel) std::swap(wasLabel->color, nowLabel->color);
 }
 
 std::optional<float> smallestFontHeight(float w, const contentIsaPlan& p) {

@@ -27,7 +27,7 @@ class BGtoggle : public ComponentOf<BGtoggle> {
 };
 
 // The three letter-size buttons: the stored size's button in `active`, the others in
-// `defaul`, set when the screen is created.
+// `defaul`, set when the screen is created and again after each of their presses.
 class showFontButton : public ComponentOf<showFontButton> {
  public:
   Button* smallButton = nullptr;
@@ -38,6 +38,11 @@ class showFontButton : public ComponentOf<showFontButton> {
   std::int32_t sizeOfChar = 22;
 
   void onCreate() override;
+  // Marks the button of `size` (16, 22, anything else: the large one) as chosen.
+  void markSize(std::int32_t size);
+
+ private:
+  Button* buttonFor(std::int32_t size) const;
 };
 
 // A reading page's three text sizes; each also sets the height of the scrolling content

@@ -190,14 +190,26 @@ TEST_F(LetterHint, TheRightLetterTypedDuringTheRollStillLocks) {
   EXPECT_FALSE(keyboard().isKeyEnabled(U'D'));
 }
 
-TEST_F(LetterHint, ANewLetterSizeDuringTheRollEndsIt) {
-  openDoGood(100);
+// The board laid out again at a new letter size mid-roll: the roll goes on in the new
+// fields and the hint paid for is given; a later size keeps the letter it settled.
+TEST_F(LetterHint, ANewLetterSizeDuringTheRollLetsItFinishAndKeepsItsLetter) {
+  // D and O hidden; the roll starts at D.
+  openWithHints(level("DO GOOD", 2), {0, 1, 0}, 100);
+  ASSERT_EQ(board().hiddenText.letters(), "DO");
   letterHint();
   ASSERT_TRUE(game->tap(names::kSize30));
   game->stepSeconds(4 * kStep);
-  EXPECT_EQ(texts(), (Strings{"", "O", "G", "O", "O", ""}));
-  EXPECT_TRUE(boardField("*D0").editable());
+  EXPECT_EQ(texts(), (Strings{"D", "", "G", "", "", "D"}));
+  EXPECT_FALSE(boardField("*D0").editable());
+  EXPECT_FALSE(boardField("*D6").editable());
   EXPECT_FALSE(board().isHintOn);
+  EXPECT_FALSE(keyboard().isKeyEnabled(U'D'));
+  EXPECT_EQ(coins(), 70);
+
+  ASSERT_TRUE(game->tap(names::kSize16));
+  EXPECT_EQ(texts(), (Strings{"D", "", "G", "", "", "D"}));
+  EXPECT_FALSE(boardField("*D0").editable());
+  EXPECT_FALSE(keyboard().isKeyEnabled(U'D'));
 }
 
 TEST_F(LetterHint, ResetKeepsLockedFieldsAndTheQuoteStaysSolvable) {

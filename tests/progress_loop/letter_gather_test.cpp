@@ -20,7 +20,45 @@ TEST(LetterGather, WordStartsAreLettersOffThePitch) {
   EXPECT_TRUE(wordStarts({}, 22).empty());
 }
 
-TEST(LetterGather, PackedRowsKeepEveryGapOnBothSidesOfTheMiddle) {
+TEST(LetterGather, WordStartsComeFromTheLettersPlacesInTheQuote) {
+  using Places = std::vector<std::optional<std::int64_t>>;
+  const struct {
+    const char* what;
+    Places places;
+    std::vector<float> x;
+    float pitch;
+    std::vector<bool> starts;
+  } cases[] = {
+      // "IN THE": a space stands between N (1) and T (3), whatever the spacing or pitch.
+      {"a space between",
+       {0, 1, 3, 4, 5},
+       {0, 22, 66, 88, 110},
+       22,
+       {false, false, true, false, false}},
+      {"no stored size",
+       {0, 1, 3, 4, 5},
+       {0, 22, 66, 88, 110},
+       0,
+       {false, false, true, false, false}},
+      {"shrunk board", {0, 1, 3}, {0, 15, 45}, 22, {false, false, true}},
+      // Punctuation is a letter of its word: "GOD, AND" is two words.
+      {"punctuation",
+       {0, 1, 2, 3, 5},
+       {0, 22, 44, 66, 120},
+       22,
+       {false, false, false, false, true}},
+      // A hyphen mark ends a row with the place of the letter it moved on.
+      {"a hyphen mark", {7, 8, 9}, {0, 22, 37}, 22, {false, false, false}},
+      {"a place unknown: the pitch decides",
+       {0, std::nullopt, 5},
+       {0, 22, 66},
+       22,
+       {false, false, true}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(wordStarts(c.places, c.x, c.pitch), c.starts) << c.what;
+}
+
+TEST(LetterGather, PackedRowsAreCentredWithEveryWordGap) {
   const struct {
     const char* what;
     std::vector<bool> starts;
@@ -28,15 +66,12 @@ TEST(LetterGather, PackedRowsKeepEveryGapOnBothSidesOfTheMiddle) {
   } cases[] = {
       {"one letter", {false}, {0}},
       {"one word", {false, false, false, false, false}, {-40, -20, 0, 20, 40}},
-      {"word start right of the middle", {false, false, false, true}, {-40, -20, 0, 40}},
-      {"the middle starts a word", {false, false, true, false}, {-20, 0, 40, 60}},
-      // A word start left of the middle keeps its 40 like any other.
-      {"word start left of the middle",
-       {false, true, false, false, false, false},
-       {-80, -40, -20, 0, 20, 40}},
-      {"two word starts on the left",
-       {false, true, true, false, false, false, false},
-       {-100, -60, -20, 0, 20, 40, 60}},
+      {"two letters", {false, false}, {-10, 10}},
+      {"a word start", {false, false, false, true}, {-40, -20, 0, 40}},
+      {"two words of one letter", {false, true}, {-20, 20}},
+      {"word starts on either side",
+       {false, true, false, false, false, true},
+       {-70, -30, -10, 10, 30, 70}},
   };
   for (const auto& c : cases) EXPECT_EQ(packRow(c.starts), c.target) << c.what;
 }
@@ -47,33 +82,20 @@ TEST(LetterGather, TheSizeSettlesAt22FromEitherSide) {
   for (auto [from, to] : cases) EXPECT_EQ(sizeStep(from), to) << from;
 }
 
-TEST(LetterGather, SlidingStepsNeverPassTheTarget) {
-  EXPECT_FLOAT_EQ(slideStep(0, 40, 0.016f), 4.016f);
-  EXPECT_FLOAT_EQ(slideStep(40, 0, 0.016f), 35.984f);
-  EXPECT_FLOAT_EQ(slideStep(38, 40, 0.5f), 40);
-  EXPECT_FLOAT_EQ(slideStep(37, 40, 0.016f), 40);  // within 4: snaps
-  EXPECT_TRUE(slideArrived(37, 40));
-  EXPECT_FALSE(slideArrived(36, 40));
-}
-
-TEST(LetterGather, RowsReachTheirTargetFromAboveBelowAndInsideTheOldStallWindow) {
-  const struct {
-    const char* what;
-    float height, target;
-    RowStep step;
-  } cases[] = {
-      {"far above", 300, 250, {295 - 0.048f, 300 - 0.048f, false}},
-      {"just above", 253, 250, {250, 250, true}},
-      {"far below", 100, 250, {105.048f, 100.048f, false}},
-      {"inside the window under the target", 247, 250, {250, 250, true}},
-      {"on the target", 250, 250, {250, 250, true}},
-  };
-  for (const auto& c : cases) {
-    const RowStep s = rowStep(c.height, c.target, 0.016f);
-    EXPECT_NEAR(s.height, c.step.height, 1e-3) << c.what;
-    EXPECT_NEAR(s.shown, c.step.shown, 1e-3) << c.what;
-    EXPECT_EQ(s.done, c.step.done) << c.what;
+TEST(LetterGather, LettersAndRowsMoveAfterTheDelayAndArriveTogether) {
+  EXPECT_EQ(gatherProgress(0), 0);
+  EXPECT_EQ(gatherProgress(kGatherDelay), 0);
+  EXPECT_FLOAT_EQ(gatherProgress(kGatherDelay + kGatherSeconds / 2), 0.5f);
+  EXPECT_EQ(gatherProgress(kGatherDelay + kGatherSeconds), 1);
+  EXPECT_EQ(gatherProgress(60), 1);
+  float last = 0;
+  for (float t = 0; t < 2; t += 0.01f) {
+    EXPECT_GE(gatherProgress(t), last) << t;
+    last = gatherProgress(t);
   }
+  EXPECT_EQ(between(300, 250, 0), 300);
+  EXPECT_EQ(between(300, 250, 0.5f), 275);
+  EXPECT_EQ(between(300, 250, 1), 250);
   EXPECT_EQ(rowTarget(0), 250);
   EXPECT_EQ(rowTarget(2), 190);
 }

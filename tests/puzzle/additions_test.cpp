@@ -156,8 +156,9 @@ TEST_F(Additions, KeptOffTheBoardIsNeitherStoredNorRead) {
   EXPECT_EQ(store.getText(keys::kMindBoard), encodeKeptBoard({5, quoteCheck(U"AB"), {0, 1}, "A."}));
 }
 
-// Steps: a letter types into the focused field, '<' is Backspace, 'u' Ctrl+Z, 'r'
-// Ctrl+Shift+Z. The board "AB A" has every letter hidden; focus starts on *A0.
+// Steps: a letter types into the focused field, '<' is Backspace, 'c' the Clear button,
+// 'u' Ctrl+Z, 'r' Ctrl+Shift+Z. The board "AB A" has every letter hidden; focus starts on
+// *A0. A clear is one step: one undo brings back every letter it took.
 TEST_F(Additions, UndoAndRedoFollowTheEntries) {
   struct Case {
     const char* steps;
@@ -167,6 +168,9 @@ TEST_F(Additions, UndoAndRedoFollowTheEntries) {
       {"Xu", {"", "", ""}},      {"XYuu", {"", "", ""}},     {"XYu", {"X", "", "X"}},
       {"XYuur", {"X", "", "X"}}, {"XYuurr", {"Y", "", "Y"}}, {"X<u", {"X", "", "X"}},
       {"uuu", {"", "", ""}},     {"XuZr", {"Z", "", "Z"}},  // a new entry drops the undone one
+      {"Xc", {"", "", ""}},      {"Xcu", {"X", "", "X"}},    {"XYcu", {"Y", "", "Y"}},
+      {"XYcur", {"", "", ""}},   {"XYcuu", {"X", "", "X"}},  {"cu", {"", "", ""}},
+      {"XYcZu", {"", "", ""}},   {"XYcZuu", {"Y", "", "Y"}},
   };
   for (const Case& c : cases) {
     store = MemoryPrefs{};
@@ -179,12 +183,28 @@ TEST_F(Additions, UndoAndRedoFollowTheEntries) {
         key(KeyEvent::Key::Redo);
       } else if (*s == '<') {
         backspace();
+      } else if (*s == 'c') {
+        ASSERT_TRUE(game->tap(names::kReset));
       } else {
         press(*s);
       }
     }
     EXPECT_EQ(texts(), c.shown) << c.steps;
   }
+}
+
+TEST_F(Additions, OneUndoBringsBackEveryLetterAClearTook) {
+  open(level("AB A", 99));
+  tapField("*A0");
+  press('X');  // focus moves on to B
+  press('Y');
+  ASSERT_EQ(texts(), (Strings{"X", "Y", "X"}));
+  ASSERT_TRUE(game->tap(names::kReset));
+  ASSERT_EQ(texts(), (Strings{"", "", ""}));
+  key(KeyEvent::Key::Undo);
+  EXPECT_EQ(texts(), (Strings{"X", "Y", "X"}));
+  key(KeyEvent::Key::Redo);
+  EXPECT_EQ(texts(), (Strings{"", "", ""}));
 }
 
 TEST_F(Additions, UndoNeverTakesBackAHintLetterOrASolve) {

@@ -199,7 +199,7 @@ TEST_F(BoardScreen, OddStoredLetterSizeIsHeldToARealSize) {
   EXPECT_EQ(game->log().errors().size(), 1u);
 }
 
-TEST_F(BoardScreen, SizeButtonRelaysTheSameLettersEmptyAndKeepsCoins) {
+TEST_F(BoardScreen, SizeButtonRelaysTheSameLettersAndKeepsWhatWasTypedAndTheCoins) {
   store.setInt(keys::kCoins, 40);
   PuzzleScreenLook narrow;
   narrow.canvasWidth = 140;  // three letters a row at size 22: hyphens appear
@@ -215,7 +215,7 @@ TEST_F(BoardScreen, SizeButtonRelaysTheSameLettersEmptyAndKeepsCoins) {
   ASSERT_TRUE(game->tap(names::kSize16));
   EXPECT_EQ(store.getInt(keys::kSizeOfChar), 16);
   EXPECT_EQ(fieldNames(), namesBefore);
-  EXPECT_EQ(texts(), (Strings{"", "", "C", "D", "E", "F", "G"}));
+  EXPECT_EQ(texts(), (Strings{"A", "", "C", "D", "E", "F", "G"}));
   EXPECT_TRUE(field("*A0").editable());
   EXPECT_TRUE(keyboard().isKeyEnabled(U'B'));
   EXPECT_FALSE(keyboard().isKeyEnabled(U'C'));  // restrictions applied again

@@ -31,7 +31,7 @@ TEST(EntryHistory, UndoAndRedoSequences) {
         continue;
       }
       const auto e = *s == 'u' ? h.undo() : h.redo();
-      answers += e ? e->after : "-";
+      answers += e ? e->front().after : "-";
     }
     EXPECT_EQ(answers, c.answers) << c.steps;
   }
@@ -40,6 +40,20 @@ TEST(EntryHistory, UndoAndRedoSequences) {
 TEST(EntryHistory, AnEntryThatChangesNothingIsNotKept) {
   EntryHistory h;
   h.record({"*A", "B", "B"});
+  EXPECT_FALSE(h.canUndo());
+  h.recordStep({{"*A", "", ""}, {"*B", "C", "C"}});
+  EXPECT_FALSE(h.canUndo());
+}
+
+TEST(EntryHistory, AStepOfSeveralEntriesIsTakenBackAndMadeAgainAsOne) {
+  EntryHistory h;
+  h.record({"*A", "", "X"});
+  h.recordStep({{"*A", "X", ""}, {"*B", "B", "B"}, {"*C", "Y", ""}});
+  const EntryStep cleared{{"*A", "X", ""}, {"*C", "Y", ""}};
+  EXPECT_EQ(h.undo(), cleared);
+  EXPECT_EQ(h.redo(), cleared);
+  EXPECT_EQ(h.undo(), cleared);
+  EXPECT_EQ(h.undo(), (EntryStep{{"*A", "", "X"}}));
   EXPECT_FALSE(h.canUndo());
 }
 

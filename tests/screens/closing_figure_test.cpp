@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "platform/draw_builder.h"
 #include "platform/text_field.h"
 #include "progress/pref_keys.h"
 #include "progress/success_setting.h"
@@ -50,6 +52,48 @@ class ClosingFigureTest : public GameScreensTest {
       }
     }
     return text;
+  }
+  // What is wrong with the figure as drawn: letters on each other, or (once settled)
+  // outside the card.
+  std::string figureFaults(bool settled = true) {
+    struct Box {
+      float left, bottom, right, top;
+    };
+    const auto boxOf = [](const ScreenObject& o, float w, float h) {
+      const ScreenObject::Placement p = o.placement();
+      const float hw = w * p.scale / 2, hh = h * p.scale / 2;
+      return Box{p.centre.x - hw, p.centre.y - hh, p.centre.x + hw, p.centre.y + hh};
+    };
+    std::vector<Box> letters;
+    for (std::size_t k = 0; k < figure().holders.size(); ++k) {
+      for (const ScreenObject* o : figure().rowLetters(k)) {
+        // A capital's ink, as a share of the font size (the two widest ones run over).
+        const float size = o->getComponent<TextField>()->fontSize;
+        letters.push_back(boxOf(*o, size * 0.72f, size * 0.73f));
+      }
+    }
+    std::string faults;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      for (std::size_t j = i + 1; j < letters.size(); ++j) {
+        const Box& a = letters[i];
+        const Box& b = letters[j];
+        if (a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top) {
+          return "letters " + std::to_string(i) + " and " + std::to_string(j) + " overlap; ";
+        }
+      }
+    }
+    if (settled) {
+      const ScreenObject& cardObject = game->get("CompletedCard");
+      const Box card = boxOf(cardObject, cardObject.rect.width, cardObject.rect.height);
+      for (const Box& l : letters) {
+        if (l.left < card.left || l.right > card.right || l.bottom < card.bottom ||
+            l.top > card.top) {
+          faults += "a letter outside the card; ";
+          break;
+        }
+      }
+    }
+    return faults;
   }
 };
 
@@ -97,8 +141,8 @@ TEST_F(ClosingFigureTest, LettersEndPackedInStackedRowsForEveryKindOfQuote) {
       EXPECT_FLOAT_EQ(f.holders[k]->rect.y, 250 - 30 * static_cast<float>(k)) << "row " << k;
       const auto row = f.rowLetters(k);
       ASSERT_FALSE(row.empty());
-      const ScreenObject& middle = *row[row.size() / 2];
-      EXPECT_FLOAT_EQ(middle.rect.x, middle.name() == "space" ? 40 : 0) << "row " << k;
+      // Centred: the row's first and last letters equally far from the middle.
+      EXPECT_NEAR(row.front()->rect.x + row.back()->rect.x, 0, 1e-3) << "row " << k;
       for (std::size_t i = 1; i < row.size(); ++i) {
         const float gap = row[i]->rect.x - row[i - 1]->rect.x;
         EXPECT_TRUE(gap == 20 || gap == 40) << "row " << k << " letter " << i << " gap " << gap;
@@ -116,18 +160,93 @@ TEST_F(ClosingFigureTest, LettersEndPackedInStackedRowsForEveryKindOfQuote) {
   }
 }
 
-TEST_F(ClosingFigureTest, WithNoSizeStoredEveryLetterAfterARowsFirstStartsAWord) {
-  // No stored size gives the figure no pitch to tell words apart by.
-  play("Be still, and know that I am God", 0);
-  ASSERT_TRUE(settle());
-  auto& f = figure();
-  ASSERT_FALSE(f.holders.empty());
-  for (std::size_t k = 0; k < f.holders.size(); ++k) {
-    const auto row = f.rowLetters(k);
-    for (std::size_t i = row.size() / 2 + 1; i < row.size(); ++i)
-      EXPECT_FLOAT_EQ(row[i]->rect.x - row[i - 1]->rect.x, 40) << "row " << k << " letter " << i;
+// Every shipped quote, with no size stored (a player who never pressed a size button) and
+// with the largest size stored, where long quotes are laid out smaller: the settled figure reads
+// back as the quote's words in order, its letters overlap nowhere and stand inside the card, and it
+// is still within 1.5 s.
+TEST_F(ClosingFigureTest, EveryShippedQuoteSettlesIntoItsWordsWithAndWithoutAStoredSize) {
+  ASSERT_GT(shipped().levelCount(), 0u);
+  start(names::kHub);
+  game->frameTime = 0.1f;  // the motion follows time, not frames: coarse frames suffice
+  int failures = 0;
+  for (int stored : {0, 30}) {
+    for (const content::Chapter& chapter : shipped().chapters) {
+      for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+        const std::string& quote = chapter.levels[i].quote;
+        store = MemoryPrefs{};
+        if (stored) store.setInt(keys::kSizeOfChar, stored);
+        openQuote(quote, 1);
+        solveByKeys();
+        std::string faults;
+        if (!game->find(pn::kCompletedPanel)->shownInHierarchy()) faults += "not solved; ";
+        game->stepSeconds(1.5f);
+        if (figure().animating()) faults += "still moving after 1.5 s; ";
+        if (readBack() != upperWords(quote)) faults += "reads \"" + readBack() + "\"; ";
+        faults += figureFaults();
+        if (faults.empty()) continue;
+        if (++failures <= 10)
+          ADD_FAILURE() << chapter.theme << " " << i + 1 << " with size " << stored
+                        << " stored: " << faults;
+      }
+    }
   }
-  EXPECT_EQ(game->log().count("finished"), 1u);
+  EXPECT_EQ(failures, 0);
+}
+
+// On their way the letters slide and the rows move together: at no frame do two letters
+// of the figure lie on each other.
+TEST_F(ClosingFigureTest, NoLettersLieOnEachOtherOnTheWay) {
+  const struct {
+    const char* what;
+    std::string quote;
+    int storedSize;
+  } cases[] = {
+      {"the longest shipped quote, no size stored", longestShipped(), 0},
+      {"the longest shipped quote at 30", longestShipped(), 30},
+      {"a short quote growing from 16", "In the beginning God created the heaven and the earth.",
+       16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    play(c.quote, c.storedSize);
+    ASSERT_TRUE(game->find(pn::kCompletedPanel)->shownInHierarchy());
+    int frames = 0;
+    for (; frames < 600 && figure().animating(); ++frames) {
+      game->step();
+      const std::string faults = figureFaults(false);
+      ASSERT_EQ(faults, "") << "frame " << frames;
+    }
+    EXPECT_FALSE(figure().animating());
+  }
+}
+
+// The celebration on the completed panel: its sparks stay on the card, so they read as part
+// of it rather than as a smudge over the dimmed controls above.
+TEST_F(ClosingFigureTest, TheCelebrationsSparksStayOnTheCard) {
+  play("Be still, and know that I am God", 22);
+  const ScreenObject& card = game->get("CompletedCard");
+  const ScreenObject::Placement at = card.placement();
+  const float left = kCanvasWidth / 2 + at.centre.x - card.rect.width * at.scale / 2;
+  const float top = kCanvasHeight / 2 - at.centre.y - card.rect.height * at.scale / 2;
+  const float right = left + card.rect.width * at.scale;
+  const float bottom = top + card.rect.height * at.scale;
+  std::size_t sparks = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    game->step();
+    DrawList list;
+    buildDrawList(game->get(pn::kCompletedPanel), theme, list);
+    for (const DrawItem& item : list.items) {
+      const auto* dot = std::get_if<RingDraw>(&item);
+      if (!dot || dot->innerRadius != 0) continue;
+      ++sparks;
+      const float r = dot->outerRadius;
+      ASSERT_TRUE(dot->centreX - r >= left && dot->centreX + r <= right &&
+                  dot->centreY - r >= top && dot->centreY + r <= bottom)
+          << "a spark at " << dot->centreX << "," << dot->centreY << " off the card, frame "
+          << frame;
+    }
+  }
+  EXPECT_GT(sparks, 0u);
 }
 
 TEST_F(ClosingFigureTest, NothingMovesBeforeTheSolveAndNothingRunsAfterTheScreenGoes) {

@@ -44,6 +44,16 @@ TEST_F(PlayModesTest, WordByWordFromTheHubThenAnotherQuoteOfTheChapters) {
   auto* board = game->find<puzzle::instantiateInputLevel2>("WordBoard");
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->quote, "IN HIM, HOPE IS NEVER DEAD. IN HIM, LOVE IS NEVER LOST.");
+  // The built-in quote has its author line, drawn under the quote.
+  const auto authorDrawn = [&] {
+    const std::string author = game->find<TextLabel>("WordSource")->text;
+    if (author.empty()) return false;
+    for (const DrawItem& item : game->drawList().items)
+      if (const auto* t = std::get_if<TextDraw>(&item); t && t->plain() == author) return true;
+    return false;
+  };
+  EXPECT_EQ(game->find<TextLabel>("WordSource")->text, puzzle::kBuiltInWordSource);
+  EXPECT_TRUE(authorDrawn());
   EXPECT_FALSE(game->get(names::kWordDone).shownInHierarchy());
   for (int hints = 0; hints < 100 && !board->finished(); ++hints) ASSERT_TRUE(tapNamed("WordHint"));
   ASSERT_TRUE(board->finished());
@@ -55,7 +65,8 @@ TEST_F(PlayModesTest, WordByWordFromTheHubThenAnotherQuoteOfTheChapters) {
   board = game->find<puzzle::instantiateInputLevel2>("WordBoard");
   ASSERT_NE(board, nullptr);
   EXPECT_NE(board->quote, "IN HIM, HOPE IS NEVER DEAD. IN HIM, LOVE IS NEVER LOST.");
-  EXPECT_FALSE(game->find<TextLabel>("WordSource")->text.empty());
+  EXPECT_NE(game->find<TextLabel>("WordSource")->text, puzzle::kBuiltInWordSource);
+  EXPECT_TRUE(authorDrawn());
   // Typed by the hardware keyboard, a letter at a time, into the field with focus.
   for (int typed = 0; typed < 400 && !board->finished(); ++typed) {
     TextField* f = rt().focus().selected();

@@ -4,6 +4,8 @@
 
 #include "backends/sdl/font_locator.h"
 #include "backends/sdl/once_log.h"
+#include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_window.h"
 #include "backends/sdl/text_renderer.h"
 #include "platform/scroll_view.h"
 #include "screens/game_screens_fixture.h"
@@ -79,6 +81,47 @@ TEST_F(ReadingPageTest, DraggedToTheEndEverySizeShowsTheLastLineBetweenTheBands)
     // Back to the top for the next size.
     for (int i = 0; i < 12; ++i) game->drag({0, 250}, {0, -250}, 4);
     EXPECT_EQ(game->find<ScrollView>("Page")->offset(), 0) << what;
+  }
+}
+
+// Drawn as the window draws it, at every text size and all along the page: the strips
+// between the bands' controls and the canvas's edges (above the title, below the size
+// buttons) show the band alone, never a line of the page scrolled under it.
+TEST_F(ReadingPageTest, NoTextShowsAroundTheBandsWhileThePageScrolls) {
+  const auto paint = [&](const DrawList& list) {
+    auto canvas = sdl::SoftwareCanvas::create({480, 854}, fontLog);
+    EXPECT_NE(canvas, nullptr);
+    if (!canvas) return sdl::PixelImage{};
+    sdl::SdlRenderer painter(canvas->renderer(), fontLog, fonts);
+    painter.draw(list);
+    return painter.readPixels().value_or(sdl::PixelImage{});
+  };
+  // The band's colour, and the frame's own ground where no shape reaches.
+  DrawList ground;
+  ground.clearColor = game->drawList().clearColor;
+  const sdl::Rgba clear = paint(ground).at(0, 0);
+  const auto stray = [&](const sdl::PixelImage& image) {
+    const sdl::Rgba band = image.at(2, static_cast<int>(kCanvasHeight) - 4);
+    int count = 0;
+    const auto look = [&](int top, int bottom) {
+      for (int y = top; y < bottom; ++y)
+        for (int x = 10; x < image.width - 10; ++x)
+          if (!(image.at(x, y) == band) && !(image.at(x, y) == clear)) ++count;
+    };
+    look(0, 12);                                 // above the title and its buttons
+    look(840, static_cast<int>(kCanvasHeight));  // below the size buttons
+    return count;
+  };
+  for (const char* size : {"SmallText", "MediumText", "LargeText"}) {
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(tapNamed(size));
+    for (int i = 0; i < 14; ++i) {
+      game->drag({0, -150}, {0, 150}, 3);
+      const sdl::PixelImage pixels = paint(game->drawList());
+      ASSERT_EQ(pixels.width, 480);
+      ASSERT_EQ(stray(pixels), 0) << "after " << i + 1 << " drags";
+    }
+    for (int i = 0; i < 14; ++i) game->drag({0, 250}, {0, -250}, 4);
   }
 }
 

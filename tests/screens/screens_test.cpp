@@ -191,6 +191,30 @@ TEST_F(GameScreensTest, AFirstLevelIsPlayedFromTheHubAndTheChapterShowsIt) {
   EXPECT_TRUE(game->find(names::kReadPanel)->shownInHierarchy());
 }
 
+// A new player's road to the first level: on the frame the puzzle screen first shows, the
+// quote stands in its room, the hint count is written and the controls that cannot be used
+// look so; nothing moves into place afterwards.
+TEST_F(GameScreensTest, TheFirstLevelEverOpenedIsDrawnInPlaceFromItsFirstFrame) {
+  start(names::kHub);
+  ASSERT_TRUE(tapNamed("DawnStart"));
+  waitForScreen(names::kDawnPath);
+  ASSERT_TRUE(tapNamed("UnlockBeginButton"));
+  game->stepSeconds(1.5f);
+  ASSERT_TRUE(tapNamed("CongratsScreenClose"));
+  ASSERT_TRUE(tapNamed("OpenBeginButton"));
+  waitForScreen(names::chapterScreen("begin"));
+  ASSERT_TRUE(tapNamed(names::levelButton(1)));
+  for (int i = 0; i < 600 && rt().currentScreen() != names::kPuzzle; ++i) game->step();
+  ASSERT_EQ(rt().currentScreen(), names::kPuzzle);
+  const DrawList first = game->drawList();
+  EXPECT_EQ(game->find<TextLabel>(names::kHintCount)->text, "3");
+  const ScreenObject& quote = game->get(pn::kQuote);
+  EXPECT_TRUE(quote.rect.x != 0 || quote.rect.y != 0) << "the rows are not fitted into their room";
+  game->step(30);
+  EXPECT_TRUE(first.items == game->drawList().items)
+      << "the puzzle screen's first frame differs from the one it settles on";
+}
+
 TEST_F(GameScreensTest, TheHubRecountsBeforeItsRewardsSoALevelReachedCanBeCollected) {
   store.setText("mindlevel", std::string(11, '1'));
   store.setInt("gameStage", 1);
@@ -229,6 +253,46 @@ TEST_F(GameScreensTest, TheNightSwitchTurnsThePuzzleDarkAndIsRemembered) {
   ASSERT_TRUE(tapNamed(names::kDarkToggle));
   EXPECT_EQ(store.getInt("darkMode"), 1);
   EXPECT_EQ(game->find<Image>(pn::kBackground)->sprite, sprite::kBackdropDark);
+}
+
+// A letter size is a display setting: the typed letters and the kept board stay, and the
+// size buttons mark the size in force, in either mode (the mark trades colours with the
+// button marked before, whatever colours the mode gave them).
+TEST_F(GameScreensTest, ANewLetterSizeKeepsTheLettersAndMarksItsButton) {
+  for (int dark : {0, 1}) {
+    SCOPED_TRACE(dark ? "night" : "day");
+    store = MemoryPrefs{};
+    store.setInt("darkMode", dark);
+    start(names::kHub);
+    openQuote("Be still, and know", 99);
+    auto* board = game->find<puzzle::instantiateInputField>(pn::kBoard);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(game->tap(game->get("*B0")));
+    ASSERT_TRUE(tapNamed(pn::keyName('B')));
+    ASSERT_TRUE(tapNamed(pn::keyName('Q')));
+    game->step();
+    const std::string kept = store.getText(std::string(keys::kMindBoard));
+    ASSERT_FALSE(kept.empty());
+    const auto colourOf = [&](const char* name) { return game->find<Image>(name)->color; };
+    const auto labelOf = [&](const char* name) {
+      return game->get(name).getComponentInChildren<TextLabel>()->color;
+    };
+    const Color marked = colourOf(pn::kSize22), unmarked = colourOf(pn::kSize16);
+    const Color markedLabel = labelOf(pn::kSize22);
+    ASSERT_NE(marked, unmarked);
+    for (const char* size : {pn::kSize30, pn::kSize16, pn::kSize22}) {
+      SCOPED_TRACE(size);
+      ASSERT_TRUE(tapNamed(size));
+      std::string shown;
+      for (auto* f : board->liveFields()) shown += f->text().empty() ? "." : f->text();
+      EXPECT_EQ(shown, "BQ.....,.......");
+      EXPECT_EQ(store.getText(std::string(keys::kMindBoard)), kept);
+      for (const char* b : {pn::kSize16, pn::kSize22, pn::kSize30}) {
+        EXPECT_EQ(colourOf(b), std::string(b) == size ? marked : unmarked) << b;
+      }
+      EXPECT_EQ(labelOf(size), markedLabel);
+    }
+  }
 }
 
 }  // namespace
