@@ -127,6 +127,12 @@ inline constexpr std::string_view kWorldBoard = "worldBoard";
 inline constexpr std::string_view kStrangerBoard = "strangerBoard";
 inline constexpr std::string_view kBeyondBoard = "beyondBoard";
 
+// The daily quote: the days played ("yyyymmdd:state:seconds" entries), the latest local
+// date the game has seen (yyyymmdd, for the streak's clock rule) and the kept board.
+inline constexpr std::string_view kDailyDays = "dailyDays";
+inline constexpr std::string_view kDailySeenDay = "dailySeenDay";
+inline constexpr std::string_view kDailyBoard = "dailyBoard";
+
 struct KeyInfo {
   std::string_view key;
   PrefKind kind;
@@ -228,6 +234,9 @@ inline constexpr std::array kCatalogue = {
     KeyInfo{kWorldBoard, PrefKind::Text},
     KeyInfo{kStrangerBoard, PrefKind::Text},
     KeyInfo{kBeyondBoard, PrefKind::Text},
+    KeyInfo{kDailyDays, PrefKind::Text},
+    KeyInfo{kDailySeenDay, PrefKind::Int},
+    KeyInfo{kDailyBoard, PrefKind::Text},
 };
 
 // The catalogue entry of a key, or nullptr for a key the game does not know.

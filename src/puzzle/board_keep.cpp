@@ -9,6 +9,7 @@
 #include "progress/chapters.h"
 #include "puzzle/board.h"
 #include "puzzle/field_name.h"
+#include "puzzle/outside_board.h"
 
 namespace lq::puzzle {
 
@@ -29,7 +30,7 @@ char keptState(const keyboardStop& f) {
 std::optional<KeptBoard> instantiateInputField::loadKeptBoard() {
   const staticData& level = record();
   const Chapter* c = findChapter(level.theme);
-  boardKey_ = c ? std::string(c->boardKey) : std::string();
+  boardKey_ = c ? std::string(c->boardKey) : runtime().shared<outsideBoard>().boardKey;
   if (!keepBoards || boardKey_.empty() || level.quote.empty()) return std::nullopt;
   Prefs& prefs = platform().prefs;
   const std::string stored = prefs.getText(boardKey_);

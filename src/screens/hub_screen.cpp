@@ -11,6 +11,7 @@
 #include "progress/pref_keys.h"
 #include "progress/rewards.h"
 #include "screens/chapter_info.h"
+#include "screens/daily_screens.h"
 #include "screens/hint_stock.h"
 #include "screens/hub_list.h"
 #include "screens/kit.h"
@@ -137,6 +138,7 @@ void buildHub(ScreenObject& root) {
   addAboutEntry(root, p);
   addHubPrompts(root, p);
   addOptionsEntry(root, p);
+  addDailyEntry(root, p);
 }
 
 }  // namespace lq::screens
