@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/board_report.h"
+#include "app/daily_report.h"
 #include "app/desktop_services.h"
 #include "app/game_setup.h"
 #include "app/state_dump.h"
@@ -277,6 +278,14 @@ EMSCRIPTEN_KEEPALIVE const char* lq_web_board_report(const char* quote, int leng
   if (!game) return "{}";
   report = lq::app::boardReport(
       game->content, std::string_view(quote, static_cast<std::size_t>(length)), redactNum, seed);
+  return report.c_str();
+}
+
+// Test hook: the daily quote of a day for the cross-build test.
+EMSCRIPTEN_KEEPALIVE const char* lq_web_daily_report(int dayKey) {
+  static std::string report;
+  if (!game) return "{}";
+  report = lq::app::dailyReport(game->content, dayKey);
   return report.c_str();
 }
 

@@ -147,4 +147,10 @@ Streaks streaks(const History& h, const Date& today) {
   return s;
 }
 
+std::string reminderText(const Streaks& s, const std::string& plain) {
+  if (s.current <= 0) return plain;
+  const std::string days = s.current == 1 ? "1 day" : std::to_string(s.current) + " days";
+  return "Your daily streak is " + days + ". Today's quote is waiting!";
+}
+
 }  // namespace lq::daily

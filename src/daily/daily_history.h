@@ -78,4 +78,7 @@ struct Streaks {
 // yesterday (or later than today: a clock set back breaks nothing).
 Streaks streaks(const History& h, const Date& today);
 
+// The weekly reminder's text with the streak, when there is one.
+std::string reminderText(const Streaks& s, const std::string& plain);
+
 }  // namespace lq::daily

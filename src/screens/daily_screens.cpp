@@ -129,6 +129,11 @@ void addDailyPlay(ScreenObject& root) {
   });
 }
 
+std::string withStreak(Runtime& rt, const std::string& text) {
+  const daily::Date today = localToday(rt);
+  return daily::reminderText(daily::streaks(daily::loadHistory(rt), today), text);
+}
+
 void addDailyScreens(ScreenList& list, const content::Content& content) {
   DailyQuotes quotes = std::make_shared<const std::vector<DailyQuote>>(dailyQuotes(content));
   list.add(std::string(names::kDaily), [quotes](ScreenObject& root) {

@@ -36,6 +36,9 @@ daily::Date localToday(Runtime& rt);
 void buildCalendarScreen(ScreenObject& root);
 void buildStatisticsScreen(ScreenObject& root);
 
+// The reminder's text, telling of the daily streak when there is one.
+std::string withStreak(Runtime& rt, const std::string& text);
+
 void addDailyScreens(ScreenList& list, const content::Content& content);
 // The hub's way to today's quote: one tap plays it.
 void addDailyEntry(ScreenObject& root, const Palette& p);

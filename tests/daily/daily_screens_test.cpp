@@ -146,3 +146,51 @@ TEST_F(DailyScreensTest, OddStoredHistoryGivesAnErrorLineAndAWorkingHub) {
 
 }  // namespace
 }  // namespace lq::screens
+
+namespace lq::screens {
+namespace {
+
+TEST_F(DailyScreensTest, TheCalendarPlaysPastDaysAndKeepsFutureOnesClosed) {
+  store.setInt(keys::kCoins, 0);
+  store.setText(keys::kDailyDays, "20261201:s:65 20261210:p:30");
+  start(names::kCalendar);
+  EXPECT_EQ(game->find<TextLabel>("MonthTitle")->text, "December 2026");
+  // Tomorrow is closed: a tap does nothing.
+  ASSERT_NE(game->find("Day_24"), nullptr);
+  EXPECT_FALSE(game->find<Button>("Day_24")->interactable());
+  EXPECT_FALSE(game->find<Button>("NextMonth")->interactable());
+  // A screen reader hears each day's state.
+  EXPECT_EQ(game->find("Day_1")->getComponentInChildren<TextLabel>()->text,
+            "1 December, solved in 1:05");
+
+  // Back a month and forward again.
+  ASSERT_TRUE(game->tap(std::string("PrevMonth")));
+  game->step();
+  EXPECT_EQ(game->find<TextLabel>("MonthTitle")->text, "November 2026");
+  EXPECT_TRUE(game->find<Button>("Day_30")->interactable());
+  ASSERT_TRUE(game->tap(std::string("NextMonth")));
+  game->step();
+  EXPECT_EQ(game->find<TextLabel>("MonthTitle")->text, "December 2026");
+
+  // A past day plays its own quote; its solve is a late one and pays the day once.
+  ASSERT_TRUE(game->tap(std::string("Day_5")));
+  waitForScreen(names::kPuzzle);
+  game->step(2);
+  const std::vector<DailyQuote> quotes = dailyQuotes(shipped());
+  EXPECT_EQ(rt().shared<puzzle::staticData>().quote, dailyQuoteOf(quotes, {2026, 12, 5})->quote);
+  solveByKeys();
+  game->step(2);
+  EXPECT_EQ(store.getInt(keys::kCoins), daily::dayLevel({2026, 12, 5}).reward);
+  const daily::History h = daily::readHistory(store.getText(keys::kDailyDays)).history;
+  EXPECT_EQ(h.find(20261205)->state, daily::DayState::SolvedLate);
+  // Back on the calendar (the month kept), the day shows its time.
+  ASSERT_TRUE(game->tap(std::string(names::kReturn)));
+  waitForScreen(names::kCalendar);
+  game->step();
+  EXPECT_EQ(game->find<TextLabel>("MonthTitle")->text, "December 2026");
+  EXPECT_NE(game->find("Day_5")->getComponentInChildren<TextLabel>()->text.find("solved later"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace lq::screens
