@@ -132,6 +132,14 @@ inline constexpr std::string_view kBeyondBoard = "beyondBoard";
 inline constexpr std::string_view kDailyDays = "dailyDays";
 inline constexpr std::string_view kDailySeenDay = "dailySeenDay";
 inline constexpr std::string_view kDailyBoard = "dailyBoard";
+// Play statistics: solve times by mode and length band ("m0:count:total:best ..."), the time
+// on each chapter's unsolved board ("theme:level:seconds ..."), and counters.
+inline constexpr std::string_view kStatTimes = "statTimes";
+inline constexpr std::string_view kStatBoardTimes = "statBoardTimes";
+inline constexpr std::string_view kStatLettersTyped = "statLettersTyped";
+inline constexpr std::string_view kStatLettersCorrected = "statLettersCorrected";
+inline constexpr std::string_view kStatLetterHints = "statLetterHints";
+inline constexpr std::string_view kStatCheckHints = "statCheckHints";
 
 struct KeyInfo {
   std::string_view key;
@@ -237,6 +245,12 @@ inline constexpr std::array kCatalogue = {
     KeyInfo{kDailyDays, PrefKind::Text},
     KeyInfo{kDailySeenDay, PrefKind::Int},
     KeyInfo{kDailyBoard, PrefKind::Text},
+    KeyInfo{kStatTimes, PrefKind::Text},
+    KeyInfo{kStatBoardTimes, PrefKind::Text},
+    KeyInfo{kStatLettersTyped, PrefKind::Int},
+    KeyInfo{kStatLettersCorrected, PrefKind::Int},
+    KeyInfo{kStatLetterHints, PrefKind::Int},
+    KeyInfo{kStatCheckHints, PrefKind::Int},
 };
 
 // The catalogue entry of a key, or nullptr for a key the game does not know.

@@ -164,6 +164,7 @@ keyboardStop* instantiateInputField::lockField(std::size_t position, keyboardSto
 
 void instantiateInputField::entryMade(const std::string& key, std::string before,
                                       std::string after) {
+  if (!solved_) onPlayerEntry.emit(before, after);
   if (!undoEntries || solved_) return;
   history_.record({key, std::move(before), std::move(after)});
   refreshUndoButton();

@@ -7,9 +7,11 @@
 #include "daily/daily_play.h"
 #include "daily/daily_rule.h"
 #include "daily/daily_store.h"
+#include "daily/play_stats.h"
 #include "platform/platform.h"
 #include "progress/pref_keys.h"
 #include "puzzle/board.h"
+#include "puzzle/hints.h"
 #include "puzzle/level_record.h"
 #include "puzzle/outside_board.h"
 #include "puzzle/puzzle_screen.h"
@@ -112,16 +114,37 @@ void addDailyEntry(ScreenObject& root, const Palette& p) {
 
 void addDailyPlay(ScreenObject& root) {
   Runtime& rt = root.runtime();
-  if (rt.shared<puzzle::staticData>().theme != daily::kDailyTheme) return;
   auto* board = root.find<puzzle::instantiateInputField>(puzzle::names::kBoard);
   if (!board) return;
+  const puzzle::staticData& record = rt.shared<puzzle::staticData>();
+  const bool isDaily = record.theme == daily::kDailyTheme;
+  auto& stats = root.addChild("PlayStats").addComponent<daily::playStats>();
+  stats.mode = isDaily ? daily::Mode::Daily : daily::Mode::Main;
+  stats.theme = isDaily ? std::string() : record.theme;
+  stats.level = record.level;
+  stats.quote = record.quote;
+  daily::playStats* st = &stats;
+  board->onPlayerEntry.add(
+      stats.lifetime(),
+      [st](const std::string& before, const std::string& after) { st->entry(before, after); });
+  if (auto* hints = root.getComponentInChildren<puzzle::boardHints>()) {
+    hints->onLetterHint.add(stats.lifetime(), [st] { st->letterHint(); });
+    hints->onRevealHint.add(stats.lifetime(), [st] { st->checkHint(); });
+  }
+  if (!isDaily) {
+    board->onBoardChanged.add(stats.lifetime(), [st, board] {
+      if (board->solved()) st->solved(st->seconds());
+    });
+    return;
+  }
   auto& play = root.addChild("DailyPlay").addComponent<daily::dailyPlay>();
-  play.day = daily::fromKey(rt.shared<puzzle::staticData>().level).value_or(localToday(rt));
+  play.day = daily::fromKey(record.level).value_or(localToday(rt));
   play.rewardText = board->hintRewardText;
   play.dayText = root.find<TextLabel>("CompletedTitle");
   daily::dailyPlay* d = &play;
-  board->onBoardChanged.add(play.lifetime(), [d, board] {
+  board->onBoardChanged.add(play.lifetime(), [d, st, board] {
     if (board->solved()) {
+      if (!d->solved()) st->solved(d->seconds());
       d->solvedNow();
     } else {
       d->entryMade();

@@ -4,7 +4,9 @@
 
 #include "daily/daily_history.h"
 #include "daily/daily_rule.h"
+#include "daily/statistics.h"
 #include "progress/pref_keys.h"
+#include "puzzle/hint_controls.h"
 #include "puzzle/level_record.h"
 #include "screens/daily_quotes.h"
 #include "screens/daily_screens.h"
@@ -190,6 +192,80 @@ TEST_F(DailyScreensTest, TheCalendarPlaysPastDaysAndKeepsFutureOnesClosed) {
   EXPECT_EQ(game->find<TextLabel>("MonthTitle")->text, "December 2026");
   EXPECT_NE(game->find("Day_5")->getComponentInChildren<TextLabel>()->text.find("solved later"),
             std::string::npos);
+}
+
+}  // namespace
+}  // namespace lq::screens
+
+namespace lq::screens {
+namespace {
+
+TEST_F(DailyScreensTest, AChapterSolveCountsItsTimeEntriesAndHints) {
+  store.setInt(keys::kCoins, 500);
+  store.setFloat(keys::kGeneralPops, 1);  // the hint guidance is done
+  start(names::kHub);
+  openQuote("Be still, and know that I am God.", 3);
+  auto* board = game->find<puzzle::instantiateInputField>(pn::kBoard);
+  ASSERT_NE(board, nullptr);
+  // A wrong letter first, then the right one over it.
+  puzzle::keyboardStop* empty = nullptr;
+  for (auto* f : board->liveFields()) {
+    if (f->editable() && f->text().empty()) {
+      empty = f;
+      break;
+    }
+  }
+  ASSERT_NE(empty, nullptr);
+  const char right = empty->owner().name()[1];
+  const char wrong = right == 'Q' ? 'Z' : 'Q';
+  ASSERT_TRUE(game->tap(empty->owner()));
+  ASSERT_TRUE(game->tap(*game->find(pn::keyName(wrong))));
+  game->step();
+  game->stepSeconds(2);
+  ASSERT_TRUE(game->tap(empty->owner()));
+  ASSERT_TRUE(game->tap(*game->find(pn::keyName(right))));
+  game->step();
+  ASSERT_TRUE(game->tap(std::string(puzzle::names::kLetterHint)));
+  game->stepSeconds(2);
+  solveByKeys();
+  game->step(2);
+  ASSERT_TRUE(board->solved());
+  const daily::PlayStats s = daily::loadStats(store, game->log());
+  EXPECT_EQ(s.letterHints, 1);
+  EXPECT_EQ(s.lettersCorrected, 1);
+  EXPECT_GE(s.lettersTyped, 2);
+  EXPECT_EQ(s.main[0].count, 1);
+  EXPECT_GE(s.main[0].best, 3);
+  EXPECT_LT(s.main[0].best, 60);
+  EXPECT_EQ(s.daily[0].count, 0);
+
+  rt().loadScreen(names::kStatistics);
+  game->step(2);
+  bool shown = false;
+  for (ScreenObject* o : game->find("StatisticsPage")->children()) {
+    auto* t = o->getComponent<TextLabel>();
+    if (t && t->text == "Letter hints") {
+      const std::string value = o->name().substr(0, o->name().size() - 5) + "Value";
+      shown = game->find<TextLabel>(value)->text == "1";
+    }
+  }
+  EXPECT_TRUE(shown) << "the screen shows the hint";
+}
+
+TEST_F(DailyScreensTest, ABoardLeftUnsolvedKeepsItsTimeForTheNextVisit) {
+  start(names::kHub);
+  openQuote("Be still, and know that I am God.", 3);
+  game->stepSeconds(4);
+  rt().loadScreen(names::kHub);
+  game->step(2);
+  const std::int32_t kept = daily::boardTime(store.getText(keys::kStatBoardTimes), "mind", 1);
+  EXPECT_GE(kept, 4);
+  openQuote("Be still, and know that I am God.", 3);
+  game->stepSeconds(1);
+  solveByKeys();
+  game->step(2);
+  EXPECT_GE(daily::loadStats(store, game->log()).main[0].best, kept + 1);
+  EXPECT_EQ(store.getText(keys::kStatBoardTimes), "");
 }
 
 }  // namespace
