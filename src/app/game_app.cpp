@@ -22,6 +22,7 @@
 #include "app/state_dump.h"
 #include "app/stderr_log.h"
 #include "backends/sdl/desktop_reminders.h"
+#include "backends/sdl/desktop_share.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_services.h"
@@ -30,6 +31,7 @@
 #include "backends/sqlite/sqlite_prefs.h"
 #include "content/content_folder.h"
 #include "lq_version.h"
+#include "platform/share.h"
 
 namespace lq::app {
 
@@ -397,6 +399,13 @@ int runGame(const std::vector<std::string>& args) {
   {
     GameSession session(world.platform, content, world.ads);
     Runtime& rt = session.runtime();
+    // A shared picture goes to the pictures folder, its text to the clipboard.
+    sdl::DesktopShare share(log, world.platform.clipboard,
+                            sdl::picturesFolder([](const char* name) -> std::optional<std::string> {
+                              const char* v = std::getenv(name);
+                              return v ? std::optional<std::string>(v) : std::nullopt;
+                            }));
+    rt.shared<ShareSlot>().service = &share;
     FrameChores chores(world);
     if (auto error = session.start(o.screen.value_or(""))) {
       log.error(*error);

@@ -7,6 +7,7 @@
 #include "progress/chapters.h"
 #include "screens/collection_quotes.h"
 #include "screens/kit.h"
+#include "screens/share_button.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
 
@@ -132,6 +133,11 @@ void buildArchiveReader(ScreenObject& root, std::string_view theme,
   reader.copyButton = &copyButton;
   collections::copyText* c = &copy;
   kit::onPress(copyButton, [c] { c->copyToBoard(); });
+  TextLabel* quote = reader.textQuote;
+  TextLabel* author = reader.authorName;
+  addShareButton(card, "ShareButton", {0, -168, 110, 34}, p,
+                 [quote, author] { return daily::ShareContent{quote->text, author->text, {}, {}}; },
+                 {0, -286, 420, 40});
 }
 
 }  // namespace lq::screens

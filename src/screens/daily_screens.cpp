@@ -18,6 +18,7 @@
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
+#include "screens/share_button.h"
 
 namespace lq::screens {
 
@@ -131,10 +132,20 @@ void addDailyPlay(ScreenObject& root) {
     hints->onLetterHint.add(stats.lifetime(), [st] { st->letterHint(); });
     hints->onRevealHint.add(stats.lifetime(), [st] { st->checkHint(); });
   }
+  ScreenObject* card = root.find("CompletedCard");
+  const Palette& p = kit::paletteFor(root);
+  const std::string quote = record.quote, author = record.author;
   if (!isDaily) {
     board->onBoardChanged.add(stats.lifetime(), [st, board] {
       if (board->solved()) st->solved(st->seconds());
     });
+    if (card) {
+      addShareButton(*card, "ShareButton", {172, -194, 74, 44}, p,
+                     [quote, author] {
+                       return daily::ShareContent{quote, author, {}, {}};
+                     },
+                     {0, 212, 400, 30});
+    }
     return;
   }
   auto& play = root.addChild("DailyPlay").addComponent<daily::dailyPlay>();
@@ -142,6 +153,14 @@ void addDailyPlay(ScreenObject& root) {
   play.rewardText = board->hintRewardText;
   play.dayText = root.find<TextLabel>("CompletedTitle");
   daily::dailyPlay* d = &play;
+  if (card) {
+    addShareButton(
+        *card, "ShareButton", {172, -194, 74, 44}, p,
+        [quote, author, d] {
+          return daily::ShareContent{quote, author, daily::dayIndexNumber(d->day), d->seconds()};
+        },
+        {0, 212, 400, 30});
+  }
   board->onBoardChanged.add(play.lifetime(), [d, st, board] {
     if (board->solved()) {
       if (!d->solved()) st->solved(d->seconds());
