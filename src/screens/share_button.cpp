@@ -48,7 +48,7 @@ Button& addShareButton(ScreenObject& parent, const std::string& name, Rect rect,
   Button& b = kit::button(parent, name, rect, "Share", p, kit::ButtonLook::Secondary, 17);
   auto& notice = b.owner().addComponent<ShareNotice>();
   notice.content = std::move(content);
-  TextLabel& line = kit::label(parent, name + "Notice", noticeRect, "", 13, p.inkSoft);
+  TextLabel& line = kit::label(parent, name + "Notice", noticeRect, "", 12, p.inkSoft);
   notice.line = &line;
   ShareNotice* n = &notice;
   kit::onPress(b, [n] { n->press(); });

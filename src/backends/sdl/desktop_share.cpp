@@ -100,7 +100,7 @@ void DesktopShare::share(const SharePicture& picture, std::function<void(ShareOu
   clipboard_.setText(picture.text);
   outcome.status = ShareOutcome::Status::Saved;
   outcome.where = path.string();
-  outcome.message = "Saved as " + path.string() + "; the text is on the clipboard";
+  outcome.message = "Saved in " + path.string() + ", text copied";
   log_.info("share: saved " + path.string());
   finish();
 }
