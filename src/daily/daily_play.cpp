@@ -4,7 +4,9 @@
 
 #include "daily/daily_rule.h"
 #include "daily/daily_store.h"
+#include "platform/in_front.h"
 #include "platform/platform.h"
+#include "platform/runtime.h"
 
 namespace lq::daily {
 
@@ -29,9 +31,11 @@ void dailyPlay::onCreate() {
 }
 
 void dailyPlay::update(float dt) {
-  // Frames run only while the puzzle is on screen and the game in front; a long frame
-  // (a stall, a window dragged) counts at most a quarter second.
-  if (!solved_) elapsed_ += std::clamp(dt, 0.0f, 0.25f);
+  // The time counts while the puzzle is on screen (updates run only then) and the game is
+  // in front; a long frame (a stall, a window dragged) counts at most a quarter second.
+  if (!solved_ && runtime().shared<GameInFront>().inFront) {
+    elapsed_ += std::clamp(dt, 0.0f, 0.25f);
+  }
 }
 
 void dailyPlay::onDestroy() {

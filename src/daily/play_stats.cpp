@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/in_front.h"
 #include "platform/platform.h"
+#include "platform/runtime.h"
 #include "progress/pref_keys.h"
 
 namespace lq::daily {
@@ -16,7 +18,9 @@ void playStats::onCreate() {
 }
 
 void playStats::update(float dt) {
-  if (!solved_) elapsed_ += std::clamp(dt, 0.0f, 0.25f);
+  if (!solved_ && runtime().shared<GameInFront>().inFront) {
+    elapsed_ += std::clamp(dt, 0.0f, 0.25f);
+  }
 }
 
 void playStats::onDestroy() {

@@ -4,7 +4,10 @@
 
 #include "daily/daily_history.h"
 #include "daily/daily_rule.h"
+#include "daily/daily_play.h"
+#include "daily/play_stats.h"
 #include "daily/statistics.h"
+#include "platform/in_front.h"
 #include "progress/pref_keys.h"
 #include "puzzle/hint_controls.h"
 #include "puzzle/level_record.h"
@@ -266,6 +269,35 @@ TEST_F(DailyScreensTest, ABoardLeftUnsolvedKeepsItsTimeForTheNextVisit) {
   game->step(2);
   EXPECT_GE(daily::loadStats(store, game->log()).main[0].best, kept + 1);
   EXPECT_EQ(store.getText(keys::kStatBoardTimes), "");
+}
+
+}  // namespace
+}  // namespace lq::screens
+
+namespace lq::screens {
+namespace {
+
+TEST_F(DailyScreensTest, TimeStandsStillWhileTheGameIsNotInFront) {
+  playToday();
+  auto* play = game->find<daily::dailyPlay>("DailyPlay");
+  auto* stats = game->find<daily::playStats>("PlayStats");
+  ASSERT_NE(play, nullptr);
+  ASSERT_NE(stats, nullptr);
+  game->stepSeconds(2);
+  const std::int32_t before = play->seconds();
+  rt().shared<GameInFront>().inFront = false;
+  game->stepSeconds(30);
+  EXPECT_EQ(play->seconds(), before);
+  EXPECT_LE(stats->seconds(), before + 1);
+  rt().shared<GameInFront>().inFront = true;
+  game->stepSeconds(2);
+  EXPECT_GE(play->seconds(), before + 1);
+  // A stalled frame counts a quarter second at most.
+  const std::int32_t now = play->seconds();
+  game->frameTime = 20;
+  game->step();
+  game->frameTime = 1.0f / 60;
+  EXPECT_LE(play->seconds(), now + 1);
 }
 
 }  // namespace
