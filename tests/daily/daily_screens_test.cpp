@@ -3,17 +3,20 @@
 #include <string>
 
 #include "daily/daily_history.h"
-#include "daily/daily_rule.h"
 #include "daily/daily_play.h"
+#include "daily/daily_rule.h"
 #include "daily/play_stats.h"
 #include "daily/statistics.h"
 #include "platform/in_front.h"
+#include "platform/key_navigator.h"
+#include "platform/reader.h"
 #include "progress/pref_keys.h"
 #include "puzzle/hint_controls.h"
 #include "puzzle/level_record.h"
 #include "screens/daily_quotes.h"
 #include "screens/daily_screens.h"
 #include "screens/game_screens_fixture.h"
+#include "screens/reader_mirror.h"
 
 namespace lq::screens {
 namespace {
@@ -298,6 +301,59 @@ TEST_F(DailyScreensTest, TimeStandsStillWhileTheGameIsNotInFront) {
   game->step();
   game->frameTime = 1.0f / 60;
   EXPECT_LE(play->seconds(), now + 1);
+}
+
+}  // namespace
+}  // namespace lq::screens
+
+namespace lq::screens {
+namespace {
+
+class RecordingReader : public ReaderOutput {
+ public:
+  void show(std::string_view, const std::vector<ReaderNode>& n) override { nodes = n; }
+  void announce(std::string_view) override {}
+  std::vector<ReaderNode> nodes;
+  const ReaderNode* named(std::string_view name) const {
+    for (const ReaderNode& n : nodes) {
+      if (n.name == name) return &n;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(DailyScreensTest, TheCalendarWithKeysAloneAndAScreenReader) {
+  store.setText(keys::kDailyDays, "20261201:s:65");
+  start(names::kCalendar);
+  RecordingReader reader;
+  ReaderMirror::install(rt(), reader);
+  KeyNavigator& keys = KeyNavigator::install(rt());
+  game->step(2);
+  ASSERT_NE(reader.named("Day_1"), nullptr);
+  EXPECT_EQ(reader.named("Day_1")->label, "1 December, solved in 1:05");
+  EXPECT_FALSE(reader.named("Day_1")->disabled);
+  EXPECT_EQ(reader.named("Day_23")->label, "23 December, today, open");
+  EXPECT_EQ(reader.named("Day_24"), nullptr) << "a future day is closed: nothing to press";
+
+  auto pressByKeys = [&](const std::string& name) {
+    for (int i = 0; i < 80; ++i) {
+      const Selectable* s = keys.reached();
+      if (s && s->owner().name() == name) {
+        game->key({KeyEvent::Key::Enter, 0, false});
+        game->step();
+        return true;
+      }
+      game->key({KeyEvent::Key::Tab, 0, false});
+      game->step();
+    }
+    return false;
+  };
+  ASSERT_TRUE(pressByKeys("PrevMonth"));
+  game->step();
+  EXPECT_EQ(game->find<TextLabel>("MonthTitle")->text, "November 2026");
+  ASSERT_TRUE(pressByKeys("Day_9"));
+  waitForScreen(names::kPuzzle);
+  EXPECT_EQ(rt().shared<puzzle::staticData>().level, 20261109);
 }
 
 }  // namespace
