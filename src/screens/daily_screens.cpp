@@ -30,12 +30,12 @@ daily::Date localToday(Runtime& rt) {
   return d.value_or(daily::kFirstDay);
 }
 
-void launchDaily(Runtime& rt, const std::vector<DailyQuote>& quotes, const daily::Date& day) {
+bool launchDaily(Runtime& rt, const std::vector<DailyQuote>& quotes, const daily::Date& day) {
   Platform& p = rt.platform();
   const DailyQuote* q = dailyQuoteOf(quotes, day);
   if (!q) {
     p.log.error("daily: no quote to play: the content has none");
-    return;
+    return false;
   }
   const daily::History h = daily::loadHistory(rt);
   const daily::DayRecord* r = h.find(daily::toKey(day));
@@ -56,6 +56,7 @@ void launchDaily(Runtime& rt, const std::vector<DailyQuote>& quotes, const daily
   rt.shared<puzzle::outsideBoard>().boardKey = std::string(keys::kDailyBoard);
   rt.shared<daily::DailyChoice>().day = day;
   rt.loadScreen(names::kPuzzle);
+  return true;
 }
 
 namespace {
@@ -72,8 +73,8 @@ class LaunchChosenDay : public ComponentOf<LaunchChosenDay> {
     // Future days stay closed, whoever asks.
     if (daily::dayNumber(day) > daily::dayNumber(today)) day = today;
     choice.day.reset();
-    if (quotes) launchDaily(rt, *quotes, day);
-    if (rt.currentScreen() == names::kDaily && !quotes) rt.loadScreen(names::kHub);
+    // Nothing to play: back to the hub rather than an empty screen.
+    if (!quotes || !launchDaily(rt, *quotes, day)) rt.loadScreen(names::kHub);
   }
 };
 

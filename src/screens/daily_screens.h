@@ -27,8 +27,9 @@ inline constexpr std::string_view kDailyLine = "DailyLine";
 using DailyQuotes = std::shared_ptr<const std::vector<DailyQuote>>;
 
 // Fills the level record with day `day`'s quote at its weekday's difficulty and loads the
-// puzzle screen; its reward is the day's, unless the day was solved before.
-void launchDaily(Runtime& rt, const std::vector<DailyQuote>& quotes, const daily::Date& day);
+// puzzle screen; its reward is the day's, unless the day was solved before. False (and an
+// error line) when the content has no quote.
+bool launchDaily(Runtime& rt, const std::vector<DailyQuote>& quotes, const daily::Date& day);
 
 // The player's local date, or a fixed day when the clock gives none.
 daily::Date localToday(Runtime& rt);

@@ -10,6 +10,7 @@
 #include "platform/in_front.h"
 #include "platform/key_navigator.h"
 #include "platform/reader.h"
+#include "platform/share.h"
 #include "progress/pref_keys.h"
 #include "puzzle/hint_controls.h"
 #include "puzzle/level_record.h"
@@ -17,6 +18,7 @@
 #include "screens/daily_screens.h"
 #include "screens/game_screens_fixture.h"
 #include "screens/reader_mirror.h"
+#include "screens/theme.h"
 
 namespace lq::screens {
 namespace {
@@ -354,6 +356,71 @@ TEST_F(DailyScreensTest, TheCalendarWithKeysAloneAndAScreenReader) {
   ASSERT_TRUE(pressByKeys("Day_9"));
   waitForScreen(names::kPuzzle);
   EXPECT_EQ(rt().shared<puzzle::staticData>().level, 20261109);
+}
+
+}  // namespace
+}  // namespace lq::screens
+
+namespace lq::screens {
+namespace {
+
+// Sharing as a platform would, answering at once.
+class RecordingShare : public Sharing {
+ public:
+  void share(const SharePicture& p, std::function<void(ShareOutcome)> done) override {
+    pictures.push_back(p);
+    done({ShareOutcome::Status::Saved, "/pictures/" + p.fileName,
+          "Saved in /pictures/" + p.fileName});
+  }
+  std::vector<SharePicture> pictures;
+};
+
+std::string allText(const SharePicture& p) {
+  std::string out;
+  for (const DrawItem& item : p.card.items) {
+    if (const auto* t = std::get_if<TextDraw>(&item)) out += t->plain() + "\n";
+  }
+  return out;
+}
+
+TEST_F(DailyScreensTest, TheSolvedDayAndTheArchiveReaderShareTheirQuote) {
+  store.setInt(keys::kDarkMode, 1);
+  start(names::kHub);
+  RecordingShare share;
+  rt().shared<ShareSlot>().service = &share;
+  ASSERT_TRUE(game->tap(std::string(names::kDailyEntry)));
+  waitForScreen(names::kPuzzle);
+  game->step(2);
+  solveByKeys();
+  game->step(2);
+  ASSERT_TRUE(game->tap(std::string("ShareButton")));
+  ASSERT_EQ(share.pictures.size(), 1u);
+  const SharePicture& daily = share.pictures[0];
+  const std::string quote = rt().shared<puzzle::staticData>().quote;
+  EXPECT_NE(allText(daily).find(quote), std::string::npos);
+  EXPECT_NE(allText(daily).find("Day 357, solved in"), std::string::npos);
+  EXPECT_EQ(daily.fileName, "lumenquill-day-357.png");
+  EXPECT_EQ(daily.card.clearColor, darkPalette().background) << "the mode shown";
+  EXPECT_EQ(game->find<TextLabel>("ShareButtonNotice")->text,
+            "Saved in /pictures/lumenquill-day-357.png");
+
+  store.setText(keys::kMindLevel, std::string(50, '1'));
+  rt().loadScreen(names::archiveScreen("mind"));
+  game->step(2);
+  ASSERT_TRUE(game->tap(std::string("ShareButton")));
+  ASSERT_EQ(share.pictures.size(), 2u);
+  EXPECT_NE(allText(share.pictures[1]).find(shipped().find("mind")->levels[0].quote),
+            std::string::npos);
+  EXPECT_EQ(share.pictures[1].fileName, "lumenquill-quote.png");
+}
+
+TEST_F(DailyScreensTest, ABuildWithoutSharingSaysSo) {
+  start(names::kHub);
+  openQuote("Be still, and know that I am God.", 3);
+  solveByKeys();
+  game->step(2);
+  ASSERT_TRUE(game->tap(std::string("ShareButton")));
+  EXPECT_EQ(game->find<TextLabel>("ShareButtonNotice")->text, "Sharing is not available here");
 }
 
 }  // namespace
