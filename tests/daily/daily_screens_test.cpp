@@ -425,3 +425,21 @@ TEST_F(DailyScreensTest, ABuildWithoutSharingSaysSo) {
 
 }  // namespace
 }  // namespace lq::screens
+
+namespace lq::screens {
+namespace {
+
+TEST_F(DailyScreensTest, TheWeeklyReminderTellsOfTheStreak) {
+  for (const bool streak : {false, true}) {
+    if (streak) store.setText(keys::kDailyDays, "20261221:s:30 20261222:s:40");
+    start(names::kOpening);
+    const auto& pending = game->outside().notifications.pending;
+    ASSERT_FALSE(pending.empty());
+    const std::string text = pending.back().notification.text;
+    EXPECT_EQ(text.find("streak is 2 days") != std::string::npos, streak) << text;
+    game.reset();
+  }
+}
+
+}  // namespace
+}  // namespace lq::screens
