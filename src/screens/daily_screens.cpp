@@ -96,7 +96,7 @@ void addDailyEntry(ScreenObject& root, const Palette& p) {
   if (s.current > 0) line += ", streak " + std::to_string(s.current);
   // In the subtitle's place: the day's quote is the hub's first invitation.
   if (ScreenObject* subtitle = root.find("Subtitle")) subtitle->setShown(false);
-  Button& b = kit::button(root, std::string(names::kDailyEntry), {0, 294, 380, 40}, "Today's quote",
+  Button& b = kit::button(root, std::string(names::kDailyEntry), {0, 288, 380, 36}, "Today's quote",
                           p, ButtonLook::Primary, 15);
   b.owner().getComponent<Image>()->sprite = std::string(sprite::kPill);
   ScreenObject& o = b.owner();
@@ -153,6 +153,8 @@ void addDailyPlay(ScreenObject& root) {
   play.day = daily::fromKey(record.level).value_or(localToday(rt));
   play.rewardText = board->hintRewardText;
   play.dayText = root.find<TextLabel>("CompletedTitle");
+  // Room for "Day 1234, solved in 1:01:40" on the card's title line.
+  if (play.dayText) play.dayText->fontSize = 24;
   daily::dailyPlay* d = &play;
   if (card) {
     addShareButton(

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backends/text/text_fit.h"
 #include "daily/daily_history.h"
 #include "daily/daily_play.h"
 #include "daily/daily_rule.h"
@@ -438,6 +439,35 @@ TEST_F(DailyScreensTest, TheWeeklyReminderTellsOfTheStreak) {
     const std::string text = pending.back().notification.text;
     EXPECT_EQ(text.find("streak is 2 days") != std::string::npos, streak) << text;
     game.reset();
+  }
+}
+
+}  // namespace
+}  // namespace lq::screens
+
+namespace lq::screens {
+namespace {
+
+TEST_F(DailyScreensTest, TheSolvedDaysPanelFitsItsTextsInBothModes) {
+  for (const int dark : {0, 1}) {
+    store.setInt(keys::kDarkMode, dark);
+    // An hour on the day's puzzle, so the longest time is shown.
+    store.setText(keys::kDailyDays, "20261223:p:3700");
+    playToday();
+    solveByKeys();
+    game->step(30);
+    for (const DrawItem& item : game->drawList().items) {
+      const auto* t = std::get_if<TextDraw>(&item);
+      if (!t || t->plain().empty() || (!t->wrap && t->plain().size() == 1)) continue;
+      const text::TextFit fit = text::fitText(*t, 1);
+      EXPECT_TRUE(fit.fitsIn(t->rect))
+          << "\"" << t->plain() << "\" needs " << fit.width << " x " << fit.height << " in "
+          << t->rect.width << " x " << t->rect.height;
+    }
+    EXPECT_EQ(game->find<TextLabel>("CompletedTitle")->text.rfind("Day 357, solved in 1:01:4", 0),
+              0u);
+    game.reset();
+    store.deleteAll();
   }
 }
 
