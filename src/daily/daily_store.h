@@ -25,4 +25,11 @@ std::int32_t readSeen(const Prefs& prefs, Log& log);
 // value that is no date is named in an error line and counts as never written.
 std::int32_t noteSeen(Prefs& prefs, Log& log, std::optional<Date> today);
 
+// Makes "dailyBoard" the kept board of day `day` before its quote is played: the board kept
+// there for another day is put aside in "dailyBoards", and `day`'s own comes back from it,
+// so starting one day never loses another day's letters. Boards of solved days and all but
+// the latest kMaxAsideBoards are dropped.
+inline constexpr std::size_t kMaxAsideBoards = 31;
+void bringDailyBoard(Prefs& prefs, const History& h, const Date& day);
+
 }  // namespace lq::daily

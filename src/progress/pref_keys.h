@@ -132,6 +132,10 @@ inline constexpr std::string_view kBeyondBoard = "beyondBoard";
 inline constexpr std::string_view kDailyDays = "dailyDays";
 inline constexpr std::string_view kDailySeenDay = "dailySeenDay";
 inline constexpr std::string_view kDailyBoard = "dailyBoard";
+// The day "dailyBoard" belongs to (yyyymmdd), and the other days' unsolved boards put
+// aside while that one is played ("yyyymmdd=board" lines).
+inline constexpr std::string_view kDailyBoardDay = "dailyBoardDay";
+inline constexpr std::string_view kDailyBoards = "dailyBoards";
 // Play statistics: solve times by mode and length band ("m0:count:total:best ..."), the time
 // on each chapter's unsolved board ("theme:level:seconds ..."), and counters.
 inline constexpr std::string_view kStatTimes = "statTimes";
@@ -245,6 +249,8 @@ inline constexpr std::array kCatalogue = {
     KeyInfo{kDailyDays, PrefKind::Text},
     KeyInfo{kDailySeenDay, PrefKind::Int},
     KeyInfo{kDailyBoard, PrefKind::Text},
+    KeyInfo{kDailyBoardDay, PrefKind::Int},
+    KeyInfo{kDailyBoards, PrefKind::Text},
     KeyInfo{kStatTimes, PrefKind::Text},
     KeyInfo{kStatBoardTimes, PrefKind::Text},
     KeyInfo{kStatLettersTyped, PrefKind::Int},

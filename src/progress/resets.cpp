@@ -130,11 +130,12 @@ void clearSavedBoards(Prefs& prefs) {
 }
 
 void clearPlayRecords(Prefs& prefs) {
-  for (auto key : {keys::kDailyDays, keys::kDailyBoard, keys::kStatTimes, keys::kStatBoardTimes}) {
+  for (auto key : {keys::kDailyDays, keys::kDailyBoard, keys::kDailyBoards, keys::kStatTimes,
+                   keys::kStatBoardTimes}) {
     if (!prefs.getText(key).empty()) prefs.setText(key, "");
   }
-  for (auto key : {keys::kDailySeenDay, keys::kStatLettersTyped, keys::kStatLettersCorrected,
-                   keys::kStatLetterHints, keys::kStatCheckHints}) {
+  for (auto key : {keys::kDailySeenDay, keys::kDailyBoardDay, keys::kStatLettersTyped,
+                   keys::kStatLettersCorrected, keys::kStatLetterHints, keys::kStatCheckHints}) {
     if (prefs.has(key)) prefs.setInt(key, 0);
   }
 }

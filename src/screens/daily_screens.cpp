@@ -54,6 +54,7 @@ bool launchDaily(Runtime& rt, const std::vector<DailyQuote>& quotes, const daily
   record.noOfkeysToDis = level.noOfkeysToDis;
   record.reward = record.coinReward = solvedBefore ? 0 : level.reward;
   rt.shared<puzzle::outsideBoard>().boardKey = std::string(keys::kDailyBoard);
+  daily::bringDailyBoard(p.prefs, h, day);
   rt.shared<daily::DailyChoice>().day = day;
   rt.loadScreen(names::kPuzzle);
   return true;

@@ -473,3 +473,59 @@ TEST_F(DailyScreensTest, TheSolvedDaysPanelFitsItsTextsInBothModes) {
 
 }  // namespace
 }  // namespace lq::screens
+
+namespace lq::screens {
+namespace {
+
+TEST_F(DailyScreensTest, StartingAnotherDayKeepsTodaysLetters) {
+  playToday();
+  auto enterOne = [&]() -> std::string {
+    auto* board = game->find<puzzle::instantiateInputField>(pn::kBoard);
+    for (auto* f : board->liveFields()) {
+      if (f->editable() && f->text().empty()) {
+        const std::string name = f->owner().name();
+        EXPECT_TRUE(game->tap(f->owner()));
+        EXPECT_TRUE(game->tap(*game->find(pn::keyName(name[1]))));
+        game->step();
+        return name;
+      }
+    }
+    ADD_FAILURE() << "no empty field";
+    return "";
+  };
+  auto shown = [&](const std::string& name) {
+    for (auto* f : game->find<puzzle::instantiateInputField>(pn::kBoard)->liveFields()) {
+      if (f->owner().name() == name) return f->text();
+    }
+    return std::string("?");
+  };
+  const std::string todays = enterOne();
+  // A past day from the calendar, a letter there too.
+  ASSERT_TRUE(game->tap(std::string(names::kBack)));
+  game->step(2);
+  rt().loadScreen(names::kCalendar);
+  game->step(2);
+  ASSERT_TRUE(game->tap(std::string("Day_20")));
+  waitForScreen(names::kPuzzle);
+  game->step(2);
+  const std::string past = enterOne();
+  ASSERT_TRUE(game->tap(std::string(names::kBack)));
+  game->step(2);
+  // Today's letter is still there, and so is the past day's when it opens again.
+  rt().loadScreen(names::kHub);
+  game->step(2);
+  ASSERT_TRUE(game->tap(std::string(names::kDailyEntry)));
+  waitForScreen(names::kPuzzle);
+  game->step(2);
+  EXPECT_EQ(shown(todays), std::string(1, todays[1]));
+  rt().loadScreen(names::kCalendar);
+  game->step(2);
+  ASSERT_TRUE(game->tap(std::string("Day_20")));
+  waitForScreen(names::kPuzzle);
+  game->step(2);
+  EXPECT_EQ(shown(past), std::string(1, past[1]));
+  EXPECT_TRUE(game->log().errors().empty());
+}
+
+}  // namespace
+}  // namespace lq::screens

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,41 @@ TEST(DailyStore, OddStoredValuesGiveOneErrorLineEach) {
   ASSERT_EQ(log.errors().size(), 2u);
   EXPECT_NE(log.errors()[0].find("daily history"), std::string::npos);
   EXPECT_NE(log.errors()[1].find("20261399"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lq::daily
+
+namespace lq::daily {
+namespace {
+
+TEST(DailyStore, BoardsOfOtherDaysArePutAsideAndBroughtBack) {
+  MemoryPrefs prefs;
+  History h;
+  bringDailyBoard(prefs, h, {2026, 12, 20});
+  prefs.setText(keys::kDailyBoard, "board of the 20th");
+  bringDailyBoard(prefs, h, {2026, 12, 21});
+  EXPECT_EQ(prefs.getText(keys::kDailyBoard), "");
+  prefs.setText(keys::kDailyBoard, "board of the 21st");
+  bringDailyBoard(prefs, h, {2026, 12, 20});
+  EXPECT_EQ(prefs.getText(keys::kDailyBoard), "board of the 20th");
+  EXPECT_EQ(prefs.getText(keys::kDailyBoards), "20261221=board of the 21st\n");
+  // A solved day's board is no longer kept aside; odd lines are dropped.
+  recordSolve(h, {2026, 12, 21}, {2026, 12, 21}, 0, 5);
+  prefs.setText(keys::kDailyBoards, prefs.getText(keys::kDailyBoards) + "garbage\n20261399=x\n");
+  bringDailyBoard(prefs, h, {2026, 12, 22});
+  EXPECT_EQ(prefs.getText(keys::kDailyBoards), "20261220=board of the 20th\n");
+  // At most a month of boards waits: the latest days'.
+  for (int i = 0; i < 40; ++i) {
+    prefs.setText(keys::kDailyBoard, "b" + std::to_string(i));
+    bringDailyBoard(prefs, h, addDays({2026, 1, 1}, i));
+  }
+  const std::string aside = prefs.getText(keys::kDailyBoards);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(aside.begin(), aside.end(), '\n')),
+            kMaxAsideBoards);
+  // The earliest days give way; the latest stay.
+  EXPECT_EQ(aside.find("20260101="), std::string::npos);
+  EXPECT_NE(aside.find("20261220="), std::string::npos);
 }
 
 }  // namespace
