@@ -1,12 +1,15 @@
 // lumenquill-board-report: reads cases from stdin, one a line, "HEXQUOTE REDACT SEED", and
-// prints one board report (app/board_report.h) a line, for the cross-build test.
+// prints one board report (app/board_report.h) a line, for the cross-build test; a line
+// "daily YYYYMMDD" prints that day's daily quote (app/daily_report.h) instead.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "app/board_report.h"
+#include "app/daily_report.h"
 #include "content/content_folder.h"
 #include "content/problem.h"
 
@@ -42,6 +45,11 @@ int main() {
   }
   std::string line;
   while (std::getline(std::cin, line)) {
+    // "daily YYYYMMDD": the day's quote instead of a board.
+    if (line.rfind("daily ", 0) == 0) {
+      std::cout << lq::app::dailyReport(*load.content, std::atoi(line.c_str() + 6)) << '\n';
+      continue;
+    }
     std::istringstream in(line);
     std::string hex;
     int redact = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/sdl_input.h"
+#include "platform/in_front.h"
 
 namespace lq::app {
 
@@ -23,6 +24,12 @@ bool DesktopLoop::pollEvents(bool& changed) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT) {
+      const Uint8 w = e.window.event;
+      if (w == SDL_WINDOWEVENT_FOCUS_LOST || w == SDL_WINDOWEVENT_MINIMIZED) {
+        rt_.shared<GameInFront>().inFront = false;
+      } else if (w == SDL_WINDOWEVENT_FOCUS_GAINED || w == SDL_WINDOWEVENT_RESTORED) {
+        rt_.shared<GameInFront>().inFront = true;
+      }
       changed = true;  // resized, exposed, shown: draw again
       rt_.setScreenSize(visibleCanvas(window_.outputSize()));
       continue;

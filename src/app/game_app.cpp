@@ -23,6 +23,7 @@
 #include "app/state_dump.h"
 #include "app/stderr_log.h"
 #include "backends/sdl/desktop_reminders.h"
+#include "backends/sdl/desktop_share.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_services.h"
@@ -32,6 +33,7 @@
 #include "content/content_folder.h"
 #include "lq_version.h"
 #include "services/service_settings.h"
+#include "platform/share.h"
 
 namespace lq::app {
 
@@ -429,6 +431,13 @@ int runGame(const std::vector<std::string>& args) {
     Runtime& rt = session.runtime();
     // Their pictures and logs say which adverts were tests.
     if (qaRun(o)) rt.shared<services::ServiceSettings>().adTestMode = true;
+    // A shared picture goes to the pictures folder, its text to the clipboard.
+    sdl::DesktopShare share(log, world.platform.clipboard,
+                            sdl::picturesFolder([](const char* name) -> std::optional<std::string> {
+                              const char* v = std::getenv(name);
+                              return v ? std::optional<std::string>(v) : std::nullopt;
+                            }));
+    rt.shared<ShareSlot>().service = &share;
     FrameChores chores(world, claim);
     if (auto error = session.start(o.screen.value_or(""))) {
       log.error(*error);

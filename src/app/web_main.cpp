@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/board_report.h"
+#include "app/daily_report.h"
 #include "app/desktop_services.h"
 #include "app/game_setup.h"
 #include "app/state_dump.h"
@@ -24,6 +25,8 @@
 #include "backends/web/reader_codec.h"
 #include "backends/web/web_prefs.h"
 #include "backends/web/web_services.h"
+#include "backends/web/web_share.h"
+#include "platform/share.h"
 #include "content/chapter_table.h"
 #include "content/content_folder.h"
 #include "content/problem.h"
@@ -105,6 +108,7 @@ struct WebGame {
   WebReader reader;
   screens::ReaderMirror* mirror = nullptr;
   std::string state;  // the last lq_web_state answer, kept for the page to read
+  web::WebShare share{[this](std::function<void()> fn) { world.queue.post(std::move(fn)); }};
 };
 
 std::unique_ptr<WebGame> game;
@@ -149,6 +153,7 @@ bool startGame(bool verbose) {
   game = std::make_unique<WebGame>(verbose, std::move(*load.content));
   const double t2 = emscripten_get_now();
   game->mirror = &screens::ReaderMirror::install(game->session.runtime(), game->reader);
+  game->session.runtime().shared<ShareSlot>().service = &game->share;
   if (auto error = game->session.start()) {
     game->world.log.error(*error);
     return false;
@@ -277,6 +282,19 @@ EMSCRIPTEN_KEEPALIVE const char* lq_web_board_report(const char* quote, int leng
   if (!game) return "{}";
   report = lq::app::boardReport(
       game->content, std::string_view(quote, static_cast<std::size_t>(length)), redactNum, seed);
+  return report.c_str();
+}
+
+// The page's answer to a share (share_library.js).
+EMSCRIPTEN_KEEPALIVE void lq_web_share_done(int id, int status) {
+  if (game) game->share.answer(id, status);
+}
+
+// Test hook: the daily quote of a day for the cross-build test.
+EMSCRIPTEN_KEEPALIVE const char* lq_web_daily_report(int dayKey) {
+  static std::string report;
+  if (!game) return "{}";
+  report = lq::app::dailyReport(game->content, dayKey);
   return report.c_str();
 }
 

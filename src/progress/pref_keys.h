@@ -127,6 +127,24 @@ inline constexpr std::string_view kWorldBoard = "worldBoard";
 inline constexpr std::string_view kStrangerBoard = "strangerBoard";
 inline constexpr std::string_view kBeyondBoard = "beyondBoard";
 
+// The daily quote: the days played ("yyyymmdd:state:seconds" entries), the latest local
+// date the game has seen (yyyymmdd, for the streak's clock rule) and the kept board.
+inline constexpr std::string_view kDailyDays = "dailyDays";
+inline constexpr std::string_view kDailySeenDay = "dailySeenDay";
+inline constexpr std::string_view kDailyBoard = "dailyBoard";
+// The day "dailyBoard" belongs to (yyyymmdd), and the other days' unsolved boards put
+// aside while that one is played ("yyyymmdd=board" lines).
+inline constexpr std::string_view kDailyBoardDay = "dailyBoardDay";
+inline constexpr std::string_view kDailyBoards = "dailyBoards";
+// Play statistics: solve times by mode and length band ("m0:count:total:best ..."), the time
+// on each chapter's unsolved board ("theme:level:seconds ..."), and counters.
+inline constexpr std::string_view kStatTimes = "statTimes";
+inline constexpr std::string_view kStatBoardTimes = "statBoardTimes";
+inline constexpr std::string_view kStatLettersTyped = "statLettersTyped";
+inline constexpr std::string_view kStatLettersCorrected = "statLettersCorrected";
+inline constexpr std::string_view kStatLetterHints = "statLetterHints";
+inline constexpr std::string_view kStatCheckHints = "statCheckHints";
+
 struct KeyInfo {
   std::string_view key;
   PrefKind kind;
@@ -228,6 +246,17 @@ inline constexpr std::array kCatalogue = {
     KeyInfo{kWorldBoard, PrefKind::Text},
     KeyInfo{kStrangerBoard, PrefKind::Text},
     KeyInfo{kBeyondBoard, PrefKind::Text},
+    KeyInfo{kDailyDays, PrefKind::Text},
+    KeyInfo{kDailySeenDay, PrefKind::Int},
+    KeyInfo{kDailyBoard, PrefKind::Text},
+    KeyInfo{kDailyBoardDay, PrefKind::Int},
+    KeyInfo{kDailyBoards, PrefKind::Text},
+    KeyInfo{kStatTimes, PrefKind::Text},
+    KeyInfo{kStatBoardTimes, PrefKind::Text},
+    KeyInfo{kStatLettersTyped, PrefKind::Int},
+    KeyInfo{kStatLettersCorrected, PrefKind::Int},
+    KeyInfo{kStatLetterHints, PrefKind::Int},
+    KeyInfo{kStatCheckHints, PrefKind::Int},
 };
 
 // The catalogue entry of a key, or nullptr for a key the game does not know.

@@ -39,6 +39,7 @@ void ResetAllDataToBrandNew::resetAllData() {
   if (clearL != nullptr && clearL->alive()) {
     resets::resetAllData(p.prefs, p.log, [this] { clearL->clearAllLevels(); });
     resets::clearSavedBoards(p.prefs);
+    resets::clearPlayRecords(p.prefs);
     return;
   }
   // A full reset that stopped half way would leave progress neither kept nor cleared, so
@@ -46,6 +47,7 @@ void ResetAllDataToBrandNew::resetAllData() {
   p.log.error("ResetAllDataToBrandNew: clearL is not set; running the level reset directly");
   resets::resetAllData(p.prefs, p.log);
   resets::clearSavedBoards(p.prefs);
+  resets::clearPlayRecords(p.prefs);
 }
 
 void ResetAllDataToBrandNew::deleteAllPrefs() {

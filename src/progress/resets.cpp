@@ -129,6 +129,17 @@ void clearSavedBoards(Prefs& prefs) {
   for (const Chapter& c : kChapters) clearSavedBoard(prefs, c.id);
 }
 
+void clearPlayRecords(Prefs& prefs) {
+  for (auto key : {keys::kDailyDays, keys::kDailyBoard, keys::kDailyBoards, keys::kStatTimes,
+                   keys::kStatBoardTimes}) {
+    if (!prefs.getText(key).empty()) prefs.setText(key, "");
+  }
+  for (auto key : {keys::kDailySeenDay, keys::kDailyBoardDay, keys::kStatLettersTyped,
+                   keys::kStatLettersCorrected, keys::kStatLetterHints, keys::kStatCheckHints}) {
+    if (prefs.has(key)) prefs.setInt(key, 0);
+  }
+}
+
 ChapterReset findChapterReset(std::string_view chapterKey) {
   struct Entry {
     std::string_view key;

@@ -37,6 +37,11 @@ void clearSignsLevels(Prefs& prefs);
 void clearSavedBoards(Prefs& prefs);
 void clearSavedBoard(Prefs& prefs, ChapterId id);
 
+// The daily quote's days and board and the play statistics: cleared by the full reset after
+// its own writes (only keys that are stored are removed); the level and chapter resets keep
+// them, as the daily quote is no chapter's progress.
+void clearPlayRecords(Prefs& prefs);
+
 using ChapterReset = void (*)(Prefs&);
 // The chapter reset for a chapter key ("mind"), or nullptr for chapters without one.
 ChapterReset findChapterReset(std::string_view chapterKey);

@@ -87,6 +87,8 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   Button* undoButton = nullptr;  // authored: shown while undo is on, usable with an entry
   // Anything the board shows has changed (letters, locks, the solve).
   Signal<> onBoardChanged;
+  // The player's own entry on a field: what it showed before and after.
+  Signal<const std::string&, const std::string&> onPlayerEntry;
 
   // While `isHintOn`, propagation hands every field it reaches to this maker, which
   // returns the locked field that takes its place (the hints set it).

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/runtime.h"
 #include "platform/utf8.h"
+#include "progress/chapters.h"
 #include "progress/level_string.h"
 #include "progress/pref_keys.h"
 #include "puzzle/board.h"
@@ -87,7 +88,7 @@ void instantiateInputField::solve() {
   p.log.info("hello on complete");
   if (settings::fxButton* cues = fx_.get()) cues->completedLevel();
   const staticData& level = record();
-  storeLevelCompleted(p.prefs, level.theme + "level", level.level);
+  if (findChapter(level.theme)) storeLevelCompleted(p.prefs, level.theme + "level", level.level);
 
   const std::int32_t balance = addCoins(p.prefs.getInt(keys::kCoins, 0), level.coinReward);
   if (hintRewardText) hintRewardText->text = "+ " + std::to_string(level.coinReward);

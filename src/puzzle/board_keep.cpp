@@ -10,6 +10,7 @@
 #include "puzzle/board.h"
 #include "puzzle/field_name.h"
 #include "puzzle/solve_check.h"
+#include "puzzle/outside_board.h"
 
 namespace lq::puzzle {
 
@@ -30,7 +31,7 @@ char keptState(const keyboardStop& f) {
 std::optional<KeptBoard> instantiateInputField::loadKeptBoard() {
   const staticData& level = record();
   const Chapter* c = findChapter(level.theme);
-  boardKey_ = c ? std::string(c->boardKey) : std::string();
+  boardKey_ = c ? std::string(c->boardKey) : runtime().shared<outsideBoard>().boardKey;
   if (!keepBoards || boardKey_.empty() || level.quote.empty()) return std::nullopt;
   Prefs& prefs = platform().prefs;
   const std::string stored = prefs.getText(boardKey_);
@@ -183,6 +184,7 @@ keyboardStop* instantiateInputField::lockField(std::size_t position, keyboardSto
 
 void instantiateInputField::entryMade(const std::string& key, std::string before,
                                       std::string after) {
+  if (!solved_) onPlayerEntry.emit(before, after);
   if (!undoEntries || solved_) return;
   history_.record({key, std::move(before), std::move(after)});
   refreshUndoButton();

@@ -95,6 +95,7 @@ void boardHints::getHints() {
   if (found) {
     b->coins -= kLetterHintCost;
     showCoins();
+    onLetterHint.emit();
   }
   prefs.setInt(keys::kCoins, b->coins);
   if (found) {
@@ -161,6 +162,7 @@ void boardHints::getOpHints() {
   b->coins -= kRevealHintCost;
   showCoins();
   prefs.setInt(keys::kCoins, b->coins);  // before anything on the board can change
+  onRevealHint.emit();
 
   for (FieldRef& slot : b->fields) {
     keyboardStop* g = slot.get();

@@ -32,6 +32,9 @@ class boardHints : public ComponentOf<boardHints> {
 
   void getHints();
   void getOpHints();
+  // A hint was paid for: a letter hint, or a check of the letters shown.
+  Signal<> onLetterHint;
+  Signal<> onRevealHint;
   // A locked copy of `toCopy` for the quote position, put where `toCopy` stands.
   keyboardStop* instantiateDisabledField(std::size_t position, keyboardStop& toCopy);
 

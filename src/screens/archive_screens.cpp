@@ -8,6 +8,7 @@
 #include "screens/collection_quotes.h"
 #include "screens/emblems.h"
 #include "screens/kit.h"
+#include "screens/share_button.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
@@ -144,6 +145,11 @@ void buildArchiveReader(ScreenObject& root, std::string_view theme,
   reader.copyButton = &copyButton;
   collections::copyText* c = &copy;
   kit::onPress(copyButton, [c] { c->copyToBoard(); });
+  TextLabel* quote = reader.textQuote;
+  TextLabel* author = reader.authorName;
+  addShareButton(card, "ShareButton", {0, -168, 110, 34}, p,
+                 [quote, author] { return daily::ShareContent{quote->text, author->text, {}, {}}; },
+                 {0, -286, 420, 40});
 }
 
 }  // namespace lq::screens

@@ -5,6 +5,7 @@
 #include "platform/animator.h"
 #include "platform/runtime.h"
 #include "progress/pref_keys.h"
+#include "screens/daily_screens.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
@@ -41,7 +42,8 @@ void buildOpening(ScreenObject& root) {
   root.addComponent<services::loginAddingAndVerifications>();
   // The weekly reminder moves to a week from now, and the online services start; neither
   // waits for its service.
-  root.addComponent<services::notificationScript>();
+  auto& reminder = root.addComponent<services::notificationScript>();
+  reminder.content = withStreak(root.runtime(), reminder.content);
   root.addComponent<services::servicesStartup>().environment =
       root.runtime().shared<services::ServiceSettings>().environment;
   auto& first = root.addComponent<menus::firstSceneLoaded>();

@@ -1,5 +1,6 @@
 #include "screens/game_screens.h"
 
+#include "screens/daily_screens.h"
 #include "screens/hint_stock.h"
 #include "screens/save_notice.h"
 
@@ -38,6 +39,7 @@ ScreenList gameScreens(const content::Content& content) {
   list.add(std::string(names::kAbout), buildAboutScreen);
   list.add(std::string(names::kOptions), buildOptionsScreen);
   addCollectionScreens(list, content);
+  addDailyScreens(list, content);
   const content::Content* all = &content;
   list.add(std::string(names::kWordMode),
            [all](ScreenObject& root) { buildWordModeScreen(root, *all); });

@@ -11,6 +11,7 @@
 #include "progress/pref_keys.h"
 #include "progress/rewards.h"
 #include "screens/chapter_info.h"
+#include "screens/daily_screens.h"
 #include "screens/hint_stock.h"
 #include "screens/hub_list.h"
 #include "screens/kit.h"
@@ -136,6 +137,7 @@ void buildHub(ScreenObject& root) {
   addCollectionEntries(root, p);
   addAboutEntry(root, p);
   addOptionsEntry(root, p);
+  addDailyEntry(root, p);
   // Last, so that their shades lie over every other control of the hub.
   addHubPrompts(root, p);
 }

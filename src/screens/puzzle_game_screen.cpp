@@ -14,6 +14,7 @@
 #include "puzzle/keyboard_handler.h"
 #include "puzzle/level_record.h"
 #include "puzzle/puzzle_screen.h"
+#include "screens/daily_screens.h"
 #include "screens/follow_night.h"
 #include "screens/game_keys.h"
 #include "screens/hint_stock.h"
@@ -370,6 +371,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
 
   styleCompletedPanel(root, p);
   addHintGuidance(root, p);
+  addDailyPlay(root);
   // Everything else on the screen follows the switch too.
   root.addComponent<FollowNight>();
   // Over everything the builders placed before them: the panel, then the notices.

@@ -52,7 +52,10 @@ class SilentLog : public Log {
 
 EffectLookup fullReset() {
   return [](const CommandArgs& args, std::string& whyNot) {
-    return noArguments(args, whyNot, [](Prefs& p, Log& log) { resets::resetAllData(p, log); });
+    return noArguments(args, whyNot, [](Prefs& p, Log& log) {
+      resets::resetAllData(p, log);
+      resets::clearPlayRecords(p);  // as the game's full reset
+    });
   };
 }
 

@@ -78,3 +78,20 @@ test('desktop and web lay out the same boards', async () => {
   const plain = runs.map((r, i) => [r, i]).filter(([r]) => r[3] === 'a plain verse').map(([, i]) => hidden(desktop[i]));
   assert.ok(new Set(plain).size > 1, `different seeds hide different letters (${plain.join(' / ')})`);
 });
+
+// Every build gives a day the same daily quote at the same difficulty: across a year's end,
+// a leap day and a century's leap rule.
+test('desktop and web give each day the same daily quote', async () => {
+  const days = [20260101, 20261226, 20261231, 20270101, 20280228, 20280229, 20280301, 20291231, 21000301];
+  const tool = path.join(h.repo, 'build/release/lumenquill-board-report');
+  const input = days.map((d) => `daily ${d}`).join('\n');
+  const desktop = execFileSync(tool, { input: `${input}\n`, encoding: 'utf8', cwd: h.repo })
+    .trim().split('\n').map((l) => JSON.parse(l));
+  assert.equal(desktop.length, days.length);
+  for (const [i, day] of days.entries()) {
+    const web = JSON.parse(await page.evaluate((d) => window.lumenquill.UTF8ToString(window.lumenquill._lq_web_daily_report(d)), day));
+    assert.ok(desktop[i].quote, `${day}: the desktop has a quote`);
+    assert.deepEqual(web, desktop[i], `${day}: the same daily quote`);
+  }
+  assert.ok(new Set(desktop.map((r) => r.quote)).size > days.length - 2, 'the days have different quotes');
+});

@@ -1,0 +1,78 @@
+#include <string>
+#include <vector>
+
+#include "daily/daily_store.h"
+#include "daily/statistics.h"
+#include "platform/platform.h"
+#include "progress/chapters.h"
+#include "progress/level_string.h"
+#include "screens/chapter_info.h"
+#include "screens/daily_screens.h"
+#include "screens/kit.h"
+#include "screens/screen_names.h"
+
+namespace lq::screens {
+
+namespace {
+
+std::vector<daily::ChapterCount> chapterCounts(const Prefs& prefs) {
+  std::vector<daily::ChapterCount> out;
+  for (const Chapter& c : kChapters) {
+    const ChapterInfo* info = chapterInfo(c.key);
+    daily::ChapterCount n;
+    n.title = info ? std::string(info->title) : std::string(c.key);
+    n.path = static_cast<int>(c.path);
+    n.length = c.length;
+    n.completed = countCompleted(prefs.getText(c.levelKey), c.length);
+    out.push_back(std::move(n));
+  }
+  return out;
+}
+
+}  // namespace
+
+void buildStatisticsScreen(ScreenObject& root) {
+  const Palette& p = kit::paletteFor(root);
+  kit::backdrop(root, p);
+  kit::topBar(root, p, "Statistics", std::string(names::kCalendar));
+  Runtime& rt = root.runtime();
+  Platform& platform = rt.platform();
+  const daily::PlayStats stats = daily::loadStats(platform.prefs, platform.log);
+  const daily::History history = daily::loadHistory(rt);
+  const std::vector<daily::StatSection> sections =
+      daily::statisticsSections(stats, chapterCounts(platform.prefs), history, localToday(rt));
+
+  ScreenObject& page = root.addChild("StatisticsPage");
+  float y = 334;
+  constexpr float kRow = 22, kTitle = 28, kGap = 10, kWidth = 420;
+  for (std::size_t s = 0; s < sections.size(); ++s) {
+    const daily::StatSection& section = sections[s];
+    const std::string prefix = "Stat" + std::to_string(s) + "_";
+    TextLabel& title =
+        kit::label(page, prefix + "Title", {0, y, kWidth, kTitle}, section.title, 17, p.ink, true);
+    title.halign = HAlign::Left;
+    y -= kTitle;
+    // The times read best one to a line; everything else stands two to a line.
+    const int columns = section.rows.size() > 5 && section.title.rfind("Times", 0) == 0 ? 1 : 2;
+    const float columnWidth = kWidth / static_cast<float>(columns) - (columns > 1 ? 12 : 0);
+    for (std::size_t i = 0; i < section.rows.size(); ++i) {
+      const int col = static_cast<int>(i) % columns;
+      const float rowY = y - kRow * static_cast<float>(static_cast<int>(i) / columns);
+      const float x = -kWidth / 2 + columnWidth / 2 +
+                      static_cast<float>(col) * (kWidth / static_cast<float>(columns));
+      const std::string name = prefix + std::to_string(i);
+      TextLabel& label = kit::label(page, name + "Label", {x, rowY, columnWidth, kRow},
+                                    section.rows[i].label, 14, p.inkSoft);
+      label.halign = HAlign::Left;
+      label.wrap = false;
+      TextLabel& value = kit::label(page, name + "Value", {x, rowY, columnWidth, kRow},
+                                    section.rows[i].value, 14, p.ink, true);
+      value.halign = HAlign::Right;
+      value.wrap = false;
+    }
+    const int lines = (static_cast<int>(section.rows.size()) + columns - 1) / columns;
+    y -= kRow * static_cast<float>(lines) + kGap;
+  }
+}
+
+}  // namespace lq::screens
