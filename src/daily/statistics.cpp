@@ -190,7 +190,7 @@ std::vector<StatSection> statisticsSections(const PlayStats& s,
     path[static_cast<std::size_t>(c.path)] += c.completed;
     pathLength[static_cast<std::size_t>(c.path)] += c.length;
   }
-  auto ofTotal = [](int n, int of) { return std::to_string(n) + " / " + std::to_string(of); };
+  auto ofTotal = [](int n, int of) { return std::to_string(n) + "/" + std::to_string(of); };
   solved.rows.push_back({"All", ofTotal(all, allLength)});
   const std::array<const char*, 3> paths = {"Dawn Path", "Journey", "Deen"};
   for (std::size_t i = 0; i < paths.size(); ++i) {

@@ -130,8 +130,8 @@ void buildCalendarScreen(ScreenObject& root) {
 
   const daily::Streaks s = daily::streaks(view.history, view.today);
   kit::label(root, "StreakLine", {0, -212, 420, 30},
-             "Streak " + std::to_string(s.current) + "   Best " + std::to_string(s.best), 19, p.ink,
-             true);
+             "Streak " + std::to_string(s.current) + " \u00b7 Best " + std::to_string(s.best), 19,
+             p.ink, true);
   kit::label(root, "Legend", {0, -254, 420, 44},
              "Filled days are solved, with their time. Tap a past day to play it.", 14, p.inkSoft);
 

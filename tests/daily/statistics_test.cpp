@@ -70,10 +70,10 @@ TEST(Statistics, AfterATableOfSessions) {
   const std::vector<ChapterCount> chapters = {
       {"Begin", 0, 6, 6}, {"Rise", 0, 2, 12}, {"Mind", 1, 11, 50}, {"Iqra", 2, 0, 100}};
   const auto sections = statisticsSections(s, chapters, h, {2026, 12, 23});
-  EXPECT_EQ(valueOf(sections, "Quotes solved", "All"), "19 / 168");
-  EXPECT_EQ(valueOf(sections, "Quotes solved", "Dawn Path"), "8 / 18");
-  EXPECT_EQ(valueOf(sections, "Quotes solved", "Deen"), "0 / 100");
-  EXPECT_EQ(valueOf(sections, "Chapters", "Mind"), "11 / 50");
+  EXPECT_EQ(valueOf(sections, "Quotes solved", "All"), "19/168");
+  EXPECT_EQ(valueOf(sections, "Quotes solved", "Dawn Path"), "8/18");
+  EXPECT_EQ(valueOf(sections, "Quotes solved", "Deen"), "0/100");
+  EXPECT_EQ(valueOf(sections, "Chapters", "Mind"), "11/50");
   EXPECT_EQ(valueOf(sections, "Daily quote", "Solved"), "3");
   EXPECT_EQ(valueOf(sections, "Daily quote", "Streak"), "0");
   EXPECT_EQ(valueOf(sections, "Daily quote", "Best streak"), "2");
