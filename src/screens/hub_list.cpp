@@ -10,8 +10,10 @@
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
 #include "progress/chapters.h"
+#include "progress/level_string.h"
 #include "progress/pref_keys.h"
 #include "screens/chapter_info.h"
+#include "screens/emblems.h"
 #include "screens/hub_list.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -85,6 +87,18 @@ class SnapToItems : public ComponentOf<SnapToItems> {
   float item_ = 0;   // the item the list rests at or glides to
 };
 
+// The chapter a path has reached: its first not yet restored (open or still locked), or
+// its last once every one is done.
+std::string chapterReached(const Prefs& prefs, ChapterPath path) {
+  const Chapter* last = nullptr;
+  for (const Chapter& c : kChapters) {
+    if (c.path != path) continue;
+    last = &c;
+    if (countCompleted(readCompletion(prefs, c), c.length) < c.length) return std::string(c.key);
+  }
+  return last ? std::string(last->key) : std::string();
+}
+
 void pathItem(ScreenObject& page, const Palette& p, const HubEntry& e, float y,
               menus::dynamicSceneLoader& sections) {
   Button& b =
@@ -116,6 +130,23 @@ void pathItem(ScreenObject& page, const Palette& p, const HubEntry& e, float y,
   }
   item.find<TextLabel>(std::string(e.name) + "Line")->fontSize = 15;
 
+  // The emblem of the chapter the player is at on this path, before the title; the line
+  // keeps the card's whole width below them.
+  const float emblemX = -kHubItemWidth / 2 + 29;
+  ScreenObject& emblem = item.addChild(std::string(e.name) + "Emblem");
+  const ScreenObject* title = item.find(std::string(e.name) + "Label");
+  emblem.rect = {emblemX, title->rect.y, 30, 30};
+  const std::string at = chapterReached(page.runtime().platform().prefs, e.path);
+  emblem.addComponent<Image>(emblemSprite(at, EmblemState::Open)).raycastTarget = false;
+  emblem.addComponent<EmblemFollowsChapter>().chapter = at;
+  {
+    ScreenObject* text = item.find(std::string(e.name) + "Label");
+    const float right = text->rect.x + text->rect.width / 2;
+    const float left = std::max(text->rect.x - text->rect.width / 2, emblemX + 20);
+    text->rect.width = right - left;
+    text->rect.x = left + text->rect.width / 2;
+  }
+
   // One count, at the top right: the path's own completion text, or for a path without one
   // (the deen path) its quotes done.
   ScreenObject& live = item.addChild(std::string(e.name) + "Live");
@@ -126,6 +157,7 @@ void pathItem(ScreenObject& page, const Palette& p, const HubEntry& e, float y,
     done->halign = HAlign::Right;
   } else {
     auto& count = live.addComponent<ChapterProgressLabel>();
+    count.compact = true;
     for (const Chapter& c : kChapters) {
       if (c.path == e.path) count.chapterKeys.emplace_back(c.key);
     }

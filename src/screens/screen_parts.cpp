@@ -22,7 +22,8 @@ void ChapterProgressLabel::onCreate() {
     done += countCompleted(readCompletion(platform().prefs, *chapter), chapter->length);
     length += chapter->length;
   }
-  label->text = std::to_string(done) + " of " + std::to_string(length) + " quotes";
+  label->text = compact ? std::to_string(done) + "/" + std::to_string(length)
+                        : std::to_string(done) + " of " + std::to_string(length) + " quotes";
 }
 
 void LevelIntroLabel::update(float) {

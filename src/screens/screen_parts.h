@@ -17,6 +17,8 @@ class ChapterProgressLabel : public ComponentOf<ChapterProgressLabel> {
  public:
   std::vector<std::string> chapterKeys;
   TextLabel* label = nullptr;
+  // "done/length" as the hub's cards write their counts, instead of "done of length quotes".
+  bool compact = false;
   void onCreate() override;
 };
 
