@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -52,6 +53,11 @@ struct SpriteDraw {
 enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Middle, Bottom };
 
+// The family a text is drawn in: the game's sans face, or one of the reading faces a
+// player may choose for quotes (a book serif, a face made for readers with dyslexia).
+enum class FontFace : std::uint8_t { Sans, Serif, Dyslexic };
+inline constexpr int kFontFaceCount = 3;
+
 // One styled stretch of a line.
 struct TextSpan {
   std::string text;  // UTF-8, no line breaks
@@ -69,6 +75,7 @@ struct TextDraw {
   HAlign halign = HAlign::Centre;
   VAlign valign = VAlign::Middle;
   bool wrap = true;
+  FontFace face = FontFace::Sans;
   friend bool operator==(const TextDraw&, const TextDraw&) = default;
 
   // The text without styling, lines joined by '\n' (tests read this).

@@ -52,7 +52,8 @@ void TextField::draw(const DrawContext& ctx, DrawList& out) const {
                                c,
                                HAlign::Centre,
                                VAlign::Middle,
-                               false});
+                               false,
+                               face});
 }
 
 }  // namespace lq

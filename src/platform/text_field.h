@@ -33,6 +33,7 @@ class TextField : public Selectable, public Drawable, public PointerBlocker {
   Color placeholderColor{0.5f, 0.5f, 0.5f, 0.6f};
   float fontSize = 22;
   bool bold = true;
+  FontFace face = FontFace::Sans;
   Color textColor{0.1f, 0.1f, 0.1f, 1};
   Color selectionColor{0.65f, 0.8f, 1.0f, 0.75f};
 

@@ -8,8 +8,8 @@ void TextLabel::draw(const DrawContext& ctx, DrawList& out) const {
   if (text.empty()) return;
   const Color c = withAlpha(color, ctx.alpha);
   if (c.a <= 0.0f) return;
-  out.items.push_back(
-      TextDraw{ctx.rect, parseRichText(text, bold), fontSize * ctx.scale, c, halign, valign, wrap});
+  out.items.push_back(TextDraw{ctx.rect, parseRichText(text, bold), fontSize * ctx.scale, c, halign,
+                               valign, wrap, face});
 }
 
 }  // namespace lq

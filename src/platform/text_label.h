@@ -17,6 +17,7 @@ class TextLabel : public ComponentOf<TextLabel>, public Drawable, public Pointer
   HAlign halign = HAlign::Centre;
   VAlign valign = VAlign::Middle;
   bool wrap = true;
+  FontFace face = FontFace::Sans;
   bool raycastTarget = false;
 
   TextLabel() = default;

@@ -111,6 +111,9 @@ inline constexpr std::string_view kUndoEntries = "undoEntries";
 inline constexpr std::string_view kKeyboardPlay = "keyboardPlay";
 // The page mirrors the board for screen readers (the browser build).
 inline constexpr std::string_view kReaderMirror = "readerMirror";
+// The face quotes are read in: 0 the game's sans face, 1 a book serif, 2 a face made for
+// readers with dyslexia.
+inline constexpr std::string_view kReadingFont = "readingFont";
 
 // Kept boards: one unsolved board per chapter, text (empty: none kept).
 inline constexpr std::string_view kBeginBoard = "beginBoard";
@@ -233,6 +236,7 @@ inline constexpr std::array kCatalogue = {
     KeyInfo{kUndoEntries, PrefKind::Int},
     KeyInfo{kKeyboardPlay, PrefKind::Int},
     KeyInfo{kReaderMirror, PrefKind::Int},
+    KeyInfo{kReadingFont, PrefKind::Int},
     KeyInfo{kBeginBoard, PrefKind::Text},
     KeyInfo{kRiseBoard, PrefKind::Text},
     KeyInfo{kDawnBoard, PrefKind::Text},

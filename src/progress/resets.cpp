@@ -43,6 +43,7 @@ void resetAllData(Prefs& prefs, Log& log, const std::function<void()>& levelRese
   prefs.setInt(keys::kSizeOfChar, 22);
   prefs.setInt(keys::kShowFieldsUnder, 0);
   prefs.setInt(keys::kDarkMode, 0);
+  prefs.setInt(keys::kReadingFont, 0);
   if (levelReset) {
     levelReset();
   } else {

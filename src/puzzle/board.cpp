@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/utf8.h"
 #include "progress/pref_keys.h"
+#include "progress/reading_font.h"
 #include "puzzle/board_fit.h"
 #include "puzzle/field_name.h"
 #include "puzzle/key_restrictions.h"
@@ -68,6 +69,7 @@ void instantiateInputField::onCreate() {
     }
   }
   showUnderField = prefs.getInt(keys::kShowFieldsUnder, 0) != 0;
+  readingFace = progress::readingFace(prefs, platform().log);
   keepBoards = keepBoards && prefs.getInt(keys::kKeepBoards, 1) != 0;
   undoEntries = undoEntries && prefs.getInt(keys::kUndoEntries, 1) != 0;
   coins = prefs.getInt(keys::kCoins, 0);
@@ -173,6 +175,7 @@ keyboardStop* instantiateInputField::copyTemplate(std::string name) {
   keyboardStop* field = copy.getComponent<keyboardStop>();
   field->characterLimit = 1;
   field->fontSize = static_cast<float>(sizeOfChar);
+  field->face = readingFace;
   return field;
 }
 

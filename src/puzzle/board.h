@@ -64,6 +64,8 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   std::string sourceString;
   int redactednum = 0;
   int sizeOfChar = 22;
+  // The player's reading face, read from the store when the board is created.
+  FontFace readingFace = FontFace::Sans;
   float xChange = 22;
   int widthOfInputField = 23;
   std::u32string quoteWithNoSpace;

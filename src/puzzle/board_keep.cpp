@@ -172,6 +172,7 @@ keyboardStop* instantiateInputField::lockField(std::size_t position, keyboardSto
   locked->setText(utf8::encode(corText[position]));
   locked->setEditable(false);
   locked->fontSize = static_cast<float>(sizeOfChar);
+  locked->face = readingFace;
   locked->textColor = defaultColor;
   if (inputField) {
     if (auto* tmpl = inputField->getComponent<keyboardStop>()) {

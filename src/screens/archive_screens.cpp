@@ -124,6 +124,7 @@ void buildArchiveReader(ScreenObject& root, std::string_view theme,
   ScreenObject& card = kit::panel(root, "ReaderCard", {0, 30, 430, 520}, p);
   reader.num = &kit::label(card, "Position", {0, 226, 200, 30}, "", 18, p.accent, true);
   reader.textQuote = &kit::label(card, "QuoteText", {0, 50, 380, 300}, "", 23, p.ink);
+  reader.textQuote->face = kit::readingFaceFor(root);
   reader.authorName = &kit::label(card, "AuthorText", {0, -134, 380, 30}, "", 17, p.inkSoft, true);
   reader.jumpBack =
       &kit::button(card, "JumpBack", {-165, -210, 70, 52}, "-10", p, ButtonLook::Secondary, 18);

@@ -22,6 +22,7 @@ void buildBookmarksScreen(ScreenObject& root, const content::Content& content) {
   list.titleN = &kit::label(card, "Position", {0, 244, 200, 30}, "", 18, p.accent, true);
   list.chapterLine = &kit::label(card, "ChapterLine", {0, 212, 380, 26}, "", 15, p.inkSoft);
   list.quoteText = &kit::label(card, "QuoteText", {0, 50, 380, 290}, "", 22, p.ink, true);
+  list.quoteText->face = kit::readingFaceFor(root);
   list.authorText = &kit::label(card, "AuthorText", {0, -128, 380, 30}, "", 17, p.inkSoft);
   list.prevRead =
       &kit::button(card, "PrevRead", {-160, -220, 64, 52}, "<", p, ButtonLook::Secondary, 24);

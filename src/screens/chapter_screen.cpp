@@ -230,6 +230,7 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
   ScreenObject& card = kit::panel(panel, "ReadCard", {0, 30, 430, 470}, p);
   list.numberQuote = &kit::label(card, "NumberQuote", {0, 196, 200, 30}, "", 18, p.accent, true);
   list.quoteText = &kit::label(card, "QuoteText", {0, 50, 380, 240}, "", 22, p.ink, true);
+  list.quoteText->face = kit::readingFaceFor(root);
   list.authorText = &kit::label(card, "AuthorText", {0, -96, 380, 30}, "", 17, p.inkSoft);
   list.prevRead =
       &kit::button(card, "PrevRead", {-160, -180, 64, 52}, "<", p, ButtonLook::Secondary, 24);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime.h"
 #include "progress/pref_keys.h"
+#include "progress/reading_font.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "settings/audio_objects.h"
@@ -12,6 +13,11 @@ namespace lq::screens::kit {
 
 const Palette& paletteFor(const ScreenObject& root) {
   return palette(root.runtime().platform().prefs.getInt(keys::kDarkMode, 0) == 1);
+}
+
+FontFace readingFaceFor(const ScreenObject& root) {
+  Platform& platform = root.runtime().platform();
+  return progress::readingFace(platform.prefs, platform.log);
 }
 
 ScreenObject& backdrop(ScreenObject& root, const Palette& p) {

@@ -16,6 +16,8 @@ enum class ButtonLook { Primary, Secondary, Quiet };
 
 // The palette a screen is authored in: dark when the player chose dark mode.
 const Palette& paletteFor(const ScreenObject& root);
+// The face the player reads quotes in, from the store.
+FontFace readingFaceFor(const ScreenObject& root);
 
 ScreenObject& backdrop(ScreenObject& root, const Palette& p);
 TextLabel& label(ScreenObject& parent, std::string name, Rect rect, std::string text, float size,

@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "platform/toggle.h"
 #include "progress/pref_keys.h"
+#include "progress/reading_font.h"
 #include "screens/kit.h"
 #include "screens/reader_mirror.h"
 #include "screens/screen_names.h"
@@ -89,6 +90,68 @@ void addSwitchRow(ScreenObject& card, const OptionRow& r, float y, const Palette
   row.addComponent<SettingSwitch>(r.key, &state);
 }
 
+// The reading face: three choices, each named in its own face; the chosen one is lit.
+struct FaceChoice {
+  const char* name;
+  const char* caption;
+  int stored;
+  FontFace face;
+};
+constexpr std::array<FaceChoice, 3> kFaceChoices = {{
+    {"Sans", "Sans", progress::kReadingFontSans, FontFace::Sans},
+    {"Serif", "Serif", progress::kReadingFontSerif, FontFace::Serif},
+    {"Dyslexic", "Dyslexia", progress::kReadingFontDyslexic, FontFace::Dyslexic},
+}};
+
+class ReadingFontChoice : public ComponentOf<ReadingFontChoice> {
+ public:
+  ReadingFontChoice() = default;
+  ReadingFontChoice(const Palette* palette, std::array<Button*, 3> buttons)
+      : palette_(palette), buttons_(buttons) {}
+  void onCreate() override {
+    show(progress::readingFace(platform().prefs, platform().log));
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+      if (!buttons_[i]) continue;
+      const FaceChoice& c = kFaceChoices[i];
+      kit::onPress(*buttons_[i], [this, &c] {
+        platform().prefs.setInt(keys::kReadingFont, c.stored);
+        show(c.face);
+      });
+    }
+  }
+
+ private:
+  void show(FontFace chosen) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+      if (!buttons_[i] || !palette_) continue;
+      kit::colourButton(
+          *buttons_[i], *palette_,
+          kFaceChoices[i].face == chosen ? ButtonLook::Primary : ButtonLook::Secondary);
+    }
+  }
+  const Palette* palette_ = nullptr;
+  std::array<Button*, 3> buttons_{};
+};
+
+void addReadingFontRow(ScreenObject& card, float y, const Palette& p) {
+  ScreenObject& row = card.addChild("ReadingFontChoice");
+  row.rect = {0, y, 410, 78};
+  kit::label(row, "ReadingFontTitle", {-60, 20, 280, 30}, "Reading font", 19, p.ink, true).halign =
+      HAlign::Left;
+  kit::label(row, "ReadingFontLine", {110, 20, 170, 26}, "Quotes and readers", 14, p.inkSoft)
+      .halign = HAlign::Right;
+  std::array<Button*, 3> buttons{};
+  for (std::size_t i = 0; i < kFaceChoices.size(); ++i) {
+    const FaceChoice& c = kFaceChoices[i];
+    Button& b = kit::button(row, std::string("ReadingFont") + c.name,
+                            {-134.0f + 134.0f * static_cast<float>(i), -16, 126, 38}, c.caption, p,
+                            ButtonLook::Secondary, 17);
+    b.owner().getComponentInChildren<TextLabel>()->face = c.face;
+    buttons[i] = &b;
+  }
+  row.addComponent<ReadingFontChoice>(&p, buttons);
+}
+
 }  // namespace
 
 void buildOptionsScreen(ScreenObject& root) {
@@ -100,7 +163,8 @@ void buildOptionsScreen(ScreenObject& root) {
   std::vector<const OptionRow*> rows;
   for (const OptionRow& r : kRows)
     if (r.key != keys::kReaderMirror || mirrored) rows.push_back(&r);
-  const float height = 32 + 86 * static_cast<float>(rows.size());
+  // The switches, then the reading face.
+  const float height = 32 + 86 * static_cast<float>(rows.size() + 1);
   ScreenObject& card =
       kit::panel(root, "OptionsCard", {0, 310 - height / 2, 430, height}, p, sprite::kCard);
   float y = height / 2 - 16 - 43;
@@ -108,6 +172,7 @@ void buildOptionsScreen(ScreenObject& root) {
     addSwitchRow(card, *r, y, p);
     y -= 86;
   }
+  addReadingFontRow(card, y, p);
 }
 
 void addOptionsEntry(ScreenObject& root, const Palette& p) {

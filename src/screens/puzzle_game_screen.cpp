@@ -8,6 +8,7 @@
 #include "platform/toggle.h"
 #include "progress/completion_screen.h"
 #include "progress/letter_gather.h"
+#include "progress/reading_font.h"
 #include "progress/success_setting.h"
 #include "puzzle/board.h"
 #include "puzzle/hint_controls.h"
@@ -192,6 +193,8 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   quoteText->color = p.ink;
   quoteText->fontSize = 21;
   quoteText->bold = true;
+  // The board says so when the stored face is odd.
+  quoteText->face = progress::readingFace(root.runtime().platform().prefs);
   // The closing figure: rows centred on the card, horizontal 0 of the row line.
   ScreenObject& line = card.addChild(std::string(names::kClosingFigure));
   line.rect = {-50, -160, 0, 0};

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+
+#include "backends/text/text_fit.h"
+#include "platform/rich_text.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
 #include "screens/kit.h"
@@ -27,6 +32,27 @@ constexpr const char* kPsalm =
 
 }  // namespace
 
+namespace {
+
+// A reading face with taller lines than the sans face needs more room than the sizes'
+// heights give: the page grows downwards to hold its whole text, at any output scale.
+void growToHold(ScreenObject& content, const TextLabel& text) {
+  TextDraw block;
+  block.rect = {0, 0, content.rect.width, content.rect.height};
+  block.lines = parseRichText(text.text, text.bold);
+  block.size = text.fontSize;
+  block.wrap = text.wrap;
+  block.face = text.face;
+  const float needed = std::max(text::fitText(block, 1).height, text::fitText(block, 2).height);
+  Rect& r = content.rect;
+  if (!(needed > r.height)) return;
+  const float top = r.y + r.height / 2;
+  r.height = std::ceil(needed);
+  r.y = top - r.height / 2;
+}
+
+}  // namespace
+
 void buildReadingScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
@@ -40,6 +66,7 @@ void buildReadingScreen(ScreenObject& root) {
   auto& text = kit::label(content, "PageText", {0, 0, 420, 700}, kPsalm, 24, p.ink);
   text.valign = VAlign::Top;
   text.halign = HAlign::Left;
+  text.face = kit::readingFaceFor(root);
   scroller.content = &content;
 
   // The page's text follows the content's size.
@@ -74,15 +101,25 @@ void buildReadingScreen(ScreenObject& root) {
   sizes.LargePhoneScreen = 1080;
   sizes.setHeightSmallest = 1500;
   settings::contentIsaPlan* s = &sizes;
+  ScreenObject* c = &content;
   kit::onPress(
       kit::button(root, "SmallText", {-130, -385, 110, 46}, "Small", p, ButtonLook::Secondary, 16),
-      [s] { s->smallestFont(); });
+      [s, c] {
+        s->smallestFont();
+        growToHold(*c, *s->text);
+      });
   kit::onPress(
       kit::button(root, "MediumText", {0, -385, 110, 46}, "Medium", p, ButtonLook::Secondary, 18),
-      [s] { s->smallFont(); });
+      [s, c] {
+        s->smallFont();
+        growToHold(*c, *s->text);
+      });
   kit::onPress(
       kit::button(root, "LargeText", {130, -385, 110, 46}, "Large", p, ButtonLook::Secondary, 20),
-      [s] { s->mediumFont(); });
+      [s, c] {
+        s->mediumFont();
+        growToHold(*c, *s->text);
+      });
 }
 
 }  // namespace lq::screens

@@ -56,6 +56,8 @@ tree)
   rm -rf "$scratch/root"
   expect_files "$moved" bin/lumenquill bin/lumenquill-tool \
     share/lumenquill/fonts/DejaVuSans.ttf share/lumenquill/fonts/DejaVuSans-Bold.ttf \
+    share/lumenquill/fonts/EBGaramond12-Regular.otf share/lumenquill/fonts/EBGaramond12-Bold.otf \
+    share/lumenquill/fonts/OpenDyslexic-Regular.otf share/lumenquill/fonts/OpenDyslexic-Bold.otf \
     share/applications/org.lumenquill.Lumenquill.desktop \
     share/metainfo/org.lumenquill.Lumenquill.metainfo.xml \
     share/icons/hicolor/scalable/apps/lumenquill.svg \

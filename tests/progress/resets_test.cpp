@@ -94,6 +94,7 @@ std::vector<Write> fullResetWrites() {
       w("sizeOfChar", 22),
       w("ShowFieldsUnder", 0),
       w("darkMode", 0),
+      w("readingFont", 0),
   };
   for (auto& l : levelResetWrites()) out.push_back(l);
   for (const char* key :
@@ -216,6 +217,7 @@ TEST_F(ResetStateTest, FullResetOnAPlayedStore) {
   prefs_.setText(keys::kMindSaves, zeros(10) + "1");
   prefs_.setInt(keys::kPlayerLevel, 5);
   prefs_.setInt(keys::kSizeOfChar, 30);
+  prefs_.setInt(keys::kReadingFont, 2);
   resetAllData(prefs_, log_);
   EXPECT_EQ(prefs_.getInt(keys::kCoins), 200);
   EXPECT_EQ(prefs_.getText(keys::kMindLevel), zeros(50));
@@ -223,6 +225,7 @@ TEST_F(ResetStateTest, FullResetOnAPlayedStore) {
   EXPECT_EQ(prefs_.getText(keys::kMindSaves), zeros(50));
   EXPECT_EQ(prefs_.getInt(keys::kPlayerLevel), 0);
   EXPECT_EQ(prefs_.getInt(keys::kSizeOfChar, 22), 22);
+  EXPECT_EQ(prefs_.getInt(keys::kReadingFont, 1), 0);
   EXPECT_EQ(prefs_.getText(keys::kSavedScene), "StartTutorial");
   EXPECT_EQ(prefs_.getInt(keys::kTrials), 1000);
 }

@@ -19,10 +19,20 @@ namespace {
 namespace pn = puzzle::names;
 
 constexpr float kMinLetter = 14;
-// A capital's ink in the game's font, as a share of the font size: its height, and a
-// width that holds every capital but the widest two.
-constexpr float kCapHeight = 0.73f;
-constexpr float kCapWidth = 0.72f;
+// A capital's ink in each reading face, as a share of the font size: its height, and a
+// width that holds every capital but the widest two (W and M). Measured on the bold
+// faces at 100 px.
+struct FaceInk {
+  FontFace face;
+  const char* name;
+  float capHeight;
+  float capWidth;
+};
+constexpr FaceInk kFaces[] = {
+    {FontFace::Sans, "sans", 0.73f, 0.72f},
+    {FontFace::Serif, "serif", 0.68f, 0.79f},
+    {FontFace::Dyslexic, "dyslexic", 0.73f, 0.74f},
+};
 
 struct Box {
   float left, top, right, bottom;
@@ -47,9 +57,11 @@ struct DrawnBoard {
   std::vector<Box> pictures;
   std::vector<Box> letters;
   float smallestLetter = 1e9f;
+  bool otherFace = false;  // some letter not in the face the board was drawn for
 };
 
-DrawnBoard drawnBoard(const ScreenObject& quote, const Theme& theme) {
+DrawnBoard drawnBoard(const ScreenObject& quote, const Theme& theme,
+                      const FaceInk& ink = kFaces[0]) {
   DrawList list;
   buildDrawList(quote, theme, list);
   DrawnBoard b;
@@ -61,9 +73,10 @@ DrawnBoard drawnBoard(const ScreenObject& quote, const Theme& theme) {
     } else if (const auto* t = std::get_if<TextDraw>(&item)) {
       const float cx = t->rect.left + t->rect.width / 2;
       const float cy = t->rect.top + t->rect.height / 2;
-      const float w = t->size * kCapWidth, h = t->size * kCapHeight;
+      const float w = t->size * ink.capWidth, h = t->size * ink.capHeight;
       b.letters.push_back({cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2});
       b.smallestLetter = std::min(b.smallestLetter, t->size);
+      if (t->face != ink.face) b.otherFace = true;
     }
   }
   return b;
@@ -83,6 +96,7 @@ std::string faultsOf(const DrawnBoard& b, const Box& room) {
     if (faults.find(what) == std::string::npos) faults += what + "; ";
   };
   if (b.smallestLetter < kMinLetter) say("letters of " + std::to_string(b.smallestLetter) + " px");
+  if (b.otherFace) say("a letter in another face");
   for (const Box& p : b.pictures)
     if (!p.inside(room)) say("a field outside the room");
   for (const Box& l : b.letters)
@@ -125,22 +139,27 @@ class BoardFitTest : public GameScreensTest {
   }
 };
 
-TEST_F(BoardFitTest, EveryShippedQuoteFitsAtEverySizeWithAndWithoutClues) {
+TEST_F(BoardFitTest, EveryShippedQuoteFitsInEveryFaceAtEverySizeWithAndWithoutClues) {
   ASSERT_GT(shipped().levelCount(), 0u);
   start(names::kHub);
   int failures = 0;
-  for (int size : {16, 22, 30}) {
-    for (int clues : {0, 1}) {
-      store.setInt(keys::kSizeOfChar, size);
-      store.setInt(keys::kShowFieldsUnder, clues);
-      for (const content::Chapter& chapter : shipped().chapters) {
-        for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
-          play(chapter, i);
-          const std::string faults = faultsOf(drawnBoard(game->get(pn::kQuote), theme), room());
-          if (faults.empty()) continue;
-          if (++failures <= 10)
-            ADD_FAILURE() << chapter.theme << " " << i + 1 << " at size " << size
-                          << (clues ? " with clues: " : ": ") << faults;
+  for (const FaceInk& ink : kFaces) {
+    for (int size : {16, 22, 30}) {
+      for (int clues : {0, 1}) {
+        store.setInt(keys::kReadingFont, static_cast<int>(ink.face));
+        store.setInt(keys::kSizeOfChar, size);
+        store.setInt(keys::kShowFieldsUnder, clues);
+        for (const content::Chapter& chapter : shipped().chapters) {
+          for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+            play(chapter, i);
+            const std::string faults =
+                faultsOf(drawnBoard(game->get(pn::kQuote), theme, ink), room());
+            if (faults.empty()) continue;
+            if (++failures <= 10)
+              ADD_FAILURE() << chapter.theme << " " << i + 1 << " in the " << ink.name
+                            << " face at size " << size << (clues ? " with clues: " : ": ")
+                            << faults;
+          }
         }
       }
     }

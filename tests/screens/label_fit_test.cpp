@@ -201,6 +201,94 @@ TEST_F(GameScreensTest, EveryQuoteFitsThePuzzleAndItsCompletedPanel) {
   EXPECT_GT(levels, 100);
 }
 
+// The reading faces draw the quotes of the board, the completed panel and the readers;
+// each of those blocks fits in each face, from the chapters' read panels to the bookmarks
+// and the reading page.
+class ReadingFaceFit : public GameScreensTest, public ::testing::WithParamInterface<FontFace> {
+ protected:
+  void SetUp() override {
+    store.setInt("readingFont", static_cast<int>(GetParam()));
+    store.setInt("coins", 1234567);
+    for (const content::Chapter& c : shipped().chapters) {
+      store.setText(c.theme + "level", std::string(c.levels.size(), '1'));
+      store.setText(c.theme + "Saves", std::string(c.levels.size(), '1'));
+    }
+  }
+  // Every quote block of the frame is drawn in the chosen face, and fits.
+  void expectQuotesFit(const std::string& where) {
+    bool seen = false;
+    for (const DrawItem& item : game->drawList().items) {
+      const auto* t = std::get_if<TextDraw>(&item);
+      if (t && t->face == GetParam() && !t->plain().empty()) seen = true;
+    }
+    EXPECT_TRUE(seen) << where << ": nothing drawn in the reading face";
+    expectEveryTextFits(*game, where);
+  }
+};
+
+TEST_P(ReadingFaceFit, EveryQuoteOnTheReadPanelsAndTheCompletedPanel) {
+  for (const content::Chapter& chapter : shipped().chapters) {
+    const std::string screen = names::chapterScreen(chapter.theme);
+    start(screen);
+    game->step();
+    ScreenObject* reread = game->find("ReadChapter");
+    if (!reread || !reread->shownInHierarchy()) continue;
+    ASSERT_TRUE(game->tap(*reread)) << screen;
+    for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+      game->step();
+      expectQuotesFit(screen + " read panel " + std::to_string(i + 1));
+      if (!game->tap("NextRead")) break;
+    }
+    game.reset();
+  }
+  start(names::kHub);
+  for (const content::Chapter& chapter : shipped().chapters) {
+    for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+      const std::string where = chapter.theme + " " + std::to_string(i + 1);
+      openLevel(*game, chapter, i);
+      expectQuotesFit(where);
+      solveByKeys();
+      ASSERT_TRUE(game->find(pn::kCompletedPanel)->shownInHierarchy()) << where;
+      expectEveryTextFits(*game, where + " completed");
+    }
+  }
+}
+
+TEST_P(ReadingFaceFit, EveryQuoteInTheArchiveReaders) {
+  for (const content::Chapter& chapter : shipped().chapters) {
+    start(names::archiveScreen(chapter.theme));
+    for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+      game->step();
+      expectQuotesFit(chapter.theme + " archive " + std::to_string(i + 1));
+      if (!game->tap("NextQuote")) break;
+    }
+    game.reset();
+  }
+}
+
+TEST_P(ReadingFaceFit, TheBookmarksAndTheReadingPage) {
+  start(names::kBookmarks);
+  for (int i = 0; i < 400; ++i) {
+    game->step();
+    expectQuotesFit("bookmark " + std::to_string(i + 1));
+    if (!game->tap("NextRead")) break;
+  }
+  game.reset();
+  start(names::kReading);
+  for (const char* size : {"SmallText", "MediumText", "LargeText"}) {
+    ASSERT_TRUE(game->tap(size));
+    game->step(2);
+    expectQuotesFit(std::string("reading, ") + size);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, ReadingFaceFit,
+                         ::testing::Values(FontFace::Serif, FontFace::Dyslexic),
+                         [](const ::testing::TestParamInfo<FontFace>& info) {
+                           return info.param == FontFace::Serif ? std::string("Serif")
+                                                                : std::string("Dyslexic");
+                         });
+
 TEST_P(LabelFit, OnTheGuidancePopUpsAndTheHubPrompts) {
   store.setInt("RateUsLoginCount", 7);
   store.setFloat("generalPops", 1.1f);

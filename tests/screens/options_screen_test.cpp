@@ -9,6 +9,7 @@
 #include "platform/toggle.h"
 #include "progress/pref_keys.h"
 #include "screens/game_screens_fixture.h"
+#include "screens/kit.h"
 #include "screens/reader_mirror.h"
 #include "screens/screen_names.h"
 
@@ -98,6 +99,61 @@ TEST_F(OptionsScreenTest, EverySwitchReadsInBothPalettesOnAndOff) {
       std::vector<std::string> found;
       for (const auto& f : lowContrast(game->drawList())) found.push_back(f.describe());
       EXPECT_EQ(found, std::vector<std::string>{}) << "dark " << dark << ", on " << on;
+    }
+  }
+}
+
+// The reading face row: the stored face is lit, a tap on another choice stores it and
+// moves the light; an odd stored value lights the sans face and says so once.
+TEST_F(OptionsScreenTest, TheReadingFontRowStoresTheChosenFaceAndLightsIt) {
+  const auto lit = [this](const char* choice) {
+    auto* label = game->find<TextLabel>(std::string("ReadingFont") + choice + "Label");
+    return label && label->color == kit::paletteFor(*game->find("ReadingFontChoice")).surface;
+  };
+  struct Case {
+    int stored;
+    const char* litChoice;
+    std::size_t errors;
+  };
+  const Case cases[] = {
+      {-1, "Sans", 0}, {0, "Sans", 0}, {1, "Serif", 0}, {2, "Dyslexic", 0}, {7, "Sans", 1}};
+  for (const Case& c : cases) {
+    store.deleteAll();
+    if (c.stored >= 0) store.setInt(keys::kReadingFont, c.stored);
+    start(names::kOptions);
+    const std::vector<std::string> errors = game->log().errors();
+    EXPECT_EQ(std::count_if(
+                  errors.begin(), errors.end(),
+                  [](const std::string& e) { return e.find("readingFont") != std::string::npos; }),
+              static_cast<long>(c.errors))
+        << c.stored;
+    game->log().expectErrors(c.errors);
+    for (const char* choice : {"Sans", "Serif", "Dyslexic"})
+      EXPECT_EQ(lit(choice), std::string_view(choice) == c.litChoice) << c.stored << " " << choice;
+  }
+  const std::pair<const char*, int> taps[] = {{"Dyslexic", 2}, {"Serif", 1}, {"Sans", 0}};
+  for (const auto& [choice, value] : taps) {
+    ASSERT_TRUE(game->tap(*game->find(std::string("ReadingFont") + choice))) << choice;
+    game->step();
+    EXPECT_EQ(store.getInt(keys::kReadingFont, -1), value) << choice;
+    EXPECT_TRUE(lit(choice)) << choice;
+  }
+  // Each choice is named in its own face.
+  EXPECT_EQ(game->find<TextLabel>("ReadingFontDyslexicLabel")->face, FontFace::Dyslexic);
+  EXPECT_EQ(game->find<TextLabel>("ReadingFontSerifLabel")->face, FontFace::Serif);
+}
+
+TEST_F(OptionsScreenTest, TheReadingFontRowReadsInBothPalettes) {
+  for (const int dark : {0, 1}) {
+    for (const int face : {0, 1, 2}) {
+      store.deleteAll();
+      store.setInt(keys::kDarkMode, dark);
+      store.setInt(keys::kReadingFont, face);
+      start(names::kOptions);
+      game->step(30);
+      std::vector<std::string> found;
+      for (const auto& f : lowContrast(game->drawList())) found.push_back(f.describe());
+      EXPECT_EQ(found, std::vector<std::string>{}) << "dark " << dark << ", face " << face;
     }
   }
 }

@@ -48,12 +48,49 @@ TEST(LocateFonts, PrefersTheCopyBesideTheProgramThenTheSystem) {
   }
 }
 
+// The reading faces are looked for beside the game like the sans face, then in their own
+// system folders; a face that is missing is drawn in the sans face.
+TEST(LocateFonts, FindsTheReadingFacesOrLetsTheSansFaceStandIn) {
+  const std::string sys(kSystemFontDir);
+  const std::string serifSys(kSerifSystemDir);
+  const std::string dysSys(kDyslexicSystemDir);
+  const std::set<std::string> files = {
+      sys + "DejaVuSans.ttf",
+      sys + "DejaVuSans-Bold.ttf",
+      "/game/fonts/EBGaramond12-Regular.otf",
+      serifSys + "EBGaramond12-Regular.otf",
+      serifSys + "EBGaramond12-Bold.otf",
+      dysSys + "OpenDyslexic-Regular.otf",
+  };
+  const auto got =
+      locateFonts("/game/", [&](const std::string& path) { return files.count(path) > 0; });
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->serif, (FaceFiles{"/game/fonts/EBGaramond12-Regular.otf",
+                                   serifSys + "EBGaramond12-Bold.otf"}));
+  EXPECT_EQ(got->dyslexic,
+            (FaceFiles{dysSys + "OpenDyslexic-Regular.otf", dysSys + "OpenDyslexic-Regular.otf"}));
+  using text::FontWeight;
+  EXPECT_EQ(got->file(FontFace::Serif, FontWeight::Bold), serifSys + "EBGaramond12-Bold.otf");
+  EXPECT_EQ(got->file(FontFace::Sans, FontWeight::Bold), sys + "DejaVuSans-Bold.ttf");
+
+  const auto sansOnly = locateFonts("/game/", [&](const std::string& path) {
+    return path == sys + "DejaVuSans.ttf" || path == sys + "DejaVuSans-Bold.ttf";
+  });
+  ASSERT_TRUE(sansOnly.has_value());
+  EXPECT_EQ(sansOnly->file(FontFace::Dyslexic, FontWeight::Normal), sys + "DejaVuSans.ttf");
+  EXPECT_EQ(sansOnly->file(FontFace::Serif, FontWeight::Bold), sys + "DejaVuSans-Bold.ttf");
+}
+
 TEST(LocateFonts, FindsTheBuildCopyForThisProgram) {
   // The build copies the fonts one folder above the test programs.
   const auto got = locateFonts();
   ASSERT_TRUE(got.has_value());
   EXPECT_NE(got->regular.find("/../fonts/DejaVuSans.ttf"), std::string::npos) << got->regular;
   EXPECT_NE(got->bold.find("DejaVuSans-Bold.ttf"), std::string::npos);
+  EXPECT_NE(got->serif.regular.find("/../fonts/EBGaramond12-Regular.otf"), std::string::npos)
+      << got->serif.regular;
+  EXPECT_NE(got->dyslexic.bold.find("/../fonts/OpenDyslexic-Bold.otf"), std::string::npos)
+      << got->dyslexic.bold;
 }
 
 }  // namespace

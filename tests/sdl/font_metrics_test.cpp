@@ -19,8 +19,8 @@ class RealFonts : public ::testing::Test {
     ASSERT_TRUE(fonts_) << "the game's fonts are not installed";
   }
   void TearDown() override { TTF_Quit(); }
-  TTF_Font* open(int size, FontWeight w) const {
-    return TTF_OpenFont((w == FontWeight::Bold ? fonts_->bold : fonts_->regular).c_str(), size);
+  TTF_Font* open(int size, FontWeight w, FontFace face) const {
+    return TTF_OpenFont(fonts_->file(face, w).c_str(), size);
   }
   std::optional<sdl::FontFiles> fonts_;
 };
@@ -38,23 +38,35 @@ TEST_F(RealFonts, TheHeadlessMeasureMatchesTheRenderedWidthsWithinTheHintingAllo
                          "mmmmmmmmmm iiiiiiiiii WWWWW",
                          "“Quoted” — dash…",
                          "Ünïcödé façade"};
-  for (FontWeight w : {FontWeight::Normal, FontWeight::Bold}) {
-    for (int size = 8; size <= 48; ++size) {
-      TTF_Font* font = open(size, w);
-      ASSERT_NE(font, nullptr) << TTF_GetError();
-      const FontMetricsMeasure measure(static_cast<float>(size));
-      EXPECT_EQ(measure.lineHeight(), static_cast<float>(TTF_FontLineSkip(font))) << size;
-      for (const char* t : texts) {
-        int real = 0;
-        int h = 0;
-        ASSERT_EQ(TTF_SizeUTF8(font, t, &real, &h), 0);
-        const float ours = measure.width(t, w);
-        const auto at = ::testing::Message()
-                        << "\"" << t << "\" at " << size << (w == FontWeight::Bold ? " bold" : "");
-        EXPECT_LE(static_cast<float>(real), ours * (1 + hintingAllowance(size))) << at;
-        EXPECT_GE(static_cast<float>(real), ours * 0.98f) << at;
+  ASSERT_FALSE(fonts_->serif.regular.empty()) << "no serif reading face";
+  ASSERT_FALSE(fonts_->dyslexic.regular.empty()) << "no reading face for dyslexia";
+  // Kerning draws some pairs closer than the advances say: a little in the sans face, up to
+  // a tenth in the reading faces ("AVATAR"). Narrower than measured always still fits.
+  struct Face {
+    FontFace face;
+    float narrowest;
+  };
+  for (const auto [face, narrowest] :
+       {Face{FontFace::Sans, 0.98f}, Face{FontFace::Serif, 0.9f}, Face{FontFace::Dyslexic, 0.9f}}) {
+    for (FontWeight w : {FontWeight::Normal, FontWeight::Bold}) {
+      for (int size = 8; size <= 48; ++size) {
+        TTF_Font* font = open(size, w, face);
+        ASSERT_NE(font, nullptr) << TTF_GetError();
+        const FontMetricsMeasure measure(static_cast<float>(size), face);
+        EXPECT_EQ(measure.lineHeight(), static_cast<float>(TTF_FontLineSkip(font))) << size;
+        for (const char* t : texts) {
+          int real = 0;
+          int h = 0;
+          ASSERT_EQ(TTF_SizeUTF8(font, t, &real, &h), 0);
+          const float ours = measure.width(t, w);
+          const auto at = ::testing::Message()
+                          << "\"" << t << "\" at " << size << (w == FontWeight::Bold ? " bold" : "")
+                          << " in face " << static_cast<int>(face);
+          EXPECT_LE(static_cast<float>(real), ours * (1 + hintingAllowance(size, face))) << at;
+          EXPECT_GE(static_cast<float>(real), ours * narrowest) << at;
+        }
+        TTF_CloseFont(font);
       }
-      TTF_CloseFont(font);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "backends/sdl/sdl_window.h"
+#include "backends/text/font_metrics.h"
 #include "sdl/recording_log.h"
 
 namespace lq::sdl {
@@ -153,6 +154,45 @@ TEST_F(RendererTest, BoldIsWiderThanNormal) {
     return pixelsUnlike(render(list), kWhitePx, 0, 0, 480, 100);
   };
   EXPECT_GT(inked(true), inked(false) * 11 / 10);
+}
+
+// Each face draws the text with its own glyphs: the inked span of one line differs from
+// face to face as their metrics say, and a face that was not found is drawn in the sans.
+TEST_F(RendererTest, EachFaceDrawsWithItsOwnGlyphs) {
+  const auto inkedWidth = [&](FontFace face, std::optional<FontFiles> fonts) {
+    DrawList list = paper();
+    TextDraw t = textBlock("patience is light", {0, 0, 480, 100}, 40, kBlue);
+    t.halign = HAlign::Left;
+    t.face = face;
+    list.items.push_back(t);
+    const PixelImage image = render(list, {480, 854}, std::move(fonts));
+    int right = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 480; ++x)
+        if (!(image.at(x, y) == kWhitePx)) right = std::max(right, x);
+    return right;
+  };
+  // Far enough apart that a face drawn in another's glyphs ends elsewhere.
+  const auto expected = [](FontFace face) {
+    return text::FontMetricsMeasure(40, face).width("patience is light", text::FontWeight::Normal);
+  };
+  const FontFace faces[] = {FontFace::Sans, FontFace::Serif, FontFace::Dyslexic};
+  const auto nearestFace = [&](int inked) {
+    FontFace best = FontFace::Sans;
+    for (FontFace f : faces)
+      if (std::abs(static_cast<float>(inked) - expected(f)) <
+          std::abs(static_cast<float>(inked) - expected(best)))
+        best = f;
+    return best;
+  };
+  const int sans = inkedWidth(FontFace::Sans, locateFonts());
+  for (FontFace face : faces)
+    EXPECT_EQ(nearestFace(inkedWidth(face, locateFonts())), face) << static_cast<int>(face);
+  std::optional<FontFiles> sansOnly = locateFonts();
+  ASSERT_TRUE(sansOnly.has_value());
+  sansOnly->serif = {};
+  EXPECT_EQ(inkedWidth(FontFace::Serif, sansOnly), sans);
+  EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(RendererTest, HighDpiOutputDrawsTextAtTheRealPixelSize) {

@@ -19,14 +19,15 @@ TextRenderer::TtfSession::~TtfSession() {
 
 class TextRenderer::Measure : public text::TextMeasure {
  public:
-  Measure(TextRenderer& owner, int pixelSize) : owner_(owner), pixelSize_(pixelSize) {}
+  Measure(TextRenderer& owner, int pixelSize, FontFace face)
+      : owner_(owner), pixelSize_(pixelSize), face_(face) {}
 
   float width(std::string_view text, FontWeight weight) const override {
     if (text.empty()) return 0;
-    TextKey key{std::string(text), pixelSize_, weight};
+    TextKey key{std::string(text), pixelSize_, weight, face_};
     if (const float* w = owner_.widths_.find(key)) return *w;
     float result = 0;
-    if (TTF_Font* f = owner_.font(pixelSize_, weight)) {
+    if (TTF_Font* f = owner_.font(pixelSize_, weight, face_)) {
       int w = 0;
       int h = 0;
       if (TTF_SizeUTF8(f, key.text.c_str(), &w, &h) == 0) result = static_cast<float>(w);
@@ -36,7 +37,7 @@ class TextRenderer::Measure : public text::TextMeasure {
   }
 
   float lineHeight() const override {
-    if (TTF_Font* f = owner_.font(pixelSize_, FontWeight::Normal))
+    if (TTF_Font* f = owner_.font(pixelSize_, FontWeight::Normal, face_))
       return static_cast<float>(TTF_FontLineSkip(f));
     return static_cast<float>(pixelSize_);
   }
@@ -44,6 +45,7 @@ class TextRenderer::Measure : public text::TextMeasure {
  private:
   TextRenderer& owner_;
   int pixelSize_;
+  FontFace face_;
 };
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::optional<FontFiles> fonts, OnceLog& log,
@@ -68,11 +70,11 @@ void TextRenderer::clearCaches() {
   fonts_.clear();
 }
 
-TTF_Font* TextRenderer::font(int pixelSize, FontWeight weight) {
+TTF_Font* TextRenderer::font(int pixelSize, FontWeight weight, FontFace face) {
   if (!files_) return nullptr;
-  const FontKey key{pixelSize, weight};
+  const FontKey key{pixelSize, weight, face};
   if (FontHandle* f = fonts_.find(key)) return f->get();
-  const std::string& path = weight == FontWeight::Bold ? files_->bold : files_->regular;
+  const std::string& path = files_->file(face, weight);
   FontHandle opened(TTF_OpenFont(path.c_str(), pixelSize));
   if (!opened) {
     log_.error(fmt::format("cannot open font {}: {}", path, TTF_GetError()));
@@ -81,11 +83,11 @@ TTF_Font* TextRenderer::font(int pixelSize, FontWeight weight) {
   return fonts_.insert(key, std::move(opened), 1).get();
 }
 
-const TextTexture* TextRenderer::texture(const std::string& text, int pixelSize,
-                                         FontWeight weight) {
-  TextKey key{text, pixelSize, weight};
+const TextTexture* TextRenderer::texture(const std::string& text, int pixelSize, FontWeight weight,
+                                         FontFace face) {
+  TextKey key{text, pixelSize, weight, face};
   if (TextTexture* t = textures_.find(key)) return t;
-  TTF_Font* f = font(pixelSize, weight);
+  TTF_Font* f = font(pixelSize, weight, face);
   if (!f) return nullptr;
   SurfaceHandle surface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
   if (!surface) {
@@ -107,7 +109,7 @@ const TextTexture* TextRenderer::texture(const std::string& text, int pixelSize,
 std::vector<text::PlacedRun> TextRenderer::layout(const TextDraw& text, const PixelRect& rect,
                                                   int pixelSize) {
   if (!files_ || text.lines.empty()) return {};
-  const Measure measure(*this, std::clamp(pixelSize, 1, kMaxPixelSize));
+  const Measure measure(*this, std::clamp(pixelSize, 1, kMaxPixelSize), text.face);
   return text::layoutText(text, rect, measure);
 }
 
@@ -117,7 +119,7 @@ void TextRenderer::draw(const TextDraw& text, const PixelRect& rect, int pixelSi
   const SDL_Color color = toSdlColor(text.color);
   if (color.a == 0) return;
   for (const auto& run : layout(text, rect, pixelSize)) {
-    const TextTexture* t = texture(run.text, pixelSize, run.weight);
+    const TextTexture* t = texture(run.text, pixelSize, run.weight, text.face);
     if (!t) continue;
     SDL_SetTextureColorMod(t->texture.get(), color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(t->texture.get(), color.a);

@@ -20,6 +20,7 @@ struct TextKey {
   std::string text;
   int pixelSize = 0;
   FontWeight weight = FontWeight::Normal;
+  FontFace face = FontFace::Sans;
   friend bool operator==(const TextKey&, const TextKey&) = default;
 };
 
@@ -27,19 +28,23 @@ struct TextKeyHash {
   std::size_t operator()(const TextKey& k) const {
     return std::hash<std::string>()(k.text) ^
            (static_cast<std::size_t>(k.pixelSize) * 2654435761u) ^
-           (k.weight == FontWeight::Bold ? 0x9e3779b97f4a7c15ull : 0);
+           (k.weight == FontWeight::Bold ? 0x9e3779b97f4a7c15ull : 0) ^
+           (static_cast<std::size_t>(k.face) * 0x85ebca6bu);
   }
 };
 
 struct FontKey {
   int pixelSize = 0;
   FontWeight weight = FontWeight::Normal;
+  FontFace face = FontFace::Sans;
   friend bool operator==(const FontKey&, const FontKey&) = default;
 };
 
 struct FontKeyHash {
   std::size_t operator()(const FontKey& k) const {
-    return static_cast<std::size_t>(k.pixelSize) * 2 + (k.weight == FontWeight::Bold ? 1 : 0);
+    return (static_cast<std::size_t>(k.pixelSize) * 2 + (k.weight == FontWeight::Bold ? 1 : 0)) *
+               kFontFaceCount +
+           static_cast<std::size_t>(k.face);
   }
 };
 
@@ -75,8 +80,9 @@ class TextRenderer {
 
  private:
   class Measure;
-  TTF_Font* font(int pixelSize, FontWeight weight);
-  const TextTexture* texture(const std::string& text, int pixelSize, FontWeight weight);
+  TTF_Font* font(int pixelSize, FontWeight weight, FontFace face);
+  const TextTexture* texture(const std::string& text, int pixelSize, FontWeight weight,
+                             FontFace face);
 
   // Declared first so SDL_ttf is shut down only after every font is closed.
   struct TtfSession {

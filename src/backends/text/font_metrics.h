@@ -28,6 +28,11 @@ struct FontMetrics {
 // The game's fonts (the files the build copies next to the programs).
 const FontMetrics& dejaVuSans();
 const FontMetrics& dejaVuSansBold();
+const FontMetrics& ebGaramond();
+const FontMetrics& ebGaramondBold();
+const FontMetrics& openDyslexic();
+const FontMetrics& openDyslexicBold();
+const FontMetrics& fontMetrics(FontFace face, FontWeight weight);
 
 // Measures text as the window's font renderer does at a whole pixel size, without a font
 // library: each glyph's advance is rounded to whole pixels, as hinted glyphs are, and a
@@ -36,13 +41,14 @@ const FontMetrics& dejaVuSansBold();
 // that must be sure leaves that room.
 class FontMetricsMeasure : public TextMeasure {
  public:
-  explicit FontMetricsMeasure(float pixelSize);
+  explicit FontMetricsMeasure(float pixelSize, FontFace face = FontFace::Sans);
   float width(std::string_view text, FontWeight weight) const override;
   float lineHeight() const override;
   int pixelSize() const { return size_; }
 
  private:
   int size_;
+  FontFace face_;
 };
 
 }  // namespace lq::text

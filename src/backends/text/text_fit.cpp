@@ -14,8 +14,8 @@ namespace {
 // never keeps on one line what the window has to break.
 class GenerousMeasure : public TextMeasure {
  public:
-  explicit GenerousMeasure(float pixelSize)
-      : fonts_(pixelSize), factor_(1 + hintingAllowance(fonts_.pixelSize())) {}
+  GenerousMeasure(float pixelSize, FontFace face)
+      : fonts_(pixelSize, face), factor_(1 + hintingAllowance(fonts_.pixelSize(), face)) {}
   float width(std::string_view text, FontWeight weight) const override {
     return fonts_.width(text, weight) * factor_;
   }
@@ -56,13 +56,15 @@ bool breaksAWord(const TextDraw& text, float width, const TextMeasure& measure) 
 
 }  // namespace
 
-float hintingAllowance(int pixelSize) {
-  // Measured against the window's renderer over sizes 8 to 48.
-  return pixelSize < 15 ? 0.045f : 0.015f;
+float hintingAllowance(int pixelSize, FontFace face) {
+  // Measured against the window's renderer over sizes 8 to 48: the reading faces' hinted
+  // glyphs grow by up to 3% at the larger sizes, the sans face's by 1.5%.
+  if (pixelSize < 15) return 0.045f;
+  return face == FontFace::Sans ? 0.015f : 0.035f;
 }
 
 TextFit fitText(const TextDraw& text, float scale) {
-  const GenerousMeasure measure(text.size * scale);
+  const GenerousMeasure measure(text.size * scale, text.face);
   const PixelRect rect{text.rect.left * scale, text.rect.top * scale, text.rect.width * scale,
                        text.rect.height * scale};
   TextFit fit;

@@ -18,7 +18,7 @@ struct TextFit {
 
 TextFit fitText(const TextDraw& text, float scale = 1);
 
-// The share by which hinting can widen real text at this pixel size.
-float hintingAllowance(int pixelSize);
+// The share by which hinting can widen real text at this pixel size in this face.
+float hintingAllowance(int pixelSize, FontFace face = FontFace::Sans);
 
 }  // namespace lq::text

@@ -13,32 +13,43 @@ namespace {
 
 // As on the desktop: pictures the theme did not draw get this much corner rounding.
 constexpr float kSpriteCornerShare = 0.2f;
-// The shipped font's line box and ascent, in ems (its hhea metrics).
-constexpr float kLineHeightEm = 1.164f;
-constexpr float kAscentEm = 0.928f;
+// Each shipped face's line box and ascent, in ems (their hhea metrics), by FontFace.
+struct FaceBox {
+  float lineHeightEm;
+  float ascentEm;
+};
+constexpr FaceBox kFaceBoxes[kFontFaceCount] = {{1.164f, 0.928f}, {1.0f, 0.71f}, {1.75f, 1.25f}};
 constexpr std::size_t kMaxCachedWidths = 8192;
+
+int faceIndex(FontFace face) {
+  const auto i = static_cast<int>(face);
+  return i >= 0 && i < kFontFaceCount ? i : 0;
+}
 
 }  // namespace
 
 class CanvasRenderer::Measure : public text::TextMeasure {
  public:
-  Measure(CanvasRenderer& r, float size) : r_(r), size_(size) {}
+  // `face` is the face the page draws now: a reading face still loading is drawn, and
+  // measured, in the sans face.
+  Measure(CanvasRenderer& r, float size, int face) : r_(r), size_(size), face_(face) {}
   float width(std::string_view text, text::FontWeight weight) const override {
     const bool bold = weight == text::FontWeight::Bold;
-    std::string key = fmt::format("{:.2f}{}", size_, bold ? 'b' : 'n');
+    std::string key = fmt::format("{:.2f}{}{}", size_, bold ? 'b' : 'n', face_);
     key.append(text);
     if (auto it = r_.widths_.find(key); it != r_.widths_.end()) return it->second;
     if (r_.widths_.size() >= kMaxCachedWidths) r_.widths_.clear();
     const auto w = static_cast<float>(
-        lq_canvas_measure(text.data(), static_cast<int>(text.size()), size_, bold ? 1 : 0));
+        lq_canvas_measure(text.data(), static_cast<int>(text.size()), size_, bold ? 1 : 0, face_));
     r_.widths_.emplace(std::move(key), w);
     return w;
   }
-  float lineHeight() const override { return size_ * kLineHeightEm; }
+  float lineHeight() const override { return size_ * kFaceBoxes[face_].lineHeightEm; }
 
  private:
   CanvasRenderer& r_;
   float size_;
+  int face_;
 };
 
 CanvasRenderer::Surface CanvasRenderer::surface() {
@@ -91,12 +102,14 @@ void CanvasRenderer::drawItem(const SpriteDraw& item) {
 
 void CanvasRenderer::drawItem(const TextDraw& item) {
   if (!(item.size > 0) || item.lines.empty() || !(item.color.a > 0)) return;
-  const Measure measure(*this, item.size);
+  // The page loads a reading face when it is first asked for.
+  const int face = lq_canvas_face(faceIndex(item.face));
+  const Measure measure(*this, item.size, face);
   const Color& c = item.color;
   for (const auto& run : text::layoutText(item, item.rect, measure)) {
     lq_canvas_text(run.text.data(), static_cast<int>(run.text.size()), run.x,
-                   run.y + item.size * kAscentEm, item.size,
-                   run.weight == text::FontWeight::Bold ? 1 : 0, c.r, c.g, c.b, c.a);
+                   run.y + item.size * kFaceBoxes[face].ascentEm, item.size,
+                   run.weight == text::FontWeight::Bold ? 1 : 0, face, c.r, c.g, c.b, c.a);
   }
 }
 

@@ -9,9 +9,13 @@ void lq_canvas_rrect(float left, float top, float width, float height, float rad
                      float g, float b, float a);
 void lq_canvas_ring(float cx, float cy, float outer, float inner, float fill, float r, float g,
                     float b, float a);
-void lq_canvas_text(const char* text, int length, float x, float y, float size, int bold, float r,
-                    float g, float b, float a);
-double lq_canvas_measure(const char* text, int length, float size, int bold);
+// Faces by FontFace number. lq_canvas_face returns the face the page can draw now: the
+// one asked for once its files have loaded (asking starts the load), the sans face (0)
+// until then.
+int lq_canvas_face(int face);
+void lq_canvas_text(const char* text, int length, float x, float y, float size, int bold, int face,
+                    float r, float g, float b, float a);
+double lq_canvas_measure(const char* text, int length, float size, int bold, int face);
 void lq_canvas_end();
 
 // localStorage. read returns a malloc'd NUL-terminated text (the caller frees it) or null;

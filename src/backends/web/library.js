@@ -6,8 +6,37 @@ mergeInto(LibraryManager.library, {
     return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' +
         Math.round(b * 255) + ',' + a + ')';
   },
-  $lqFont: function (size, bold) {
-    return (bold ? 'bold ' : '') + size + 'px ' + Module.lq.font;
+  // Module.lq.faces: the font-family of each face (FontFace order); the sans face is
+  // loaded before the first frame, the reading faces when first drawn.
+  $lqFont: function (size, bold, face) {
+    var faces = Module.lq.faces;
+    var family = (faces && face > 0 && faces[face]) ? faces[face] : Module.lq.font;
+    return (bold ? 'bold ' : '') + size + 'px ' + family;
+  },
+
+  lq_canvas_face: function (face) {
+    var lq = Module.lq;
+    if (!(face > 0) || !lq.faces || !lq.faces[face] || !document.fonts) return 0;
+    lq.faceState = lq.faceState || {};
+    var state = lq.faceState[face];
+    if (state === 'ready') return face;
+    if (state === undefined) {
+      lq.faceState[face] = 'loading';
+      Promise.all([document.fonts.load('22px ' + lq.faces[face]),
+                   document.fonts.load('bold 22px ' + lq.faces[face])]).then(function (got) {
+        // No font face matched: its file did not load; the sans face stays in its place.
+        if (!got[0].length) {
+          lq.faceState[face] = 'failed';
+          return;
+        }
+        lq.faceState[face] = 'ready';
+        // The frame on screen shows the sans face in its place: draw again.
+        if (Module._lq_web_resize) Module._lq_web_resize();
+      }, function () {
+        lq.faceState[face] = 'failed';
+      });
+    }
+    return 0;
   },
 
   lq_canvas_size: function (w, h, cssW, cssH) {
@@ -73,16 +102,16 @@ mergeInto(LibraryManager.library, {
     ctx.fill();
   },
   lq_canvas_text__deps: ['$lqColour', '$lqFont'],
-  lq_canvas_text: function (text, len, x, y, size, bold, r, g, b, a) {
+  lq_canvas_text: function (text, len, x, y, size, bold, face, r, g, b, a) {
     var ctx = Module.lq.ctx;
-    ctx.font = lqFont(size, bold);
+    ctx.font = lqFont(size, bold, face);
     ctx.fillStyle = lqColour(r, g, b, a);
     ctx.fillText(UTF8ToString(text, len), x, y);
   },
   lq_canvas_measure__deps: ['$lqFont'],
-  lq_canvas_measure: function (text, len, size, bold) {
+  lq_canvas_measure: function (text, len, size, bold, face) {
     var ctx = Module.lq.ctx;
-    ctx.font = lqFont(size, bold);
+    ctx.font = lqFont(size, bold, face);
     return ctx.measureText(UTF8ToString(text, len)).width;
   },
 

@@ -10,6 +10,8 @@
     canvas: canvas,
     ctx: ctx,
     font: '"Lumenquill Sans", sans-serif',
+    // The reading faces by number (0 is the sans face above), loaded when first drawn.
+    faces: [null, '"Lumenquill Serif", serif', '"Lumenquill Dyslexic", sans-serif'],
     audio: makeAudio(),
     firstFrameAt: 0,
     frames: 0,
