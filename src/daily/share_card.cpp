@@ -40,7 +40,9 @@ SharePicture sharePicture(const ShareContent& c, const ShareLook& look) {
   // Longer quotes in smaller letters, so the card holds every word.
   const Band band = bandOf(c.quote);
   const float size = band == Band::Short ? 28 : band == Band::Medium ? 23 : 18;
-  d.items.push_back(text({48, 112, w - 96, 330}, c.quote, size, look.ink, true));
+  TextDraw quote = text({48, 112, w - 96, 330}, c.quote, size, look.ink, true);
+  quote.face = look.face;
+  d.items.push_back(std::move(quote));
   d.items.push_back(text({48, 450, w - 96, 34}, c.reference, 19, look.inkSoft, false));
   const std::string line = dayLine(c);
   if (!line.empty()) d.items.push_back(text({48, 500, w - 96, 34}, line, 19, look.accent, true));

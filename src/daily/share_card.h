@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/draw_list.h"
 #include "platform/share.h"
 #include "platform/types.h"
 
@@ -12,6 +13,7 @@ namespace lq::daily {
 
 struct ShareLook {
   Color background, surface, ink, inkSoft, accent;
+  FontFace face = FontFace::Sans;  // the player's reading face, for the quote
 };
 
 struct ShareContent {

@@ -4,13 +4,14 @@
 #include "platform/runtime.h"
 #include "platform/share.h"
 #include "progress/pref_keys.h"
+#include "progress/reading_font.h"
 #include "screens/kit.h"
 
 namespace lq::screens {
 
-SharePicture sharePictureIn(const daily::ShareContent& c, bool dark) {
+SharePicture sharePictureIn(const daily::ShareContent& c, bool dark, FontFace face) {
   const Palette& p = palette(dark);
-  return daily::sharePicture(c, {p.background, p.surface, p.ink, p.inkSoft, p.accent});
+  return daily::sharePicture(c, {p.background, p.surface, p.ink, p.inkSoft, p.accent, face});
 }
 
 namespace {
@@ -34,7 +35,8 @@ class ShareNotice : public ComponentOf<ShareNotice> {
     if (line) line->text = "Making the picture...";
     std::weak_ptr<const void> alive = lifetime().watch();
     TextLabel* l = line;
-    service->share(sharePictureIn(content(), dark), [alive, l](ShareOutcome o) {
+    const FontFace face = progress::readingFace(platform().prefs);
+    service->share(sharePictureIn(content(), dark, face), [alive, l](ShareOutcome o) {
       if (alive.expired() || !l) return;
       l->text = o.message;
     });

@@ -16,6 +16,7 @@ Button& addShareButton(ScreenObject& parent, const std::string& name, Rect rect,
                        std::function<daily::ShareContent()> content, Rect noticeRect);
 
 // The card in the palette of dark mode or not.
-SharePicture sharePictureIn(const daily::ShareContent& c, bool dark);
+SharePicture sharePictureIn(const daily::ShareContent& c, bool dark,
+                            FontFace face = FontFace::Sans);
 
 }  // namespace lq::screens

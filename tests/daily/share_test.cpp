@@ -23,26 +23,35 @@ const std::string kLongest =
     "shall withstand him; and a threefold cord is not quickly broken.";
 
 // Every text of the card is readable: it fits its place at the picture's scale.
+// In every reading face: the quote is drawn in the face the player reads in, the rest of
+// the card in the game's own.
 TEST(SharePicture, EveryWordFitsInBothPalettes) {
-  for (bool dark : {false, true}) {
-    for (const std::string& quote : {std::string("Be still, and know that I am God."), kLongest}) {
-      const SharePicture p = sharePictureIn({quote, "Ecclesiastes 4:10", 360, 84}, dark);
-      EXPECT_EQ(p.pixelWidth, 1080);
-      EXPECT_EQ(p.pixelHeight, 1350);
-      std::string all;
-      for (const DrawItem& item : p.card.items) {
-        const auto* t = std::get_if<TextDraw>(&item);
-        if (!t) continue;
-        all += t->plain() + "\n";
-        const text::TextFit fit = text::fitText(*t, 1080.0f / 480);
-        EXPECT_TRUE(fit.fitsIn(t->rect)) << t->plain();
-        EXPECT_LE(t->rect.top + t->rect.height, p.cardHeight) << t->plain();
+  for (const FontFace face : {FontFace::Sans, FontFace::Serif, FontFace::Dyslexic})
+    for (bool dark : {false, true}) {
+      for (const std::string& quote :
+           {std::string("Be still, and know that I am God."), kLongest}) {
+        const SharePicture p = sharePictureIn({quote, "Ecclesiastes 4:10", 360, 84}, dark, face);
+        for (const DrawItem& item : p.card.items) {
+          const auto* t = std::get_if<TextDraw>(&item);
+          if (!t) continue;
+          EXPECT_EQ(t->face, t->plain() == quote ? face : FontFace::Sans) << t->plain();
+        }
+        EXPECT_EQ(p.pixelWidth, 1080);
+        EXPECT_EQ(p.pixelHeight, 1350);
+        std::string all;
+        for (const DrawItem& item : p.card.items) {
+          const auto* t = std::get_if<TextDraw>(&item);
+          if (!t) continue;
+          all += t->plain() + "\n";
+          const text::TextFit fit = text::fitText(*t, 1080.0f / 480);
+          EXPECT_TRUE(fit.fitsIn(t->rect)) << t->plain();
+          EXPECT_LE(t->rect.top + t->rect.height, p.cardHeight) << t->plain();
+        }
+        EXPECT_NE(all.find(quote), std::string::npos);
+        EXPECT_NE(all.find("Ecclesiastes 4:10"), std::string::npos);
+        EXPECT_NE(all.find("Day 360, solved in 1:24"), std::string::npos);
       }
-      EXPECT_NE(all.find(quote), std::string::npos);
-      EXPECT_NE(all.find("Ecclesiastes 4:10"), std::string::npos);
-      EXPECT_NE(all.find("Day 360, solved in 1:24"), std::string::npos);
     }
-  }
   EXPECT_EQ(daily::shareText({"Fear not.", "Luke 12:32", 360, 84}),
             "Lumenquill, day 360, solved in 1:24\nFear not.\nLuke 12:32");
   EXPECT_EQ(daily::shareText({"Fear not.", "Luke 12:32", {}, {}}),
