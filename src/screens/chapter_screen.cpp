@@ -231,6 +231,9 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
   list.numberQuote = &kit::label(card, "NumberQuote", {0, 196, 200, 30}, "", 18, p.accent, true);
   list.quoteText = &kit::label(card, "QuoteText", {0, 50, 380, 240}, "", 22, p.ink, true);
   list.quoteText->face = kit::readingFaceFor(root);
+  // The face made for dyslexia runs wider and taller: a step smaller keeps the longest
+  // quotes on the card.
+  if (list.quoteText->face == FontFace::Dyslexic) list.quoteText->fontSize = 20;
   list.authorText = &kit::label(card, "AuthorText", {0, -96, 380, 30}, "", 17, p.inkSoft);
   list.prevRead =
       &kit::button(card, "PrevRead", {-160, -180, 64, 52}, "<", p, ButtonLook::Secondary, 24);
