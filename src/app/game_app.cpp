@@ -59,15 +59,32 @@ struct DesktopWorld {
         platform{*prefs,    log,   random, clock,         *audio, haptics,
                  clipboard, links, ads,    notifications, online} {}
 
-  static std::unique_ptr<Audio> makeAudio(StderrLog& log, SoundKind sound) {
+  std::unique_ptr<Audio> makeAudio(StderrLog& log, SoundKind sound) {
     if (sound == SoundKind::None) return std::make_unique<SilentAudio>();
-    auto audio = std::make_unique<sdl::SdlAudio>(log);
-    // The backend says so as an information line; a player should hear of it either way.
-    if (audio->output() == sdl::SoundOutput::Silent && log.verbosity() == Verbosity::Quiet) {
-      log.notice("no sound device; the game runs silent");
-    }
+    auto audio = std::make_unique<sdl::SdlAudio>(log, sdl::SoundStart::Later);
+    device = audio.get();
     return audio;
   }
+
+  // After the first frame: the sound library's configuration is no part of start-up.
+  void startSound(StderrLog& log) {
+    if (!device || soundAsked) return;
+    soundAsked = true;
+    device->start();
+    // The backend says so as an information line; a player should hear of it either way.
+    if (device->output() == sdl::SoundOutput::Silent && log.verbosity() == Verbosity::Quiet) {
+      log.notice("no sound device; the game runs silent");
+    }
+  }
+
+  // Once the store has its last commit: nothing left waits for SDL's sound threads.
+  void endQuickly() {
+    if (device) device->stopForExit();
+    SDL_QuitSubSystem(SDL_WasInit(0) & ~static_cast<Uint32>(device ? SDL_INIT_AUDIO : 0));
+  }
+
+  sdl::SdlAudio* device = nullptr;
+  bool soundAsked = false;
 
   std::unique_ptr<Prefs> prefs;
   SystemRandom random;
@@ -92,6 +109,8 @@ class FrameChores {
     world_.queue.run();
     world_.notifications.poll();
   }
+  bool idle() const { return world_.queue.empty(); }
+  void afterFirstFrame(StderrLog& log) { world_.startSound(log); }
 
  private:
   DesktopWorld& world_;
@@ -179,7 +198,6 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
     sayNoDisplay(log, "the one named by DISPLAY or WAYLAND_DISPLAY cannot be opened");
     return kExitFailed;
   }
-  sdl::applyWindowIcon(window->window(), log);
   // SDL falls back to its invisible offscreen driver when no display answers; a window
   // nobody sees is no window.
   const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -200,15 +218,25 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
     return canvasToWindow(c, window->windowSize(), window->outputSize());
   });
   bool first = true;
-  loop.run({.afterFrame = [&] {
-    if (first) reportStartup(log, laps);
+  LoopHooks hooks;
+  hooks.afterFrame = [&] {
+    if (first) {
+      reportStartup(log, laps);
+      // What the first frame does not need comes after it.
+      sdl::applyWindowIcon(window->window(), log);
+      chores.afterFirstFrame(log);
+    }
     first = false;
     chores.afterFrame();
     if (dump) dump->afterFrame();
     if (quitRequested()) return false;
     if (path) return path->afterFrame() == AutoplayStatus::Running;
     return !bot || bot->afterFrame() == AutoplayStatus::Running;
-  }});
+  };
+  // The bots count frames: their runs never sleep.
+  hooks.mayRest = !bot && !path;
+  hooks.idle = [&chores] { return chores.idle(); };
+  loop.run(hooks);
   if (dump) dump->write();
   if (path) return finishPath(log, *path);
   return bot ? finishAutoplay(log, *bot) : kExitOk;
@@ -408,7 +436,7 @@ int runGame(const std::vector<std::string>& args) {
   }
   // After the screens have gone: objects store their last values as they end.
   world.prefs->persistNow();
-  SDL_Quit();
+  world.endQuickly();
   return code;
 }
 

@@ -8,6 +8,7 @@ namespace lq::progress {
 class scoreUpdater : public ComponentOf<scoreUpdater> {
  public:
   void update(float dt) override;
+  bool resting() const override { return true; }  // follows the stock
 
  private:
   bool stopped_ = false;

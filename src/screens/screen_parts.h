@@ -31,6 +31,7 @@ class CoinBalanceLabel : public ComponentOf<CoinBalanceLabel> {
   TextLabel* label = nullptr;
   void onCreate() override;
   void update(float dt) override;
+  bool resting() const override { return true; }  // follows the store, moves nothing
 
  private:
   int shown_ = 0;
@@ -117,6 +118,7 @@ class FadeWhenDisabled : public ComponentOf<FadeWhenDisabled> {
   TextLabel* label = nullptr;
   float disabledAlpha = 0.3f;
   void update(float dt) override;
+  bool resting() const override { return true; }  // follows its control
 };
 
 // A reward button shows a small lock while it has nothing to say yet.
