@@ -29,6 +29,8 @@
 #include "backends/sdl/window_icon.h"
 #include "backends/sqlite/sqlite_prefs.h"
 #include "content/content_folder.h"
+#include "content/content_pack.h"
+#include "content/shipped_pack.h"
 #include "lq_version.h"
 
 namespace lq::app {
@@ -392,7 +394,9 @@ int runGame(const std::vector<std::string>& args) {
         "its source tree); name a folder with --content DIR");
     return kExitFailed;
   }
-  content::ContentLoad load = content::loadContentFolder(contentDir);
+  // The folder's own files decide; the build's pack only spares checking them again.
+  content::ContentLoad load =
+      content::loadContentFolderWithPack(contentDir, content::shippedPack());
   if (!load.ok()) {
     log.error(content::startupMessage(load.problems));
     return kExitFailed;
