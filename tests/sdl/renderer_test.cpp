@@ -210,6 +210,30 @@ TEST_F(RendererTest, TextCacheReusesTexturesAndStaysWithinItsBudget) {
   EXPECT_TRUE(log.errors.empty());
 }
 
+TEST(TextCacheBudget, IsWhatTheOutputCanShowAndNeverMoreThanAsked) {
+  struct Case {
+    const char* what;
+    PixelSize output;
+    std::size_t asked;
+    std::size_t budget;
+  };
+  const std::size_t window = std::size_t{3} * 480 * 854 * 4;
+  const Case cases[] = {
+      {"the game's window", {480, 854}, TextCacheLimits{}.textureBytes, window},
+      {"a high-DPI window", {960, 1708}, TextCacheLimits{}.textureBytes, 4 * window},
+      {"a tiny output keeps a floor", {64, 64}, TextCacheLimits{}.textureBytes, kMinTextCacheBytes},
+      {"a tighter budget asked for", {480, 854}, 20000, 20000},
+      {"no output yet", {0, 0}, TextCacheLimits{}.textureBytes, TextCacheLimits{}.textureBytes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextCacheLimits asked;
+    asked.textureBytes = c.asked;
+    EXPECT_EQ(screenSizedLimits(asked, c.output).textureBytes,
+              std::min(c.budget, TextCacheLimits{}.textureBytes));
+  }
+}
+
 TEST_F(RendererTest, WithoutFontsShapesStillDrawAndTheLackIsSaidOnce) {
   DrawList list = paper();
   list.items.push_back(RoundedRectDraw{{0, 0, 100, 100}, 0, kRed});

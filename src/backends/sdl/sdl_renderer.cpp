@@ -39,6 +39,16 @@ bool onSoftwareOpenGl(SDL_Renderer* renderer) {
 }
 }  // namespace
 
+TextCacheLimits screenSizedLimits(TextCacheLimits limits, PixelSize output) {
+  if (output.width <= 0 || output.height <= 0) return limits;
+  // Three screens' worth of pixels (the screen, the one it came from, a panel over it) holds
+  // every text a screen can show with room to spare; more only keeps texts long gone.
+  const std::size_t screens = std::size_t{3} * static_cast<std::size_t>(output.width) *
+                              static_cast<std::size_t>(output.height) * 4;
+  limits.textureBytes = std::min(limits.textureBytes, std::max(screens, kMinTextCacheBytes));
+  return limits;
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::optional<FontFiles> fonts,
                          TextCacheLimits limits)
     : renderer_(renderer), log_(log), fonts_(std::move(fonts)), limits_(limits) {
@@ -55,7 +65,7 @@ void SdlRenderer::drawOn(SDL_Renderer* target) {
   shapes_.reset();
   text_.reset();
   draw_ = target;
-  text_.emplace(draw_, fonts_, log_, limits_);
+  text_.emplace(draw_, fonts_, log_, screenSizedLimits(limits_, outputSize()));
   shapes_.emplace(draw_, log_);
   layerValid_ = false;
 }

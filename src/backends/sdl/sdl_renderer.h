@@ -30,6 +30,10 @@ namespace lq::sdl {
 // frame is drawn on the CPU into a surface and OpenGL only shows it, as one texture.
 //
 // The renderer must outlive this object: cached text textures belong to it.
+// The text cache's budget for an output of this size: never more than asked for.
+inline constexpr std::size_t kMinTextCacheBytes = std::size_t{1} << 20;
+TextCacheLimits screenSizedLimits(TextCacheLimits limits, PixelSize output);
+
 class SdlRenderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, Log& log, std::optional<FontFiles> fonts = locateFonts(),
