@@ -55,7 +55,12 @@ class SdlRenderer {
   long layerDraws() const { return layerDraws_; }
 
  private:
-  void drawFrame(const DrawList& list);
+  // Draws the whole frame, or only what lies in `damage` (output pixels) over the kept one.
+  void drawFrame(const DrawList& list, const SDL_Rect* damage = nullptr);
+  // The part of the output where the list differs from the kept frame; nothing when the
+  // whole frame is to be drawn (another clear colour, items added or removed, most of it).
+  std::optional<SDL_Rect> damageSinceKept(const DrawList& list);
+  PixelRect outputBounds(const DrawItem& item);
   bool layerFor(PixelSize size);
   bool cpuFor(PixelSize size);
   void drawOn(SDL_Renderer* target);
