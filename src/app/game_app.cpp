@@ -79,14 +79,17 @@ struct DesktopWorld {
     }
   }
 
-  // Once the store has its last commit: nothing left waits for SDL's sound threads.
+  // Once the store has its last commit: nothing left waits for SDL's sound threads, nor
+  // for the display's round trips where the server frees the window itself.
   void endQuickly() {
     if (device) device->stopForExit();
-    SDL_QuitSubSystem(SDL_WasInit(0) & ~static_cast<Uint32>(device ? SDL_INIT_AUDIO : 0));
+    const Uint32 left = (device ? SDL_INIT_AUDIO : 0u) | (videoLeft ? SDL_INIT_VIDEO : 0u);
+    SDL_QuitSubSystem(SDL_WasInit(0) & ~left);
   }
 
   sdl::SdlAudio* device = nullptr;
   bool soundAsked = false;
+  bool videoLeft = false;
 
   std::unique_ptr<Prefs> prefs;
   SystemRandom random;
@@ -113,6 +116,7 @@ class FrameChores {
   }
   bool idle() const { return world_.queue.empty(); }
   void afterFirstFrame(StderrLog& log) { world_.startSound(log); }
+  void leftVideo() { world_.videoLeft = true; }
 
  private:
   DesktopWorld& world_;
@@ -240,6 +244,8 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
   hooks.idle = [&chores] { return chores.idle(); };
   loop.run(hooks);
   if (dump) dump->write();
+  // The display server takes the window down with the process.
+  if (window->leaveToExit()) chores.leftVideo();
   if (path) return finishPath(log, *path);
   return bot ? finishAutoplay(log, *bot) : kExitOk;
 }
