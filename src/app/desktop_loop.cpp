@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/sdl_input.h"
+#include "backends/sdl/event_wait.h"
 #include "platform/in_front.h"
 
 namespace lq::app {
@@ -78,29 +81,42 @@ bool DesktopLoop::pollEvents(bool& changed) {
 
 long DesktopLoop::run(const LoopHooks& hooks) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  sdl::EventWait waiter;
   Uint64 last = SDL_GetPerformanceCounter();
-  DrawList shown;
+  std::uint64_t shown = 0;
   bool first = true;
+  double asleep = 0;  // how long the last wait was meant to last
   long frames = 0;
   rt_.setScreenSize(visibleCanvas(window_.outputSize()));
   for (;;) {
     const Uint64 start = SDL_GetPerformanceCounter();
     bool changed = first;
     if (!pollEvents(changed)) break;
-    float dt = static_cast<float>(static_cast<double>(start - last) / freq);
+    double dt = static_cast<double>(start - last) / freq;
     last = start;
-    if (dt > kMaxStep) dt = kMaxStep;
-    rt_.step(first ? static_cast<float>(kFrameSeconds) : dt);
+    // Time slept on purpose counts in full, so a timer comes due when it should; a stall
+    // (a dragged window, a debugger) counts as one ordinary long frame.
+    dt = std::min(dt, asleep + kMaxStep);
+    rt_.step(first ? static_cast<float>(kFrameSeconds) : static_cast<float>(dt));
     ++frames;
     // Only a frame that looks different is drawn and presented.
-    const DrawList& list = rt_.drawList();
-    if (changed || !(list.items == shown.items) || !(list.clearColor == shown.clearColor)) {
-      renderer_.draw(list);
+    const bool draws = changed || rt_.drawVersion() != shown;
+    if (draws) {
+      renderer_.draw(rt_.drawList());
       renderer_.present();
-      shown = list;
+      shown = rt_.drawVersion();
     }
     first = false;
     if (hooks.afterFrame && !hooks.afterFrame()) break;
+    asleep = 0;
+    const double rest = rt_.restFor();
+    if (hooks.mayRest && !draws && rest > kFrameSeconds && !rt_.inputPending() &&
+        (!hooks.idle || hooks.idle())) {
+      // A still screen: nothing to do until input, a timer or the safety net's wake-up.
+      asleep = std::min(rest, kMaxRest);
+      waiter.wait(static_cast<int>(std::ceil(asleep * 1000.0)));
+      continue;
+    }
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
     if (spent < kFrameSeconds) {
       SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));

@@ -16,15 +16,25 @@ Vec2 visibleCanvas(sdl::PixelSize output);
 struct LoopHooks {
   // Called after every frame; return false to end the loop (the QA bot's way out).
   std::function<bool()> afterFrame;
+  // Whether a still screen may sleep until input or its next timer (a bot that counts
+  // frames may not let it).
+  bool mayRest = true;
+  // Whether nothing outside the runtime waits for the next frame; unset means nothing.
+  std::function<bool()> idle;
 };
 
 // The desktop frame loop: events in, one runtime step, draw only when something changed,
-// then sleep to the next frame's time, so an idle game costs almost nothing.
+// then sleep to the next frame's time. A still screen (nothing moves, no input, no timer
+// due within a frame) sleeps until the next event or timer instead, so an idle game costs
+// almost nothing; input wakes it at once.
 class DesktopLoop {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
   // A long stall (a dragged window, a debugger) counts as one ordinary long frame.
   static constexpr float kMaxStep = 0.1f;
+  // The longest sleep of a still screen: what the outside world tells by being polled (a
+  // worker's log lines) is seen at least this often.
+  static constexpr double kMaxRest = 0.5;
 
   DesktopLoop(Runtime& rt, sdl::SdlWindow& window, sdl::SdlRenderer& renderer)
       : rt_(rt), window_(window), renderer_(renderer) {}

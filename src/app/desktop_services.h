@@ -34,6 +34,7 @@ class SystemClock : public Clock {
 class MainThreadQueue {
  public:
   void post(std::function<void()> fn) { pending_.push_back(std::move(fn)); }
+  bool empty() const { return pending_.empty(); }
   // Runs what was posted before this call; what those post runs next time.
   void run();
 

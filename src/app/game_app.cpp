@@ -31,6 +31,8 @@
 #include "backends/sdl/window_icon.h"
 #include "backends/sqlite/sqlite_prefs.h"
 #include "content/content_folder.h"
+#include "content/content_pack.h"
+#include "content/shipped_pack.h"
 #include "lq_version.h"
 #include "services/service_settings.h"
 #include "platform/share.h"
@@ -67,15 +69,35 @@ struct DesktopWorld {
             *audio, haptics,       clipboard, qa ? static_cast<Links&>(loggedLinks) : desktopLinks,
             ads,    notifications, online} {}
 
-  static std::unique_ptr<Audio> makeAudio(StderrLog& log, SoundKind sound) {
+  std::unique_ptr<Audio> makeAudio(StderrLog& log, SoundKind sound) {
     if (sound == SoundKind::None) return std::make_unique<SilentAudio>();
-    auto audio = std::make_unique<sdl::SdlAudio>(log);
-    // The backend says so as an information line; a player should hear of it either way.
-    if (audio->output() == sdl::SoundOutput::Silent && log.verbosity() == Verbosity::Quiet) {
-      log.notice("no sound device; the game runs silent");
-    }
+    auto audio = std::make_unique<sdl::SdlAudio>(log, sdl::SoundStart::Later);
+    device = audio.get();
     return audio;
   }
+
+  // After the first frame: the sound library's configuration is no part of start-up.
+  void startSound(StderrLog& log) {
+    if (!device || soundAsked) return;
+    soundAsked = true;
+    device->start();
+    // The backend says so as an information line; a player should hear of it either way.
+    if (device->output() == sdl::SoundOutput::Silent && log.verbosity() == Verbosity::Quiet) {
+      log.notice("no sound device; the game runs silent");
+    }
+  }
+
+  // Once the store has its last commit: nothing left waits for SDL's sound threads, nor
+  // for the display's round trips where the server frees the window itself.
+  void endQuickly() {
+    if (device) device->stopForExit();
+    const Uint32 left = (device ? SDL_INIT_AUDIO : 0u) | (videoLeft ? SDL_INIT_VIDEO : 0u);
+    SDL_QuitSubSystem(SDL_WasInit(0) & ~left);
+  }
+
+  sdl::SdlAudio* device = nullptr;
+  bool soundAsked = false;
+  bool videoLeft = false;
 
   std::unique_ptr<Prefs> prefs;
   SystemRandom random;
@@ -102,6 +124,9 @@ class FrameChores {
     world_.notifications.poll();
     claim.poll();
   }
+  bool idle() const { return world_.queue.empty(); }
+  void afterFirstFrame(StderrLog& log) { world_.startSound(log); }
+  void leftVideo() { world_.videoLeft = true; }
 
   FolderClaim& claim;
 
@@ -191,7 +216,6 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
     sayNoDisplay(log, "the one named by DISPLAY or WAYLAND_DISPLAY cannot be opened");
     return kExitFailed;
   }
-  sdl::applyWindowIcon(window->window(), log);
   // SDL falls back to its invisible offscreen driver when no display answers; a window
   // nobody sees is no window.
   const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -218,17 +242,29 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
     return canvasToWindow(c, window->windowSize(), window->outputSize());
   });
   bool first = true;
-  loop.run({.afterFrame = [&] {
-    if (first) reportStartup(log, laps);
+  LoopHooks hooks;
+  hooks.afterFrame = [&] {
+    if (first) {
+      reportStartup(log, laps);
+      // What the first frame does not need comes after it.
+      sdl::applyWindowIcon(window->window(), log);
+      chores.afterFirstFrame(log);
+    }
     first = false;
     chores.afterFrame();
     if (dump) dump->afterFrame();
     if (quitRequested()) return false;
     if (path) return path->afterFrame() == AutoplayStatus::Running;
     return !bot || bot->afterFrame() == AutoplayStatus::Running;
-  }});
+  };
+  // The bots count frames: their runs never sleep.
+  hooks.mayRest = !bot && !path;
+  hooks.idle = [&chores] { return chores.idle(); };
+  loop.run(hooks);
   chores.claim.raise = nullptr;
   if (dump) dump->write();
+  // The display server takes the window down with the process.
+  if (window->leaveToExit()) chores.leftVideo();
   if (path) return finishPath(log, *path);
   return bot ? finishAutoplay(log, *bot) : kExitOk;
 }
@@ -386,7 +422,9 @@ int runGame(const std::vector<std::string>& args) {
         "its source tree); name a folder with --content DIR");
     return kExitFailed;
   }
-  content::ContentLoad load = content::loadContentFolder(contentDir);
+  // The folder's own files decide; the build's pack only spares checking them again.
+  content::ContentLoad load =
+      content::loadContentFolderWithPack(contentDir, content::shippedPack());
   if (!load.ok()) {
     log.error(content::startupMessage(load.problems));
     return kExitFailed;
@@ -449,7 +487,7 @@ int runGame(const std::vector<std::string>& args) {
   }
   // After the screens have gone: objects store their last values as they end.
   world.prefs->persistNow();
-  SDL_Quit();
+  world.endQuickly();
   if (const auto* store = dynamic_cast<const sqlite::SqlitePrefs*>(world.prefs.get());
       store && !store->isSaved()) {
     // The last try failed too: the player must hear that this run's progress is gone.

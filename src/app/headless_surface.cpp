@@ -27,7 +27,9 @@ std::unique_ptr<HeadlessSurface> HeadlessSurface::open(Log& log) {
   self->window_ = sdl::SdlWindow::open(
       {.title = "Lumenquill",
        .size = {static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)},
-       .renderer = sdl::RendererKind::Accelerated,
+       // The window's own choice: a machine without a GPU device draws in software here
+       // too, rather than loading a software OpenGL driver for a picture.
+       .renderer = sdl::RendererKind::Auto,
        .visibility = sdl::WindowVisibility::Hidden,
        .fit = sdl::DisplayFit::Exact},
       tried);

@@ -29,8 +29,16 @@ class Component {
   Platform& platform() const;
 
   virtual void onCreate() {}
-  virtual void update(float /*dt*/) {}
+  // The base does nothing, and notes that: such a component never needs a frame.
+  virtual void update(float /*dt*/) { updatesNothing_ = true; }
   virtual void onDestroy() {}
+  // Once a frame after every update, timer and end-of-frame wait, just before the frame is
+  // drawn: for parts that show what others changed in the same frame.
+  virtual void lateUpdate() {}
+  // Whether the next update() would change nothing by itself, so that a still screen may
+  // sleep until input, a timer or the store changes something. A component with an
+  // update() of its own needs every frame unless it says otherwise here.
+  virtual bool resting() const { return updatesNothing_; }
   // A copy with the same settings, not yet attached to any object.
   virtual std::unique_ptr<Component> clone() const = 0;
 
@@ -84,6 +92,7 @@ class Component {
   Timers timers_;
   Lifetime lifetime_;
   bool enabled_ = true;
+  bool updatesNothing_ = false;
   bool created_ = false;
   bool ended_ = false;
 };

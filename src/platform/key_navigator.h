@@ -34,6 +34,7 @@ class KeyNavigator : public ComponentOf<KeyNavigator>, public Drawable {
 
   void onCreate() override;
   void update(float dt) override;
+  bool resting() const override { return true; }  // follows the focus and its control
   void draw(const DrawContext& ctx, DrawList& out) const override;
 
   // The controls Tab reaches now, in reading order.

@@ -47,7 +47,14 @@ ScreenObject& ScreenObject::addChild(std::string name) {
   auto c = std::make_unique<ScreenObject>(*runtime_, std::move(name));
   c->parent_ = this;
   children_.push_back(std::move(c));
+  runtime_->treeChanged();
   return *children_.back();
+}
+
+void ScreenObject::setShown(bool on) {
+  if (shown_ == on) return;
+  shown_ = on;
+  runtime_->treeChanged();
 }
 
 void ScreenObject::setParent(ScreenObject& newParent) {
@@ -77,12 +84,14 @@ std::unique_ptr<ScreenObject> ScreenObject::detachChild(ScreenObject& c) {
   auto owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  runtime_->treeChanged();
   return owned;
 }
 
 void ScreenObject::adoptChild(std::unique_ptr<ScreenObject> c) {
   c->parent_ = this;
   children_.push_back(std::move(c));
+  runtime_->treeChanged();
 }
 
 ScreenObject* ScreenObject::findChild(std::string_view name) const {
@@ -129,6 +138,7 @@ void ScreenObject::attachComponent(std::unique_ptr<Component> c) {
   c->attach(*this);
   Component& ref = *c;
   components_.push_back(std::move(c));
+  runtime_->treeChanged();
   runtime_->componentAdded(ref);
 }
 
@@ -140,6 +150,7 @@ void ScreenObject::destroy() {
 
 void ScreenObject::markDestroyed() {
   destroyed_ = true;
+  runtime_->treeChanged();
   for (auto& c : components_) c->ownerDestroyed();
   for (auto& ch : children_) ch->markDestroyed();
 }

@@ -65,7 +65,7 @@ class ScreenObject {
   // Shown flag of its own, and whether it and every ancestor are shown.
   bool shownSelf() const { return shown_; }
   bool shownInHierarchy() const;
-  void setShown(bool on) { shown_ = on; }
+  void setShown(bool on);
 
   Rect rect;
   VisualState visual;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -243,6 +244,16 @@ void Runtime::updateOnce(ScreenObject& root) {
   dt_ = frameTime;
 }
 
+const std::vector<Component*>& Runtime::components(bool shownOnly) {
+  ComponentCache& cache = shownOnly ? shownComponents_ : allComponents_;
+  if (cache.version != treeVersion_) {
+    cache.list.clear();
+    collectComponents(*world_, cache.list, shownOnly);
+    cache.version = treeVersion_;
+  }
+  return cache.list;
+}
+
 void Runtime::step(float dt) {
   if (!std::isfinite(dt) || dt < 0) dt = 0;
   dt_ = dt;
@@ -250,21 +261,25 @@ void Runtime::step(float dt) {
   ++frames_;
   advanceFrameIndex();
 
+  const bool hadInput = !input_.empty();
   deliverInput();
 
-  std::vector<Component*> comps;
-  collectComponents(*world_, comps, true);
-  for (Component* c : comps) {
+  // The cached lists stay as they are while they are walked: a change of the tree during
+  // a phase shows in the next phase's list, as a fresh collection would.
+  const std::vector<Component*>* comps = &components(true);
+  bool resting = !hadInput;
+  for (Component* c : *comps) {
     // An earlier update may have hidden or destroyed this one.
     if (c->alive() && c->created() && c->enabled() && c->owner().shownInHierarchy()) {
       c->update(dt);
+      resting = resting && c->resting();
     }
   }
 
-  comps.clear();
-  collectComponents(*world_, comps, false);
-  for (Component* c : comps) {
-    if (c->alive()) c->timers().tick(dt, [c] { return c->alive(); });
+  comps = &components(false);
+  for (Component* c : *comps) {
+    // Whatever a timer did, the next frame's updates have to see it.
+    if (c->alive() && c->timers().tick(dt, [c] { return c->alive(); })) resting = false;
   }
 
   physicsAccumulator_ += dt;
@@ -276,12 +291,12 @@ void Runtime::step(float dt) {
   }
   if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = 0;
 
-  comps.clear();
-  collectComponents(*world_, comps, false);
-  for (Component* c : comps) {
-    if (c->alive()) c->timers().runEndOfFrame([c] { return c->alive(); });
+  comps = &components(false);
+  for (Component* c : *comps) {
+    if (c->alive() && c->timers().runEndOfFrame([c] { return c->alive(); })) resting = false;
   }
 
+  resting = resting && pendingDestroy_.empty() && !loadRequested_;
   applyDestroys();
   if (loadRequested_) {
     loadRequested_ = false;
@@ -292,7 +307,28 @@ void Runtime::step(float dt) {
     applyDestroys();
   }
 
-  buildDrawList(*world_, *style_, drawList_);
+  // Last looks before the frame is drawn: whatever changed anywhere in this frame shows
+  // in it. They follow what others did, so they never keep a still screen awake.
+  for (Component* c : components(true)) {
+    if (c->alive() && c->created() && c->enabled() && c->owner().shownInHierarchy()) {
+      c->lateUpdate();
+    }
+  }
+
+  float rest = resting && input_.empty() ? std::numeric_limits<float>::infinity() : 0.0f;
+  if (rest > 0) {
+    for (Component* c : components(false)) {
+      if (c->alive()) rest = std::min(rest, c->timers().nextDue());
+    }
+  }
+  restFor_ = rest;
+
+  buildDrawList(*world_, *style_, nextDrawList_);
+  if (drawVersion_ == 0 || !(nextDrawList_.items == drawList_.items) ||
+      !(nextDrawList_.clearColor == drawList_.clearColor)) {
+    std::swap(drawList_, nextDrawList_);
+    ++drawVersion_;
+  }
   platform_.prefs.endFrame();
 }
 

@@ -64,6 +64,8 @@ class Runtime {
   void wheel(const WheelEvent& e);
   void key(const KeyEvent& e);
   Signal<const KeyEvent&>& onKey() { return onKey_; }
+  // Input queued for the next frame.
+  bool inputPending() const { return !input_.empty(); }
   // Whether the primary pointer (first touch or left button) is held down now.
   bool pointerHeld() const { return pointer_.pressed(); }
   // The object a tap at this position reaches (topmost that blocks the pointer).
@@ -73,6 +75,16 @@ class Runtime {
   OverlapWorld& overlaps() { return overlaps_; }
 
   const DrawList& drawList() const { return drawList_; }
+  // Counts the frames whose draw list differed from the one before: a backend redraws
+  // when it moved, without comparing or copying the list itself.
+  std::uint64_t drawVersion() const { return drawVersion_; }
+  // After a step: how many seconds the game may sleep before the next step would change
+  // anything, unless input arrives first. 0 while something moves, input waits, a screen
+  // loads or a sequence waits for a frame; infinity when nothing waits for time at all.
+  float restFor() const { return restFor_; }
+
+  // Used by ScreenObject: the tree's shape or what is shown in it changed.
+  void treeChanged() { ++treeVersion_; }
 
   // The area the player sees, in canvas units: the canvas itself, or more of it on one
   // side when the window's shape differs from the canvas (backends set it on resize).
@@ -116,6 +128,9 @@ class Runtime {
   Component* single(std::type_index t) const;
   void deliverInput();
   void collectComponents(ScreenObject& o, std::vector<Component*>& out, bool shownOnly);
+  // The live components in tree order (the shown ones only, or all), collected again only
+  // when the tree changed since the last time.
+  const std::vector<Component*>& components(bool shownOnly);
   void createAll(ScreenObject& o);
   void applyDestroys();
   void removeObject(ScreenObject& o);
@@ -140,6 +155,16 @@ class Runtime {
   PointerRouter pointer_;
   OverlapWorld overlaps_;
   DrawList drawList_;
+  DrawList nextDrawList_;
+  std::uint64_t drawVersion_ = 0;
+  float restFor_ = 0;
+  std::uint64_t treeVersion_ = 1;
+  struct ComponentCache {
+    std::uint64_t version = 0;
+    std::vector<Component*> list;
+  };
+  ComponentCache shownComponents_;
+  ComponentCache allComponents_;
   Vec2 screenSize_{kCanvasWidth, kCanvasHeight};
   float time_ = 0;
   float dt_ = 0;

@@ -1,7 +1,9 @@
 #include "platform/schedule.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace lq {
 
@@ -79,8 +81,9 @@ std::size_t Timers::sequenceCount() const {
   return n;
 }
 
-void Timers::tick(float dt, const std::function<bool()>& alive) {
+bool Timers::tick(float dt, const std::function<bool()>& alive) {
   const std::uint64_t frame = currentFrameIndex();
+  bool ran = false;
   ++running_;
   // Index loops: a step may start new sequences or calls, which grows the vectors.
   for (std::size_t i = 0; i < sequences_.size() && alive(); ++i) {
@@ -96,6 +99,7 @@ void Timers::tick(float dt, const std::function<bool()>& alive) {
     }
     if (due) {
       p.wait = Sequence::Wait::None;
+      ran = true;
       sequences_[i].resume();
     }
   }
@@ -110,20 +114,22 @@ void Timers::tick(float dt, const std::function<bool()>& alive) {
     } else {
       calls_[i].remaining += calls_[i].interval > 0 ? calls_[i].interval : dt;
     }
+    ran = true;
     fn();
   }
   --running_;
   sweep();
+  return ran;
 }
 
-void Timers::runEndOfFrame(const std::function<bool()>& alive) {
+bool Timers::runEndOfFrame(const std::function<bool()>& alive) {
   std::vector<std::size_t> due;
   for (std::size_t i = 0; i < sequences_.size(); ++i) {
     if (!sequences_[i].done() && sequences_[i].promise().wait == Sequence::Wait::EndOfFrame) {
       due.push_back(i);
     }
   }
-  if (due.empty()) return;
+  if (due.empty()) return false;
   ++running_;
   for (std::size_t i : due) {
     if (!alive()) break;
@@ -134,6 +140,24 @@ void Timers::runEndOfFrame(const std::function<bool()>& alive) {
   }
   --running_;
   sweep();
+  return true;
+}
+
+float Timers::nextDue() const {
+  float due = std::numeric_limits<float>::infinity();
+  for (const auto& s : sequences_) {
+    if (s.done()) continue;
+    const auto& p = s.promise();
+    if (p.wait == Sequence::Wait::Seconds) {
+      due = std::min(due, std::max(0.0f, p.remaining));
+    } else if (p.wait != Sequence::Wait::None) {
+      return 0;
+    }
+  }
+  for (const auto& c : calls_) {
+    if (!c.cancelled) due = std::min(due, std::max(0.0f, c.remaining));
+  }
+  return due;
 }
 
 void Timers::sweep() {

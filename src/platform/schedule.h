@@ -118,12 +118,15 @@ class Timers {
   bool isInvoking() const;
 
   std::size_t sequenceCount() const;
+  // Seconds of frame time until a sequence or call is due: 0 when one waits for a frame
+  // (or the frame's end), infinity when nothing is waiting at all.
+  float nextDue() const;
 
   // Frame loop: resume sequences waiting on time or the next frame, then run due calls.
   // `alive` is checked after every step: a component destroyed by one of its own steps
-  // runs nothing more.
-  void tick(float dt, const std::function<bool()>& alive);
-  void runEndOfFrame(const std::function<bool()>& alive);
+  // runs nothing more. Both say whether anything ran.
+  bool tick(float dt, const std::function<bool()>& alive);
+  bool runEndOfFrame(const std::function<bool()>& alive);
 
  private:
   struct Call {

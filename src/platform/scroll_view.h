@@ -25,6 +25,7 @@ class ScrollView : public ComponentOf<ScrollView>, public PointerHandler, public
   void onDrag(const PointerEvent& e) override { scrollBy(e.delta.y); }
   void onWheel(const WheelEvent& e) override { scrollBy(-e.delta.y * wheelStep); }
   void update(float dt) override;
+  bool resting() const override { return true; }  // follows the page's size
 
   // How far the page is scrolled from its top, and how far it can go.
   float offset() const { return offset_; }

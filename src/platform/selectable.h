@@ -39,6 +39,11 @@ class Selectable : public Component, public PointerHandler {
   Color targetTint() const;
 
   void update(float dt) override;
+  // Settled on its state's colour: the next update changes nothing unless the state does.
+  bool resting() const override {
+    return settled_ && targetTint() == fadeTo_ &&
+           (colors.fadeDuration <= 0 || fadeTime_ >= colors.fadeDuration);
+  }
   bool wantsClick() const override { return true; }
   void onPointerDown(const PointerEvent&) override { pressedNow_ = interactable_; }
   void onPointerUp(const PointerEvent&, bool) override { pressedNow_ = false; }

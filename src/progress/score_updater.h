@@ -10,6 +10,7 @@ class scoreUpdater : public ComponentOf<scoreUpdater> {
  public:
   void onCreate() override;
   void update(float dt) override;
+  bool resting() const override { return true; }  // follows the stock
 
  private:
   void show();

@@ -78,6 +78,12 @@ class SnapToItems : public ComponentOf<SnapToItems> {
     view->scrollTo(next);
     last_ = view->offset();
   }
+  // Nothing left to do once the list stands on an item.
+  bool resting() const override {
+    if (!view) return true;
+    const float at = view->offset();
+    return at == last_ && at == std::fmin(std::round(at / pitch) * pitch, view->maxOffset());
+  }
 
  private:
   static constexpr float kRest = 0.25f;

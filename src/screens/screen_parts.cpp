@@ -32,12 +32,6 @@ void LevelIntroLabel::update(float) {
 
 void StoreCountLabel::onCreate() {
   refresh();
-  startSequence([](StoreCountLabel& self) -> Sequence {
-    for (;;) {
-      co_await endOfFrame();
-      self.refresh();
-    }
-  }(*this));
 }
 
 void StoreCountLabel::refresh() {

@@ -37,6 +37,7 @@ class StoreCountLabel : public ComponentOf<StoreCountLabel> {
   std::string key{keys::kCoins};
   TextLabel* label = nullptr;
   void onCreate() override;
+  void lateUpdate() override { refresh(); }
 
  private:
   void refresh();
@@ -139,6 +140,7 @@ class FadeWhenDisabled : public ComponentOf<FadeWhenDisabled> {
   TextLabel* label = nullptr;
   float disabledAlpha = 0.3f;
   void update(float dt) override;
+  bool resting() const override { return true; }  // follows its control
 };
 
 // A reward button shows a small lock while it has nothing to say yet.

@@ -102,6 +102,7 @@ class HouseAdsPump : public ComponentOf<HouseAdsPump> {
   void update(float) override {
     if (service) service->deliver();
   }
+  bool resting() const override { return !service || service->pendingCallbacks() == 0; }
 };
 
 }  // namespace lq::services

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "backends/sdl/sdl_window.h"
 #include "backends/text/font_metrics.h"
@@ -250,6 +251,30 @@ TEST_F(RendererTest, TextCacheReusesTexturesAndStaysWithinItsBudget) {
   EXPECT_TRUE(log.errors.empty());
 }
 
+TEST(TextCacheBudget, IsWhatTheOutputCanShowAndNeverMoreThanAsked) {
+  struct Case {
+    const char* what;
+    PixelSize output;
+    std::size_t asked;
+    std::size_t budget;
+  };
+  const std::size_t window = std::size_t{3} * 480 * 854 * 4;
+  const Case cases[] = {
+      {"the game's window", {480, 854}, TextCacheLimits{}.textureBytes, window},
+      {"a high-DPI window", {960, 1708}, TextCacheLimits{}.textureBytes, 4 * window},
+      {"a tiny output keeps a floor", {64, 64}, TextCacheLimits{}.textureBytes, kMinTextCacheBytes},
+      {"a tighter budget asked for", {480, 854}, 20000, 20000},
+      {"no output yet", {0, 0}, TextCacheLimits{}.textureBytes, TextCacheLimits{}.textureBytes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextCacheLimits asked;
+    asked.textureBytes = c.asked;
+    EXPECT_EQ(screenSizedLimits(asked, c.output).textureBytes,
+              std::min(c.budget, TextCacheLimits{}.textureBytes));
+  }
+}
+
 TEST_F(RendererTest, WithoutFontsShapesStillDrawAndTheLackIsSaidOnce) {
   DrawList list = paper();
   list.items.push_back(RoundedRectDraw{{0, 0, 100, 100}, 0, kRed});
@@ -342,6 +367,61 @@ TEST_F(RendererTest, AFrameLikeTheLastIsNotDrawnAgain) {
   ASSERT_TRUE(pixels.has_value());
   EXPECT_EQ(pixels->at(125, 125), kBluePx);
   EXPECT_EQ(pixels->at(20, 20), kWhitePx);
+}
+
+// A frame that differs from the kept one in a few items is drawn again only where they
+// were and are; what it shows must be exactly what drawing the whole frame shows.
+TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
+  DrawList base = paper();
+  base.items.push_back(RoundedRectDraw{{40, 60, 400, 300}, 24, {0.9f, 0.85f, 0.8f, 1}});
+  base.items.push_back(textBlock("Restore the words", {60, 100, 360, 40}, 28, kBlue));
+  base.items.push_back(RingDraw{240, 500, 80, 60, 0.5f, kRed});
+  base.items.push_back(RoundedRectDraw{{100, 700, 60, 60}, 10, {0, 0.5f, 0, 0.6f}});
+  struct Case {
+    const char* what;
+    std::function<void(DrawList&)> change;
+  };
+  const Case cases[] = {
+      {"a shape moved over text",
+       [](DrawList& l) {
+         std::get<RoundedRectDraw>(l.items[3]).rect = {80, 95, 60, 60};
+       }},
+      {"a text grown past its rect",
+       [](DrawList& l) {
+         auto& t = std::get<TextDraw>(l.items[1]);
+         t.lines = {{{"Restore the words, one letter at a time, today", false}}};
+         t.wrap = false;
+       }},
+      {"a ring filled further", [](DrawList& l) { std::get<RingDraw>(l.items[2]).fill = 0.9f; }},
+      {"a half-clear shape's colour",
+       [](DrawList& l) {
+         std::get<RoundedRectDraw>(l.items[3]).color = {0.5f, 0, 0.5f, 0.3f};
+       }},
+      {"two changes far apart",
+       [](DrawList& l) {
+         std::get<RoundedRectDraw>(l.items[0]).radius = 4;
+         std::get<RoundedRectDraw>(l.items[3]).rect = {300, 760, 40, 40};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawList changed = base;
+    c.change(changed);
+    auto canvas = SoftwareCanvas::create({480, 854}, log);
+    ASSERT_NE(canvas, nullptr);
+    SdlRenderer renderer(canvas->renderer(), log);
+    renderer.draw(base);
+    renderer.draw(changed);
+    const auto partly = renderer.readPixels();
+    const PixelImage whole = render(changed);
+    ASSERT_TRUE(partly.has_value());
+    ASSERT_EQ(partly->rgba.size(), whole.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.rgba.size(); ++i)
+      differing += partly->rgba[i] != whole.rgba[i];
+    EXPECT_EQ(differing, 0);
+  }
+  EXPECT_TRUE(log.errors.empty());
 }
 
 // The renderer left to the machine: LQ_RENDERER decides when set, and a value that means

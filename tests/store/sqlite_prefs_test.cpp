@@ -103,6 +103,41 @@ TEST_F(SqlitePrefsTest, WritesAreReadAtOnceAndReachTheFileAtTheEndOfTheFrame) {
   EXPECT_EQ(open()->getInt("coins"), 35);
 }
 
+// Writing back what is stored leaves nothing to commit; any other value, or the same number
+// as another kind, is a change that reaches the file.
+TEST_F(SqlitePrefsTest, AValueWrittenBackAsItIsStoredCostsNoCommit) {
+  struct Case {
+    const char* what;
+    PrefValue first, second;
+    bool change;
+  };
+  const Case cases[] = {
+      {"the same int", 5, 5, false},
+      {"another int", 5, 6, true},
+      {"the same text", std::string("Sanctum"), std::string("Sanctum"), false},
+      {"another text", std::string("Sanctum"), std::string("dawn"), true},
+      {"the same float", 0.5f, 0.5f, false},
+      {"minus zero over zero", 0.0f, -0.0f, true},
+      {"the same number as a float", 1, 1.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto prefs = open();
+    prefs->set("key", c.first);
+    prefs->endFrame();
+    ASSERT_TRUE(prefs->isSaved());
+    prefs->set("key", c.second);
+    EXPECT_EQ(prefs->isSaved(), !c.change);
+    prefs->endFrame();
+    prefs.reset();
+    const auto stored = open()->find("key");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(sameValue(*stored, c.second));
+    prefs = open();
+    prefs->deleteAll();
+  }
+}
+
 TEST_F(SqlitePrefsTest, PersistNowCommitsWithoutWaitingForTheFrame) {
   auto prefs = open();
   prefs->setInt("coins", 90);

@@ -11,7 +11,13 @@ ClipView viewOf(const std::vector<float>& samples) {
 }
 }  // namespace
 
-SdlAudio::SdlAudio(Log& log) : log_(log) {
+SdlAudio::SdlAudio(Log& log, SoundStart when) : log_(log) {
+  if (when == SoundStart::Now) start();
+}
+
+void SdlAudio::start() {
+  if (startTried_) return;
+  startTried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     sayWhatWasTried(SDL_GetError());
     return;
@@ -63,8 +69,16 @@ void SdlAudio::sayWhatWasTried(const std::string& why) {
   log_.info(fmt::format("no sound device ({}); the game runs silent", why));
 }
 
+void SdlAudio::stopForExit() {
+  // Pausing waits for a callback that is running and keeps later ones from running, so
+  // the mixer and clips may go; the open device is the process's to end.
+  if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
+  leftToExit_ = true;
+}
+
 SdlAudio::~SdlAudio() {
   if (musicMaker_.joinable()) musicMaker_.join();
+  if (leftToExit_) return;
   // Closing waits for the callback to finish, so the clips and the mixer outlive it.
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -119,7 +133,7 @@ void SdlAudio::sendOrSay(const AudioCommand& command) {
 void SdlAudio::play(int source, std::string_view clip, bool loop, float volume) {
   const Looping looping = loop ? Looping::Loop : Looping::Once;
   if (clip == kMusicClip) {
-    if (!device_) return;
+    if (startTried_ && !device_) return;
     const std::lock_guard lock(producerLock_);
     if (!musicReady_) {
       pendingMusic_[source] = {looping, volume};
@@ -134,21 +148,21 @@ void SdlAudio::play(int source, std::string_view clip, bool loop, float volume) 
     if (!found) return;
     view = *found;
   }
-  if (!device_) return;
+  if (startTried_ && !device_) return;
   const std::lock_guard lock(producerLock_);
   if (!clip.empty()) {
     pendingMusic_.erase(source);  // another clip of its own replaces it
   } else if (auto it = pendingMusic_.find(source); it != pendingMusic_.end()) {
     it->second.paused = false;  // a resume reaches a loop still being made
   }
-  sendOrSay({AudioCommand::Kind::Play, source, view, looping, volume});
+  if (device_) sendOrSay({AudioCommand::Kind::Play, source, view, looping, volume});
 }
 
 void SdlAudio::pause(int source) {
-  if (!device_) return;
+  if (startTried_ && !device_) return;
   const std::lock_guard lock(producerLock_);
   if (auto it = pendingMusic_.find(source); it != pendingMusic_.end()) it->second.paused = true;
-  sendOrSay({AudioCommand::Kind::Pause, source, {}, Looping::Once, 0});
+  if (device_) sendOrSay({AudioCommand::Kind::Pause, source, {}, Looping::Once, 0});
 }
 
 void SdlAudio::playOneShot(int source, std::string_view clip, float volume) {
@@ -168,10 +182,10 @@ void SdlAudio::playOneShot(int source, std::string_view clip, float volume) {
 }
 
 void SdlAudio::release(int source) {
-  if (!device_) return;
+  if (startTried_ && !device_) return;
   const std::lock_guard lock(producerLock_);
   pendingMusic_.erase(source);
-  sendOrSay({AudioCommand::Kind::Release, source, {}, Looping::Once, 0});
+  if (device_) sendOrSay({AudioCommand::Kind::Release, source, {}, Looping::Once, 0});
 }
 
 }  // namespace lq::sdl

@@ -22,6 +22,9 @@
 namespace lq::sdl {
 
 enum class SoundOutput { Device, Silent };
+// Later: the device opens at start(), so a window can show its first frame before the
+// sound library has read its configuration; music asked for meanwhile plays once it is.
+enum class SoundStart { Now, Later };
 
 // The game's sound on an SDL audio device. Calls from the game thread become commands
 // that the device callback takes before it mixes; the callback never waits or
@@ -32,8 +35,14 @@ enum class SoundOutput { Device, Silent };
 // sound library said meanwhile, become information lines instead of stderr noise.
 class SdlAudio : public Audio {
  public:
-  explicit SdlAudio(Log& log);
+  explicit SdlAudio(Log& log, SoundStart when = SoundStart::Now);
   ~SdlAudio() override;
+  // Opens the device (once; later calls do nothing).
+  void start();
+  // At the process's end: the device falls silent at once and is left to the exit, which
+  // spares waiting for SDL's audio threads (the device's and the sound library's device
+  // watcher) to wake up and finish.
+  void stopForExit();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
@@ -64,7 +73,9 @@ class SdlAudio : public Audio {
   // First, so it is the last to go: the library may speak until SDL lets it go.
   AlsaQuiet alsa_;
   OnceLog log_;
+  bool startTried_ = false;
   bool audioStarted_ = false;
+  bool leftToExit_ = false;
   SDL_AudioDeviceID device_ = 0;
   int channels_ = 2;
   // Written by the maker thread before cuesReady_ is set, read-only afterwards.

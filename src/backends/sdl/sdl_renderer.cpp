@@ -39,6 +39,16 @@ bool onSoftwareOpenGl(SDL_Renderer* renderer) {
 }
 }  // namespace
 
+TextCacheLimits screenSizedLimits(TextCacheLimits limits, PixelSize output) {
+  if (output.width <= 0 || output.height <= 0) return limits;
+  // Three screens' worth of pixels (the screen, the one it came from, a panel over it) holds
+  // every text a screen can show with room to spare; more only keeps texts long gone.
+  const std::size_t screens = std::size_t{3} * static_cast<std::size_t>(output.width) *
+                              static_cast<std::size_t>(output.height) * 4;
+  limits.textureBytes = std::min(limits.textureBytes, std::max(screens, kMinTextCacheBytes));
+  return limits;
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::optional<FontFiles> fonts,
                          TextCacheLimits limits)
     : renderer_(renderer), log_(log), fonts_(std::move(fonts)), limits_(limits) {
@@ -55,7 +65,7 @@ void SdlRenderer::drawOn(SDL_Renderer* target) {
   shapes_.reset();
   text_.reset();
   draw_ = target;
-  text_.emplace(draw_, fonts_, log_, limits_);
+  text_.emplace(draw_, fonts_, log_, screenSizedLimits(limits_, outputSize()));
   shapes_.emplace(draw_, log_);
   layerValid_ = false;
 }
@@ -106,6 +116,77 @@ bool SdlRenderer::changedSinceKept(const DrawList& list) const {
   return !layerValid_ || !(list.items == layerItems_) || !(list.clearColor == layerClear_);
 }
 
+PixelRect SdlRenderer::outputBounds(const DrawItem& item) {
+  struct Bounds {
+    SdlRenderer& self;
+    PixelRect operator()(const RoundedRectDraw& i) const { return self.toOutput(i.rect); }
+    PixelRect operator()(const SpriteDraw& i) const { return self.toOutput(i.rect); }
+    PixelRect operator()(const RingDraw& i) const {
+      const Vec2 c = self.view_.toOutput({i.centreX, i.centreY});
+      const float r = std::fabs(i.outerRadius) * self.view_.scale;
+      return {c.x - r, c.y - r, 2 * r, 2 * r};
+    }
+    PixelRect operator()(const TextDraw& i) const {
+      // Text may overflow its rect: the runs as they are placed, a line high each.
+      PixelRect out = self.toOutput(i.rect);
+      const int pixelSize = static_cast<int>(std::lround(i.size * self.view_.scale));
+      if (!self.text_ || pixelSize < 1) return out;
+      const float lineHeight = 1.5f * static_cast<float>(pixelSize);
+      float left = out.left, top = out.top;
+      float right = out.left + out.width, bottom = out.top + out.height;
+      for (const auto& run : self.text_->layout(i, out, pixelSize)) {
+        left = std::min(left, run.x);
+        top = std::min(top, run.y);
+        right = std::max(right, run.x + run.width);
+        bottom = std::max(bottom, run.y + lineHeight);
+      }
+      return {left, top, right - left, bottom - top};
+    }
+  };
+  return std::visit(Bounds{*this}, item);
+}
+
+std::optional<SDL_Rect> SdlRenderer::damageSinceKept(const DrawList& list) {
+  if (!layerValid_ || !(list.clearColor == layerClear_) ||
+      list.items.size() != layerItems_.size()) {
+    return std::nullopt;
+  }
+  // Edges blend over a pixel or two beyond a shape's rect, glyphs over a run's box.
+  constexpr float kMargin = 4;
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool any = false;
+  auto add = [&](const PixelRect& r) {
+    if (!(std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.width) &&
+          std::isfinite(r.height)))
+      return false;
+    const float l = r.left - kMargin, t = r.top - kMargin;
+    const float rr = r.left + r.width + kMargin, b = r.top + r.height + kMargin;
+    left = any ? std::min(left, l) : l;
+    top = any ? std::min(top, t) : t;
+    right = any ? std::max(right, rr) : rr;
+    bottom = any ? std::max(bottom, b) : b;
+    any = true;
+    return true;
+  };
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (list.items[i] == layerItems_[i]) continue;
+    if (!add(outputBounds(layerItems_[i])) || !add(outputBounds(list.items[i]))) {
+      return std::nullopt;
+    }
+  }
+  const PixelSize size = outputSize();
+  SDL_Rect damage{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                  static_cast<int>(std::ceil(right - std::floor(left))),
+                  static_cast<int>(std::ceil(bottom - std::floor(top)))};
+  const SDL_Rect whole{0, 0, size.width, size.height};
+  if (!any || !SDL_IntersectRect(&damage, &whole, &damage)) return SDL_Rect{0, 0, 0, 0};
+  // Most of the frame: drawing it whole costs no more.
+  if (static_cast<long>(damage.w) * damage.h * 2 > static_cast<long>(whole.w) * whole.h) {
+    return std::nullopt;
+  }
+  return damage;
+}
+
 void SdlRenderer::keep(const DrawList& list) {
   layerItems_ = list.items;
   layerClear_ = list.clearColor;
@@ -120,9 +201,13 @@ void SdlRenderer::draw(const DrawList& list) {
   if (cpu_) {
     if (cpuFor(size)) {
       if (changedSinceKept(list)) {
-        drawFrame(list);
+        const std::optional<SDL_Rect> damage = damageSinceKept(list);
+        drawFrame(list, damage ? &*damage : nullptr);
         SDL_RenderFlush(draw_);
-        SDL_UpdateTexture(cpu_->shown.get(), nullptr, cpu_->surface->pixels, cpu_->surface->pitch);
+        const SDL_Surface& s = *cpu_->surface;
+        const char* from = static_cast<const char*>(s.pixels);
+        if (damage) from += damage->y * s.pitch + damage->x * 4;
+        SDL_UpdateTexture(cpu_->shown.get(), damage ? &*damage : nullptr, from, s.pitch);
         keep(list);
       }
       SDL_RenderSetClipRect(renderer_, nullptr);
@@ -142,8 +227,9 @@ void SdlRenderer::draw(const DrawList& list) {
   // The frame is drawn into the kept layer only when it looks different from the one the
   // layer holds; either way the layer is what the output shows.
   if (changedSinceKept(list)) {
+    const std::optional<SDL_Rect> damage = damageSinceKept(list);
     SDL_SetRenderTarget(renderer_, layer_.get());
-    drawFrame(list);
+    drawFrame(list, damage ? &*damage : nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     keep(list);
   }
@@ -178,17 +264,22 @@ bool SdlRenderer::layerFor(PixelSize size) {
   return true;
 }
 
-void SdlRenderer::drawFrame(const DrawList& list) {
+void SdlRenderer::drawFrame(const DrawList& list, const SDL_Rect* damage) {
   SDL_RenderSetClipRect(draw_, nullptr);
   const SDL_Color clear = toSdlColor(list.clearColor);
   SDL_SetRenderDrawBlendMode(draw_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(draw_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(draw_);
+  if (damage) {
+    SDL_RenderFillRect(draw_, damage);
+  } else {
+    SDL_RenderClear(draw_);
+  }
   if (view_.scale <= 0) return;  // minimised: nothing to see
 
-  const SDL_Rect canvas{static_cast<int>(view_.offsetX), static_cast<int>(view_.offsetY),
-                        static_cast<int>(std::lround(view_.width())),
-                        static_cast<int>(std::lround(view_.height()))};
+  SDL_Rect canvas{static_cast<int>(view_.offsetX), static_cast<int>(view_.offsetY),
+                  static_cast<int>(std::lround(view_.width())),
+                  static_cast<int>(std::lround(view_.height()))};
+  if (damage && !SDL_IntersectRect(&canvas, damage, &canvas)) return;
   SDL_RenderSetClipRect(draw_, &canvas);
   SDL_SetRenderDrawBlendMode(draw_, SDL_BLENDMODE_BLEND);
   mesh_.clear();

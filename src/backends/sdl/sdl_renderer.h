@@ -30,6 +30,10 @@ namespace lq::sdl {
 // frame is drawn on the CPU into a surface and OpenGL only shows it, as one texture.
 //
 // The renderer must outlive this object: cached text textures belong to it.
+// The text cache's budget for an output of this size: never more than asked for.
+inline constexpr std::size_t kMinTextCacheBytes = std::size_t{1} << 20;
+TextCacheLimits screenSizedLimits(TextCacheLimits limits, PixelSize output);
+
 class SdlRenderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, Log& log, std::optional<FontFiles> fonts = locateFonts(),
@@ -51,7 +55,12 @@ class SdlRenderer {
   long layerDraws() const { return layerDraws_; }
 
  private:
-  void drawFrame(const DrawList& list);
+  // Draws the whole frame, or only what lies in `damage` (output pixels) over the kept one.
+  void drawFrame(const DrawList& list, const SDL_Rect* damage = nullptr);
+  // The part of the output where the list differs from the kept frame; nothing when the
+  // whole frame is to be drawn (another clear colour, items added or removed, most of it).
+  std::optional<SDL_Rect> damageSinceKept(const DrawList& list);
+  PixelRect outputBounds(const DrawItem& item);
   bool layerFor(PixelSize size);
   bool cpuFor(PixelSize size);
   void drawOn(SDL_Renderer* target);

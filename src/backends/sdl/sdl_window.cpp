@@ -93,6 +93,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, Log& lo
   return self;
 }
 
+bool SdlWindow::leaveToExit() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver ? driver : "";
+  if (name != "x11" && name != "wayland") return false;
+  (void)renderer_.release();
+  (void)window_.release();
+  videoStarted_ = false;
+  return true;
+}
+
 SdlWindow::~SdlWindow() {
   renderer_.reset();
   window_.reset();

@@ -41,6 +41,11 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
+  // At the process's end, on a display server that frees what a client leaves (x11,
+  // wayland): the window and video stay for the exit to end, which spares the round trips
+  // of taking them down one by one. False (and nothing changes) on other drivers.
+  bool leaveToExit();
+
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   Uint32 windowId() const { return SDL_GetWindowID(window_.get()); }

@@ -54,6 +54,25 @@ Axis axisOf(float lo, float hi, int corner) {
   return a;
 }
 
+// A piece stretched from one texture pixel, cut to the clip here rather than by SDL: SDL
+// cuts a stretched copy by scaling the cut back into the texture, and a cut of less than
+// one texture pixel then samples otherwise than the whole copy does. Unstretched sides
+// move their texture start with the cut. False when nothing is left.
+bool clipStretched(const SDL_Rect& clip, SDL_Rect& src, SDL_Rect& dst) {
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(&dst, &clip, &cut)) return false;
+  if (src.w == dst.w) {
+    src.x += cut.x - dst.x;
+    src.w = cut.w;
+  }
+  if (src.h == dst.h) {
+    src.y += cut.y - dst.y;
+    src.h = cut.h;
+  }
+  dst = cut;
+  return true;
+}
+
 // The pieces of one axis: texture start, texture length, output start, output length.
 struct Piece {
   int src, srcLen, dst, dstLen;
@@ -164,6 +183,9 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
   }
 
   tint(tex, color);
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
   Piece xs[3], ys[3];
   const int nx = piecesOf(x, xs), ny = piecesOf(y, ys);
   for (int j = 0; j < ny; ++j) {
@@ -178,8 +200,10 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
         SDL_RenderFillRect(renderer_, &dst);
         continue;
       }
-      const SDL_Rect src{xs[i].src, ys[j].src, xs[i].srcLen, ys[j].srcLen};
-      SDL_RenderCopy(renderer_, tex, &src, &dst);
+      SDL_Rect src{xs[i].src, ys[j].src, xs[i].srcLen, ys[j].srcLen};
+      SDL_Rect cut = dst;
+      if (clipped && !clipStretched(clip, src, cut)) continue;
+      SDL_RenderCopy(renderer_, tex, &src, &cut);
     }
   }
   return true;

@@ -54,7 +54,8 @@ struct TextTexture {
   int height = 0;
 };
 
-// Budgets of the caches: textures by bytes, fonts and widths by count.
+// Budgets of the caches: textures by bytes, fonts and widths by count. The renderer lowers
+// the texture budget to what its output can show (screenSizedLimits in sdl_renderer.h).
 struct TextCacheLimits {
   std::size_t textureBytes = 32u << 20;
   std::size_t fonts = 24;

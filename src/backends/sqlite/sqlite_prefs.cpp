@@ -367,15 +367,29 @@ float SqlitePrefs::getFloat(std::string_view key, float def) const {
 std::string SqlitePrefs::getText(std::string_view key, std::string_view def) const {
   return memory_.getText(key, def);
 }
+// A value written back as it is stored changes nothing, so it costs no commit (the game
+// writes back what it read, and every screen's end does so once more). Floats compare by
+// their bits: -0 over 0 is a change.
+bool SqlitePrefs::holds(std::string_view key, const PrefValue& value) const {
+  const std::optional<PrefValue> now = memory_.find(key);
+  if (!now || now->index() != value.index()) return false;
+  if (const float* f = std::get_if<float>(&value)) {
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(*now));
+  }
+  return *now == value;
+}
 void SqlitePrefs::setInt(std::string_view key, std::int32_t value) {
+  if (holds(key, value)) return;
   memory_.setInt(key, value);
   markDirty(key);
 }
 void SqlitePrefs::setFloat(std::string_view key, float value) {
+  if (holds(key, value)) return;
   memory_.setFloat(key, value);
   markDirty(key);
 }
 void SqlitePrefs::setText(std::string_view key, std::string_view value) {
+  if (holds(key, std::string(value))) return;
   memory_.setText(key, value);
   markDirty(key);
 }

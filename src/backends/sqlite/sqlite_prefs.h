@@ -80,6 +80,7 @@ class SqlitePrefs : public Prefs {
   void failed(std::string error, bool outOfSpace = false);
   void recovered();
   void markDirty(std::string_view key);
+  bool holds(std::string_view key, const PrefValue& value) const;
 
   std::filesystem::path file_;
   Log& log_;

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "chapter_fixtures.h"
+#include "content/content_folder.h"
+#include "content/content_pack.h"
+#include "content/shipped_pack.h"
+
+namespace lq::content {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+const fs::path kAssets = LQ_ASSETS_CONTENT_DIR;
+
+// A copy of the shipped folder, so a test may change it.
+void copyAssets(const fs::path& to) {
+  for (const auto& e : fs::directory_iterator(kAssets))
+    fs::copy(e.path(), to / e.path().filename());
+}
+
+std::string packOf(const fs::path& dir) {
+  const ContentLoad load = loadContentFolder(dir);
+  EXPECT_TRUE(load.ok());
+  const auto files = describeChapterFiles(dir);
+  EXPECT_TRUE(files.has_value());
+  return load.ok() && files ? packContent(*load.content, *files) : std::string();
+}
+
+TEST(ContentPack, TheBuildsPackHoldsExactlyWhatTheShippedFolderLoadsTo) {
+  const ContentLoad full = loadContentFolder(kAssets);
+  ASSERT_TRUE(full.ok());
+  const auto files = describeChapterFiles(kAssets);
+  ASSERT_TRUE(files.has_value());
+  const auto packed = unpackContent(shippedPack(), *files);
+  ASSERT_TRUE(packed.has_value()) << "the pack was made from other files than assets/content";
+  EXPECT_EQ(packed->chapters, full.content->chapters);
+  const ContentLoad quick = loadContentFolderWithPack(kAssets, shippedPack());
+  ASSERT_TRUE(quick.ok());
+  EXPECT_EQ(quick.content->chapters, full.content->chapters);
+}
+
+TEST(ContentPack, AnyChangeOfTheFolderOrThePackSendsTheLoadThroughTheFullCheck) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& dir)> changeFolder;
+    std::function<void(std::string& pack)> changePack;
+  };
+  const Case cases[] = {
+      {"a file changed",
+       [](const fs::path& d) {
+         const auto doc = testing::validChapter("mind");
+         testing::writeFile(d / "mind.json", doc.dump(2));
+       },
+       {}},
+      {"a file added", [](const fs::path& d) { testing::writeFile(d / "extra.json", "{}"); }, {}},
+      {"a file removed", [](const fs::path& d) { fs::remove(d / "rise.json"); }, {}},
+      {"a pack cut short", {}, [](std::string& p) { p.resize(p.size() / 2); }},
+      {"a pack with a byte too many", {}, [](std::string& p) { p.push_back('x'); }},
+      {"a pack of another format", {}, [](std::string& p) { p[4] = '9'; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    copyAssets(dir.path());
+    std::string pack = packOf(dir.path());
+    if (c.changeFolder) c.changeFolder(dir.path());
+    if (c.changePack) c.changePack(pack);
+    const auto files = describeChapterFiles(dir.path());
+    ASSERT_TRUE(files.has_value());
+    EXPECT_FALSE(unpackContent(pack, *files).has_value());
+    // What the folder holds now is what the load says, problems and all.
+    const ContentLoad withPack = loadContentFolderWithPack(dir.path(), pack);
+    const ContentLoad full = loadContentFolder(dir.path());
+    EXPECT_EQ(withPack.ok(), full.ok());
+    EXPECT_EQ(withPack.problems, full.problems);
+    if (full.ok()) {
+      EXPECT_EQ(withPack.content->chapters, full.content->chapters);
+    }
+  }
+}
+
+TEST(ContentPack, AFolderWithProblemsIsNeverPacked) {
+  TempDir dir;
+  copyAssets(dir.path());
+  testing::writeFile(dir.path() / "rise.json", "{\"format\": 1");
+  EXPECT_FALSE(loadContentFolder(dir.path()).ok());
+  // Its pack cannot be made; an empty one is no pack at all.
+  const ContentLoad r = loadContentFolderWithPack(dir.path(), {});
+  EXPECT_FALSE(r.ok());
+  EXPECT_FALSE(r.problems.empty());
+}
+
+}  // namespace
+}  // namespace lq::content
