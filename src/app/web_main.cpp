@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,7 @@ struct WebWorld {
                  clipboard, links, ads,    notifications, online} {}
 
   web::ConsoleLog log;
-  web::LocalStorage storage;
+  web::PageStorage storage;
   web::WebPrefs prefs;
   SystemRandom random;
   SystemClock clock;
@@ -117,6 +118,7 @@ void frame() {
   game->lastMs = now;
   rt.step(std::min(dt, kMaxStep));
   game->world.queue.run();
+  for (const web::StoreNotice n : game->world.prefs.takeNotices()) web::showStoreNotice(n);
   // Only a frame that looks different is drawn.
   const DrawList& list = rt.drawList();
   if (game->changed || !(list.items == game->shown.items) ||
@@ -137,16 +139,33 @@ sdl::CanvasPoint toCanvas(double x, double y) {
   return sdl::windowToCanvas({static_cast<float>(x), static_cast<float>(y)}, s.css, s.backing);
 }
 
-bool startGame(bool verbose) {
+// The content, read while the page still waits for its font and its store.
+struct Loaded {
+  bool verbose = false;
+  std::optional<content::Content> content;
+  double contentMs = 0;
+};
+Loaded loaded;
+
+bool loadContent() {
   const double t0 = emscripten_get_now();
   const auto files = web::embeddedChapters();
   content::ContentLoad load = content::loadContentTexts(files, content::shippedChapters());
-  const double t1 = emscripten_get_now();
+  loaded.contentMs = emscripten_get_now() - t0;
   if (!load.ok()) {
     web::ConsoleLog(true).error(content::startupMessage(load.problems));
     return false;
   }
-  game = std::make_unique<WebGame>(verbose, std::move(*load.content));
+  loaded.content = std::move(*load.content);
+  return true;
+}
+
+// The store is this tab's and read: the game starts on it.
+bool startGame() {
+  if (!loaded.content) return false;
+  const double t1 = emscripten_get_now();
+  game = std::make_unique<WebGame>(loaded.verbose, std::move(*loaded.content));
+  loaded.content.reset();
   const double t2 = emscripten_get_now();
   game->mirror = &screens::ReaderMirror::install(game->session.runtime(), game->reader);
   if (auto error = game->session.start()) {
@@ -156,7 +175,7 @@ bool startGame(bool verbose) {
   game->world.log.info(fmt::format(
       "content: {} chapters, {} levels; start-up: content {:.1f} ms, store and session {:.1f} "
       "ms, first screen {:.1f} ms",
-      game->content.chapters.size(), game->content.levelCount(), t1 - t0, t2 - t1,
+      game->content.chapters.size(), game->content.levelCount(), loaded.contentMs, t2 - t1,
       emscripten_get_now() - t2));
   lq_storage_persist();
   return true;
@@ -208,10 +227,10 @@ EMSCRIPTEN_KEEPALIVE int lq_web_key(const char* key, int mods) {
   return 1;
 }
 
-// The font has loaded: the first frame now (not at the next animation frame), then one
-// each animation frame.
+// The font has loaded and the store is this tab's: the game starts and draws its first
+// frame now (not at the next animation frame), then one each animation frame.
 EMSCRIPTEN_KEEPALIVE void lq_web_begin() {
-  if (!game) return;
+  if (game || !lq::app::startGame()) return;
   const double t = emscripten_get_now();
   lq::app::frame();
   game->world.log.info(fmt::format("first frame drawn in {:.1f} ms", emscripten_get_now() - t));
@@ -233,6 +252,14 @@ EMSCRIPTEN_KEEPALIVE void lq_web_resize() {
 // The page is being hidden or left: whatever is not yet in storage goes there now.
 EMSCRIPTEN_KEEPALIVE void lq_web_flush() {
   if (game) game->world.prefs.persistNow();
+}
+
+// Another tab has taken the store: what is not stored yet goes there now, and the game
+// stops (the page shows why; taking it back reloads the page on the store as it is).
+EMSCRIPTEN_KEEPALIVE void lq_web_hold() {
+  if (!game) return;
+  game->world.prefs.persistNow();
+  emscripten_pause_main_loop();
 }
 
 // The first tap made sound possible.
@@ -283,9 +310,9 @@ EMSCRIPTEN_KEEPALIVE const char* lq_web_board_report(const char* quote, int leng
 }  // extern "C"
 
 int main(int argc, char** argv) {
-  bool verbose = false;
-  for (int i = 1; i < argc; ++i) verbose = verbose || std::string_view(argv[i]) == "--verbose";
-  // The game is put together while the page still waits for its font; lq_web_begin
-  // draws once the font is there.
-  return lq::app::startGame(verbose) ? 0 : 1;
+  for (int i = 1; i < argc; ++i)
+    lq::app::loaded.verbose = lq::app::loaded.verbose || std::string_view(argv[i]) == "--verbose";
+  // The content is read while the page still waits for its font and store; lq_web_begin
+  // starts the game once both are there.
+  return lq::app::loadContent() ? 0 : 1;
 }

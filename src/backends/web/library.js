@@ -1,4 +1,4 @@
-// The page's side of the web backend: canvas 2D drawing, localStorage, the browser's
+// The page's side of the web backend: canvas 2D drawing, the store, the browser's
 // services and WebAudio. The page (shell/app.js) sets Module.lq = {canvas, ctx, font}
 // before the program starts.
 mergeInto(LibraryManager.library, {
@@ -86,26 +86,25 @@ mergeInto(LibraryManager.library, {
     return ctx.measureText(UTF8ToString(text, len)).width;
   },
 
-  lq_storage_read: function (key) {
-    var v = null;
-    try {
-      v = window.localStorage.getItem(UTF8ToString(key));
-    } catch (e) {
-      v = null;
-    }
+  // The store's items live on the page (shell/store.js); these calls never wait.
+  lq_storage_read: function (key, length) {
+    var v = Module.lq.store.read(UTF8ToString(key));
     if (v === null) return 0;
     var n = lengthBytesUTF8(v) + 1;
     var p = _malloc(n);
     stringToUTF8(v, p, n);
+    HEAP32[length >> 2] = n - 1;
     return p;
   },
-  lq_storage_write: function (key, value) {
-    try {
-      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
-      return 0;
-    } catch (e) {
-      return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2;
-    }
+  lq_storage_write: function (key, value, length) {
+    return Module.lq.store.write(UTF8ToString(key), UTF8ToString(value, length));
+  },
+  lq_storage_copy: function (from, to) {
+    var v = Module.lq.store.read(UTF8ToString(from));
+    return v === null ? 2 : Module.lq.store.write(UTF8ToString(to), v);
+  },
+  lq_storage_notice: function (kind) {
+    Module.lq.notice(kind === 0 ? 'kept-aside' : 'newer-version');
   },
   lq_storage_persist: function () {
     if (navigator.storage && navigator.storage.persist) {

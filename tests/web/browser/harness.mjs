@@ -17,6 +17,7 @@ export const site = process.env.LQ_WEB_DIR || path.join(repo, 'build/web');
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.woff2': 'font/woff2',
   '.png': 'image/png',
@@ -208,3 +209,51 @@ export async function openLevel(page, n) {
 
 // Level 1 of Begin, on a fresh store.
 export const openFirstLevel = (page) => openLevel(page, 1);
+
+// Solves the open board: each hidden letter typed once on the hardware keyboard into a
+// field of it, focused by a tap.
+export async function solveBoard(page) {
+  for (let i = 0; i < 40; i++) {
+    const s = await settled(page);
+    if (s.completed) return s;
+    const open = s.fields.find((f) => f.editable && f.text !== f.name[1]);
+    if (!open) break;
+    await tapAt(page, open.x, open.y);
+    await waitForState(page, `focus on ${open.name}`, (st) => st.focused === open.name);
+    await page.keyboard.press(open.name[1].toLowerCase());
+  }
+  return waitForState(page, 'the completed panel', (s) => s.completed);
+}
+
+// Every item of the page's store (IndexedDB), by name.
+export async function storedItems(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const r = indexedDB.open('lumenquill', 1);
+    r.onupgradeneeded = () => r.result.createObjectStore('items');
+    r.onerror = () => reject(r.error);
+    r.onsuccess = () => {
+      const db = r.result;
+      const out = {};
+      const t = db.transaction('items', 'readonly');
+      const c = t.objectStore('items').openCursor();
+      c.onsuccess = () => {
+        if (!c.result) return;
+        out[c.result.key] = c.result.value;
+        c.result.continue();
+      };
+      t.oncomplete = () => { db.close(); resolve(out); };
+      t.onerror = () => reject(t.error);
+    };
+  }));
+}
+
+// The saved progress as the page keeps it: key -> value.
+export async function saved(page) {
+  const text = (await storedItems(page))['lumenquill.prefs'];
+  const out = new Map();
+  if (text) for (const e of JSON.parse(text).entries) out.set(e.key, e.int ?? e.float ?? e.text);
+  return out;
+}
+
+// Whether the page shows that another tab has the game.
+export const showsElsewhere = (page) => page.evaluate(() => !document.getElementById('elsewhere').hidden);
