@@ -1,7 +1,7 @@
 // What the browser tests share: a static server for build/web that can be told to stop
 // answering (the network gone), Debian's Chromium through playwright-core on a phone-sized
 // touch screen, and readers of the game's state.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createReadStream, existsSync, statSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -77,13 +77,36 @@ function chromiumPath() {
   throw new Error('no chromium on PATH: install Debian\'s chromium (scripts/setup-deps does)');
 }
 
+const chromiumArgs = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+
 export async function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs });
+}
+
+// Chromium as its own process group on a profile folder, so that a test can kill it the
+// way a phone's system does: `kill()` sends SIGKILL to every process of it at once.
+export async function launchKillable(userDataDir) {
+  const child = spawn(chromiumPath(), [...chromiumArgs, '--no-sandbox', `--user-data-dir=${userDataDir}`,
+    '--remote-debugging-port=0', 'about:blank'], { detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
+  const endpoint = await new Promise((resolve, reject) => {
+    let text = '';
+    child.stderr.on('data', (d) => {
+      text += d;
+      const m = text.match(/DevTools listening on (ws:\/\/\S+)/);
+      if (m) resolve(m[1]);
+    });
+    child.on('exit', (code) => reject(new Error(`chromium ended (${code}): ${text}`)));
   });
+  const browser = await chromium.connectOverCDP(endpoint);
+  const gone = new Promise((resolve) => child.on('exit', resolve));
+  return {
+    browser,
+    kill: async () => {
+      process.kill(-child.pid, 'SIGKILL');
+      await gone;
+    },
+  };
 }
 
 // The built site served and Chromium started once for a test file, both closed after it:
@@ -165,10 +188,12 @@ export async function settled(page) {
   throw new Error(`the game never settled; it shows ${last.slice(0, 600)}`);
 }
 
-// A finger tap at a CSS point of the canvas.
+// A finger tap at a CSS point of the canvas (a mouse click on a page marked
+// `lqMouse`, whose browser was not started with a touch screen).
 export async function tapAt(page, x, y) {
   const box = await page.locator('canvas').boundingBox();
-  await page.touchscreen.tap(box.x + x, box.y + y);
+  if (page.lqMouse) await page.mouse.click(box.x + x, box.y + y);
+  else await page.touchscreen.tap(box.x + x, box.y + y);
 }
 
 export async function tapButton(page, name) {
