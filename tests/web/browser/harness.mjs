@@ -272,6 +272,26 @@ export async function storedItems(page) {
   }));
 }
 
+// Puts items into the page's store (on a page of the game's origin that is not the game).
+export async function seedItems(page, items) {
+  await page.evaluate((all) => new Promise((resolve, reject) => {
+    const r = indexedDB.open('lumenquill', 1);
+    r.onupgradeneeded = () => r.result.createObjectStore('items');
+    r.onerror = () => reject(r.error);
+    r.onsuccess = () => {
+      const db = r.result;
+      const t = db.transaction('items', 'readwrite');
+      for (const [k, v] of Object.entries(all)) t.objectStore('items').put(v, k);
+      t.oncomplete = () => { db.close(); resolve(); };
+      t.onerror = () => reject(t.error);
+    };
+  }), items);
+}
+
+// The texts of the page's store notices.
+export const notices = (page) => page.evaluate(() =>
+  [...document.querySelectorAll('#notices .notice span')].map((e) => e.textContent));
+
 // The saved progress as the page keeps it: key -> value.
 export async function saved(page) {
   const text = (await storedItems(page))['lumenquill.prefs'];
