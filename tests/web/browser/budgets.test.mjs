@@ -1,5 +1,7 @@
 // The web build's budgets, measured in the same browser run as a bare canvas page:
-// download size (gzipped, each file and in all; at most 1 MB), time to the first frame
+// download size (gzipped, each file and in all; at most 1 MB), the first visit on the
+// wire (every file once, precompressed, the service worker's copy included: at most
+// 0.7 MB), time to the first frame
 // (at most twice the bare page's), main-thread time of a puzzle frame while it animates
 // (at most 4 ms) and peak JS heap plus wasm memory. The size is checked; the timings are
 // reported, not checked (a loaded machine would make them flaky), in the test's output
@@ -13,6 +15,7 @@ import { gzipSync } from 'node:zlib';
 import * as h from './harness.mjs';
 
 const kMaxDownloadBytes = 1024 * 1024;
+const kMaxFirstVisitWireBytes = 700 * 1000;
 const runs = 3;
 const figures = {};
 
@@ -47,7 +50,9 @@ after(async () => {
 function filesOf(dir, prefix = '') {
   return readdirSync(dir).flatMap((name) => {
     const full = path.join(dir, name);
-    return statSync(full).isDirectory() ? filesOf(full, `${prefix}${name}/`) : [`${prefix}${name}`];
+    if (statSync(full).isDirectory()) return filesOf(full, `${prefix}${name}/`);
+    // The precompressed copies are other forms of the same file.
+    return /\.(br|gz)$/.test(name) ? [] : [`${prefix}${name}`];
   });
 }
 
@@ -70,6 +75,29 @@ test('the whole download is at most 1 MB gzipped', () => {
     assert.ok(sizes[f], `${f} is part of the build`);
   }
   assert.ok(total <= kMaxDownloadBytes, `${total} B gzipped is more than the budget`);
+});
+
+test('the first visit downloads each file once, precompressed: at most 0.7 MB on the wire', async () => {
+  const visit = await h.serve();
+  const { page, context, problems } = await h.openPage(browser);
+  await page.goto(visit.url);
+  await h.waitForGame(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // Installed: the worker has every file of the build in its cache.
+  const want = JSON.parse(await page.evaluate(() => fetch('sw.js').then((r) => r.text())
+    .then((t) => JSON.stringify(t.match(/'\.\/[^']*'/g).length))));
+  await page.waitForFunction((n) => caches.keys().then((k) => k.length === 1 && caches.open(k[0]))
+    .then((c) => c && c.keys()).then((r) => r && r.length >= n), want, { timeout: 20000 });
+  const wire = visit.state.wireBytes();
+  const twice = [...visit.state.sent].filter(([, n]) => n > 1).map(([p]) => p);
+  const sentFiles = [...visit.state.sent.keys()];
+  figures.firstVisit = { wireBytes: wire, budget: kMaxFirstVisitWireBytes, fullAnswers: Object.fromEntries(visit.state.sent) };
+  console.log(`first visit on the wire: ${wire} B for ${sentFiles.length} files (budget ${kMaxFirstVisitWireBytes})`);
+  await context.close();
+  await visit.close();
+  assert.deepEqual(twice, [], 'no file comes down twice');
+  assert.ok(wire <= kMaxFirstVisitWireBytes, `${wire} B on the wire`);
+  assert.deepEqual(problems, []);
 });
 
 test('first frame, next to a bare canvas page', async () => {

@@ -25,10 +25,17 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves `root`, and `extra` pages by path ({'/bare.html': text}). `down` makes every
-// request fail as a dead network would; `sent` counts the answers by path.
+// Serves `root` as scripts/serve-web does (a file's brotli or gzip copy beside it when the
+// browser takes it, validators, so an unchanged file is a 304), and `extra` pages by path
+// ({'/bare.html': text}). `down` makes every request fail as a dead network would; `sent`
+// counts the full answers by path, `wireBytes()` every byte sent so far, headers included.
 export async function serve(root = site, extra = {}) {
-  const state = { down: false, sent: new Map() };
+  const sockets = new Set();
+  const state = {
+    down: false,
+    sent: new Map(),
+    wireBytes: () => [...sockets].reduce((n, s) => n + s.bytesWritten, 0),
+  };
   const server = http.createServer((req, res) => {
     if (state.down) {
       req.socket.destroy();
@@ -45,17 +52,31 @@ export async function serve(root = site, extra = {}) {
       return;
     }
     if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
-    if (!existsSync(file)) {
+    if (!existsSync(file) || /\.(br|gz)$/.test(file)) {
       res.writeHead(404).end('not found');
       return;
     }
-    res.writeHead(200, {
+    const accepted = (req.headers['accept-encoding'] || '').split(',').map((t) => t.split(';')[0].trim());
+    const variants = [['br', '.br'], ['gzip', '.gz']].filter(([, ext]) => existsSync(file + ext));
+    const [encoding, ext] = variants.find(([name]) => accepted.includes(name)) || [null, ''];
+    const st = statSync(file + ext);
+    const etag = `"${Math.round(st.mtimeMs).toString(16)}-${st.size.toString(16)}-${encoding || 'identity'}"`;
+    const headers = {
       'content-type': types[path.extname(file)] || 'application/octet-stream',
       'cache-control': 'no-cache',
-    });
+      etag,
+    };
+    if (variants.length) headers.vary = 'Accept-Encoding';
+    if (encoding) headers['content-encoding'] = encoding;
+    if (req.headers['if-none-match'] === etag) {
+      res.writeHead(304, headers).end();
+      return;
+    }
+    res.writeHead(200, { ...headers, 'content-length': st.size });
     state.sent.set(url.pathname, (state.sent.get(url.pathname) || 0) + 1);
-    createReadStream(file).pipe(res);
+    createReadStream(file + ext).pipe(res);
   });
+  server.on('connection', (s) => sockets.add(s));
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const { port } = server.address();
   return {
