@@ -17,19 +17,36 @@ mergeInto(LibraryManager.library, {
     HEAPF64[cssW >> 3] = c.clientWidth;
     HEAPF64[cssH >> 3] = c.clientHeight;
   },
-  lq_canvas_begin__deps: ['$lqColour'],
-  lq_canvas_begin: function (r, g, b, a, scale, ox, oy) {
+  // Drawing goes into the game's canvas, letterboxed: scaled, moved and clipped to it.
+  $lqEnterCanvas: function () {
     var ctx = Module.lq.ctx;
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = lqColour(r, g, b, 1);
-    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    var v = Module.lq.view;
     ctx.save();
-    ctx.setTransform(scale, 0, 0, scale, ox, oy);
+    ctx.setTransform(v[0], 0, 0, v[0], v[1], v[2]);
     ctx.beginPath();
     ctx.rect(0, 0, 480, 854);
     ctx.clip();
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
+  },
+  lq_canvas_begin__deps: ['$lqColour', '$lqEnterCanvas'],
+  lq_canvas_begin: function (r, g, b, a, scale, ox, oy) {
+    var ctx = Module.lq.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = lqColour(r, g, b, 1);
+    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    Module.lq.view = [scale, ox, oy];
+    lqEnterCanvas();
+  },
+  // A colour over the whole page, letterbox bars included (the dimming behind a panel).
+  lq_canvas_cover__deps: ['$lqColour', '$lqEnterCanvas'],
+  lq_canvas_cover: function (r, g, b, a) {
+    var ctx = Module.lq.ctx;
+    ctx.restore();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = lqColour(r, g, b, a);
+    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    lqEnterCanvas();
   },
   lq_canvas_end: function () {
     Module.lq.ctx.restore();
