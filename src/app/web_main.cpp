@@ -188,7 +188,7 @@ using lq::app::game;
 
 extern "C" {
 
-// kind: 0 down, 1 move, 2 up (a cancelled touch ends as an up where it was).
+// kind: 0 down, 1 move, 2 up, 3 cancelled (the browser took the touch: a pinch-zoom).
 EMSCRIPTEN_KEEPALIVE void lq_web_pointer(int kind, double x, double y) {
   if (!game) return;
   lq::Runtime& rt = game->session.runtime();
@@ -199,6 +199,8 @@ EMSCRIPTEN_KEEPALIVE void lq_web_pointer(int kind, double x, double y) {
     if (p.area == lq::sdl::CanvasArea::Inside) rt.pointerDown(c);
   } else if (kind == 1) {
     rt.pointerMove(c);
+  } else if (kind == 3) {
+    rt.pointerCancel();
   } else {
     rt.pointerUp(c);
   }
@@ -227,10 +229,15 @@ EMSCRIPTEN_KEEPALIVE int lq_web_key(const char* key, int mods) {
   return 1;
 }
 
-// The font has loaded and the store is this tab's: the game starts and draws its first
-// frame now (not at the next animation frame), then one each animation frame.
+// The store is this tab's: the game starts on it (while the font may still load).
+EMSCRIPTEN_KEEPALIVE int lq_web_start() {
+  return game || lq::app::startGame() ? 1 : 0;
+}
+
+// The font has loaded too: the first frame now (not at the next animation frame), then
+// one each animation frame.
 EMSCRIPTEN_KEEPALIVE void lq_web_begin() {
-  if (game || !lq::app::startGame()) return;
+  if (!game) return;
   const double t = emscripten_get_now();
   lq::app::frame();
   game->world.log.info(fmt::format("first frame drawn in {:.1f} ms", emscripten_get_now() - t));

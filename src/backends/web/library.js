@@ -217,7 +217,7 @@ mergeInto(LibraryManager.library, {
     if (root) return root;
     root = document.createElement('div');
     root.id = 'lq-reader';
-    root.setAttribute('style', 'position:absolute;left:-10000px;top:0;width:1px;height:1px;overflow:hidden');
+    // Out of sight by the page's style sheet (style attributes are not allowed on it).
     var live = document.createElement('div');
     live.id = 'lq-reader-live';
     live.setAttribute('role', 'status');

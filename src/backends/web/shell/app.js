@@ -120,9 +120,10 @@
       if (e.pointerId !== down) return;
       down = null;
       var p = point(e);
-      game._lq_web_pointer(2, p[0], p[1]);
+      game._lq_web_pointer(e.type === 'pointercancel' ? 3 : 2, p[0], p[1]);
     };
     canvas.addEventListener('pointerup', up);
+    // A second finger begins a pinch-zoom: the browser takes the touch, which taps nothing.
     canvas.addEventListener('pointercancel', up);
     // The wheel scrolls the game's lists: a notch is about a hundred pixels of the page's
     // own scrolling, a line three.
@@ -181,12 +182,17 @@
   });
   program.then(function () { performance.mark('lq-program'); });
   var store = LumenquillStore.open({ onLost: storeLost, onProblem: storeProblem });
-  Promise.all([program, fonts, store]).then(function (ready) {
+  // The game starts as soon as the program and the store are there; it draws once the
+  // font is there too.
+  var started = Promise.all([program, store]).then(function (ready) {
     game = ready[0];
     window.lumenquill = game;
-    lq.store = ready[2];
-    if (!lq.store.owner) {
-      showElsewhere();
+    lq.store = ready[1];
+    return lq.store.owner && game._lq_web_start() === 1;
+  });
+  Promise.all([started, fonts]).then(function (ready) {
+    if (!ready[0]) {
+      if (!lq.store.owner) showElsewhere();
       registerWorker();
       return;
     }
