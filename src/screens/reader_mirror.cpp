@@ -12,6 +12,7 @@
 #include "progress/pref_keys.h"
 #include "puzzle/board.h"
 #include "puzzle/field_name.h"
+#include "screens/reader_names.h"
 
 namespace lq::screens {
 
@@ -27,7 +28,7 @@ std::string plainLabel(const ScreenObject& o) {
     if (!inTag) out.push_back(c == '\n' ? ' ' : c);
     if (c == '>') inTag = false;
   }
-  return out.empty() ? o.name() : out;
+  return controlName(o.name(), out);
 }
 
 // Word number of every position of the board's text: runs of spaces end a word.
@@ -139,11 +140,12 @@ void ReaderMirror::update(float) {
   }
   if (solved && !solved_) out_->announce("Quote restored");
   solved_ = solved;
-  if (newScreen) out_->announce(screen);
+  const std::string title = screenTitle(screen);
+  if (newScreen) out_->announce(title);
   screen_ = screen;
   nodes_ = std::move(nodes);
   targets_ = std::move(targets);
-  out_->show(screen_, nodes_);
+  out_->show(title, nodes_);
 }
 
 void ReaderMirror::press(int id) {

@@ -234,8 +234,10 @@ mergeInto(LibraryManager.library, {
     lqReaderRoot();
     var view = document.getElementById('lq-reader-view');
     var data = JSON.parse(UTF8ToString(json, length));
+    // Focus stays on the same control (its object's name; ids are places in the list and
+    // move when the list changes).
     var focused = document.activeElement && view.contains(document.activeElement)
-        ? document.activeElement.getAttribute('data-id') : null;
+        ? document.activeElement.getAttribute('data-name') : null;
     var press = function (id) { return function () { Module._lq_web_reader_press(id); }; };
     view.textContent = '';
     var heading = document.createElement('h1');
@@ -279,7 +281,8 @@ mergeInto(LibraryManager.library, {
       }
     });
     if (focused !== null) {
-      var again = view.querySelector('[data-id="' + focused + '"]');
+      var again = Array.prototype.find.call(view.querySelectorAll('[data-name]'),
+          function (e) { return e.getAttribute('data-name') === focused; });
       if (again) again.focus();
     }
   },
