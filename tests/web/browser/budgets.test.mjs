@@ -2,7 +2,8 @@
 // download size (gzipped, each file and in all; at most 1 MB), the first visit on the
 // wire (every file once, precompressed, the service worker's copy included: at most
 // 0.7 MB), time to the first frame
-// (at most twice the bare page's), main-thread time of a puzzle frame while it animates
+// (cold and warm, at 1x and 4x CPU, beside the bare page; the goal is 2.5 times its
+// time), main-thread time of a puzzle frame while it animates
 // (at most 4 ms) and peak JS heap plus wasm memory. The size is checked; the timings are
 // reported, not checked (a loaded machine would make them flaky), in the test's output
 // and in build/web-measure.json.
@@ -100,32 +101,51 @@ test('the first visit downloads each file once, precompressed: at most 0.7 MB on
   assert.deepEqual(problems, []);
 });
 
-test('first frame, next to a bare canvas page', async () => {
-  const bare = [];
-  const game = [];
+// The first frame of a page: cold (a new browser context: nothing cached, nothing
+// compiled) and warm (the same context loading it again), at the machine's speed and at
+// 4x CPU throttling (a mid-range phone).
+async function firstFrames(url, ready, read, throttle) {
+  const cold = [];
+  const warm = [];
   for (let i = 0; i < runs; i++) {
-    const b = await h.openPage(browser);
-    await b.page.goto(`${server.url}bare.html`);
-    await b.page.waitForFunction(() => window.firstFrameAt > 0);
-    bare.push(await b.page.evaluate(() => window.firstFrameAt));
-    await b.context.close();
-    const g = await h.openPage(browser);
-    await g.page.goto(`${server.url}?no-worker`);
-    await h.waitForGame(g.page);
-    game.push(await g.page.evaluate(() => window.lumenquillPage.firstFrameAt));
-    assert.deepEqual(g.problems, []);
-    await g.context.close();
+    const s = await h.openPage(browser);
+    const cdp = await s.context.newCDPSession(s.page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    await s.page.goto(url);
+    await s.page.waitForFunction(ready, null, { timeout: 60000 });
+    cold.push(await s.page.evaluate(read));
+    await s.page.reload();
+    await s.page.waitForFunction(ready, null, { timeout: 60000 });
+    warm.push(await s.page.evaluate(read));
+    assert.deepEqual(s.problems, []);
+    await s.context.close();
   }
-  figures.firstFrame = {
-    bareMs: bare.map((x) => round(x)),
-    gameMs: game.map((x) => round(x)),
-    bareMedianMs: round(median(bare)),
-    gameMedianMs: round(median(game)),
-    ratio: round(median(game) / median(bare)),
-    budgetRatio: 2,
-  };
-  console.log(`first frame: game ${figures.firstFrame.gameMedianMs} ms, bare canvas ${figures.firstFrame.bareMedianMs} ms ` +
-    `(median of ${runs}; ratio ${figures.firstFrame.ratio}, budget 2)`);
+  return { cold, warm };
+}
+
+test('first frame, next to a bare canvas page, cold and warm, at 1x and 4x CPU', async () => {
+  figures.firstFrame = {};
+  for (const throttle of [1, 4]) {
+    const bare = await firstFrames(`${server.url}bare.html`, () => window.firstFrameAt > 0,
+      () => window.firstFrameAt, throttle);
+    const game = await firstFrames(`${server.url}?no-worker`,
+      () => window.lumenquill && window.lumenquillPage.frames > 0,
+      () => window.lumenquillPage.firstFrameAt, throttle);
+    const row = {};
+    for (const kind of ['cold', 'warm']) {
+      row[kind] = {
+        bareMs: bare[kind].map((x) => round(x)),
+        gameMs: game[kind].map((x) => round(x)),
+        bareMedianMs: round(median(bare[kind])),
+        gameMedianMs: round(median(game[kind])),
+        ratio: round(median(game[kind]) / median(bare[kind])),
+        goalRatio: 2.5,
+      };
+      console.log(`first frame ${kind}, ${throttle}x CPU: game ${row[kind].gameMedianMs} ms, bare canvas ` +
+        `${row[kind].bareMedianMs} ms (median of ${runs}; ratio ${row[kind].ratio}, goal 2.5)`);
+    }
+    figures.firstFrame[`cpu${throttle}x`] = row;
+  }
 });
 
 test('puzzle frames while animating, and memory', async () => {
