@@ -37,8 +37,40 @@ requestAnimationFrame(function () {
 });
 </script></body></html>`;
 
+// A canvas that animates every frame (a pulsing circle): what a phone gives a page that
+// draws each frame and does nothing else.
+const bareAnimated = `<!doctype html><html><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<link rel="icon" href="data:,"><style>html,body{margin:0;height:100%}canvas{display:block;width:100vw;height:100vh}</style>
+</head><body><canvas></canvas><script>
+var c = document.querySelector('canvas');
+c.width = c.clientWidth * Math.min(devicePixelRatio, 2); c.height = c.clientHeight * Math.min(devicePixelRatio, 2);
+var ctx = c.getContext('2d', {alpha: false});
+function frame(t) {
+  ctx.fillStyle = '#f6f1e8'; ctx.fillRect(0, 0, c.width, c.height);
+  ctx.fillStyle = '#985e24'; ctx.beginPath();
+  ctx.arc(c.width / 2, c.height / 3, 60 + 10 * Math.sin(t / 300), 0, 2 * Math.PI); ctx.fill();
+  requestAnimationFrame(frame);
+}
+requestAnimationFrame(frame);
+</script></body></html>`;
+
+// Frames the page shows over `ms`: the rate and the longest gap between two.
+const frameRate = (page, ms) => page.evaluate((span) => new Promise((resolve) => {
+  const times = [];
+  const tick = (t) => {
+    times.push(t);
+    if (t - times[0] < span) requestAnimationFrame(tick);
+    else {
+      const gaps = times.slice(1).map((x, i) => x - times[i]);
+      resolve({ fps: (times.length - 1) / ((t - times[0]) / 1000), maxGapMs: Math.max(...gaps) });
+    }
+  };
+  requestAnimationFrame(tick);
+}), ms);
+
 before(async () => {
-  server = await h.serve(h.site, { '/bare.html': barePage });
+  server = await h.serve(h.site, { '/bare.html': barePage, '/bare-animated.html': bareAnimated });
   browser = await h.launch();
 });
 
@@ -206,4 +238,55 @@ test('puzzle frames while animating, and memory', async () => {
   assert.ok(sorted.length > 10, `the puzzle drew while it animated (${sorted.length} frames)`);
   assert.deepEqual(problems, []);
   await context.close();
+});
+
+test('frames at 4x CPU: the chapter screen animating and a board solved, beside a bare animated canvas', async () => {
+  const throttled = async (url) => {
+    const session = await h.openPage(browser);
+    const cdp = await session.context.newCDPSession(session.page);
+    await session.page.goto(url);
+    return { ...session, throttle: (rate) => cdp.send('Emulation.setCPUThrottlingRate', { rate }) };
+  };
+  const bare = await throttled(`${server.url}bare-animated.html`);
+  await bare.throttle(4);
+  const bareRate = await frameRate(bare.page, 3000);
+  await bare.context.close();
+
+  const g = await throttled(`${server.url}?no-worker`);
+  await h.waitForGame(g.page);
+  await h.goToBegin(g.page);  // the next level's circle pulses
+  await g.throttle(4);
+  const chapterRate = await frameRate(g.page, 3000);
+  await g.throttle(1);
+  const board = await h.openFirstLevel(g.page);
+  await g.throttle(4);
+  // Each letter lands while the frames are watched; the last one solves the board.
+  const letters = [...new Set(board.fields.filter((f) => f.editable).map((f) => f.name[1]))];
+  await g.page.evaluate(() => window.lumenquill._lq_web_frame_stats_reset());
+  const watching = frameRate(g.page, 400 * letters.length + 1500);
+  for (const letter of letters) {
+    await g.page.keyboard.press(letter.toLowerCase());
+    await g.page.waitForTimeout(400);
+  }
+  const solving = await watching;
+  const stats = await g.page.evaluate(() => JSON.parse(window.lumenquill.UTF8ToString(window.lumenquill._lq_web_frame_stats())));
+  await g.throttle(1);
+  assert.ok((await h.state(g.page)).completed, 'the board was solved');
+  assert.deepEqual(g.problems, []);
+  await g.context.close();
+
+  figures.framesAt4x = {
+    bareAnimatedFps: round(bareRate.fps, 1),
+    bareMaxGapMs: round(bareRate.maxGapMs, 1),
+    chapterFps: round(chapterRate.fps, 1),
+    chapterMaxGapMs: round(chapterRate.maxGapMs, 1),
+    solvingFps: round(solving.fps, 1),
+    solvingMaxGapMs: round(solving.maxGapMs, 1),
+    solvingGameFrameMaxMs: round(Math.max(...stats.drawnMs), 1),
+    goal: { fps: 55, maxFrameMs: 33 },
+  };
+  const f = figures.framesAt4x;
+  console.log(`frames at 4x CPU: bare animated canvas ${f.bareAnimatedFps} fps (longest gap ${f.bareMaxGapMs} ms); ` +
+    `chapter screen ${f.chapterFps} fps (longest gap ${f.chapterMaxGapMs} ms); solving ${f.solvingFps} fps ` +
+    `(longest gap ${f.solvingMaxGapMs} ms, longest game frame ${f.solvingGameFrameMaxMs} ms); goal 55 fps, no frame over 33 ms`);
 });
