@@ -196,7 +196,8 @@ var LumenquillStore = (function () {
       me.items.set(key, value);
       if (!me.db) return writeLocal(key, value);
       me.pending.set(key, value);
-      flush();
+      // While writes fail the retry timer takes the newest values; no attempt each frame.
+      if (!me.retry) flush();
       return me.problem;
     };
     var writeLocal = function (key, value) {
