@@ -12,7 +12,9 @@
 #include "progress/pref_keys.h"
 #include "puzzle/board.h"
 #include "puzzle/field_name.h"
+#include "puzzle/puzzle_screen.h"
 #include "screens/reader_names.h"
+#include "screens/screen_names.h"
 
 namespace lq::screens {
 
@@ -29,6 +31,17 @@ std::string plainLabel(const ScreenObject& o) {
     if (c == '>') inTag = false;
   }
   return controlName(o.name(), out);
+}
+
+// Labels that show a count or the quote's reference, by object name, and what they count.
+const std::vector<std::pair<std::string, std::string>>& countLabels() {
+  static const std::vector<std::pair<std::string, std::string>> labels = {
+      {puzzle::names::kCoins, "Coins"},
+      {"CoinsText", "Coins"},
+      {std::string(names::kHintCount), "Hints"},
+      {puzzle::names::kSource, "Reference"},
+  };
+  return labels;
 }
 
 // Word number of every position of the board's text: runs of spaces end a word.
@@ -104,6 +117,19 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
         n.name = f->owner().name();
         add(std::move(n), f->editable() ? f : nullptr);
       }
+    }
+  }
+  // The counts and the quote's reference, read as they are shown.
+  if (root) {
+    for (const auto& [object, what] : countLabels()) {
+      const ScreenObject* o = root->find(object);
+      const auto* label = o ? o->getComponent<TextLabel>() : nullptr;
+      if (!label || !o->shownInHierarchy() || label->text.empty()) continue;
+      ReaderNode n;
+      n.role = ReaderNode::Role::Text;
+      n.label = what + ": " + label->text;
+      n.name = o->name();
+      add(std::move(n), nullptr);
     }
   }
   for (Selectable* s : reachableControls(rt)) {

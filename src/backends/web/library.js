@@ -262,7 +262,8 @@ mergeInto(LibraryManager.library, {
         el.setAttribute('data-name', n.name);
         el.addEventListener('click', press(n.id));
       } else {
-        el = document.createElement('span');
+        // A count or a reference is a line of its own; a letter is part of its word.
+        el = document.createElement(n.role === 'text' ? 'p' : 'span');
         el.textContent = n.label;
         el.setAttribute('data-name', n.name);
       }

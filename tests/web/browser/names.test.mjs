@@ -1,7 +1,7 @@
 // A player with a screen reader goes from the first launch through the tutorial (skipped)
 // to a solved level and the bookmarks by the accessibility tree's roles and names alone,
 // and every name on the way is words: none is an identifier (no spaces and mixed case,
-// or ending in "Button").
+// or ending in "Button"). The counts and the quote's reference are read on the way.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -72,6 +72,11 @@ test('first launch to a solved level and the bookmarks by names and roles alone'
   await press(page, 'Level 1');
   await heading(page, 'Quote');
   await listen();
+  // The counts and the quote's reference are read too.
+  const said = (await names(page)).map(([, name]) => name.replace(/^"|"$/g, ''));
+  for (const what of [/^Coins: \d+$/, /^Hints: \d+$/, /^Reference: \S/]) {
+    assert.ok(said.some((n) => what.test(n)), `${what} in ${JSON.stringify(said)}`);
+  }
   // Each blank place of the board, by its name ("Word 2, letter 3: blank"), gets its
   // letter from the on-screen key of that name; the right letter is the test's to know.
   for (let i = 0; i < 40; i++) {
