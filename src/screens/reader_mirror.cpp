@@ -80,7 +80,15 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
   };
   ScreenObject* root = rt.screenRoot();
   auto* board = root ? root->getComponentInChildren<puzzle::instantiateInputField>() : nullptr;
-  if (board && board->owner().shownInHierarchy() && !board->fields.empty()) {
+  if (board && board->solved()) {
+    // The completed card: the quote as restored (its letters move into the closing
+    // figure, so the board's words are no longer words).
+    ReaderNode n;
+    n.role = ReaderNode::Role::Text;
+    n.label = utf8::encode(board->corText);
+    n.name = puzzle::names::kBoard;
+    add(std::move(n), nullptr);
+  } else if (board && board->owner().shownInHierarchy() && !board->fields.empty()) {
     const std::vector<int> words = wordsOf(board->corText);
     const int wordCount = words.empty() ? 0 : *std::max_element(words.begin(), words.end()) + 1;
     std::vector<std::vector<puzzle::keyboardStop*>> byWord(static_cast<std::size_t>(wordCount));

@@ -97,6 +97,10 @@ test('first launch to a solved level and the bookmarks by names and roles alone'
   }
   await page.getByRole('status').filter({ hasText: 'Quote restored' }).waitFor({ timeout: 10000 });
   await listen();
+  // The completed card reads as the quote restored, whole.
+  await page.waitForTimeout(1500);  // the letters settle into the closing figure
+  assert.ok((await names(page)).some(([, n]) => /^"?in the beginning god created the heaven/i.test(n)),
+    JSON.stringify(await names(page)));
   await press(page, 'Continue');
   await heading(page, 'Begin chapter');
   await press(page, 'Back');
