@@ -1,6 +1,7 @@
-# cmake -DOUT=dir -DSHELL_DIR=dir -DPROGRAM_DIR=dir -DFONT_DIR=dir -P web_site.cmake
+# cmake -DOUT=dir -DSHELL_DIR=dir -DPROGRAM_DIR=dir -DFONT_DIR=dir -DNODE=node -P web_site.cmake
 # Puts the web site together: the page and its files, the program, the fonts, and a
-# service worker that knows every file and the build it belongs to.
+# service worker that knows every file and the build it belongs to; then brotli and gzip
+# copies beside the files they make smaller.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT} ${OUT}/icons ${OUT}/fonts)
 file(GLOB shell_files ${SHELL_DIR}/*)
@@ -32,3 +33,9 @@ string(SUBSTRING ${version} 0 16 BUILD_VERSION)
 set(BUILD_FILES "${list}")
 configure_file(${SHELL_DIR}/sw.js.in ${OUT}/sw.js @ONLY)
 file(WRITE ${OUT}/version.txt "${BUILD_VERSION}\n")
+
+execute_process(COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/precompress.mjs ${OUT}
+                RESULT_VARIABLE packed)
+if(NOT packed EQUAL 0)
+  message(FATAL_ERROR "could not precompress the site (${packed})")
+endif()

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,7 @@ struct WebWorld {
                  clipboard, links, ads,    notifications, online} {}
 
   web::ConsoleLog log;
-  web::LocalStorage storage;
+  web::PageStorage storage;
   web::WebPrefs prefs;
   SystemRandom random;
   SystemClock clock;
@@ -121,6 +122,7 @@ void frame() {
   game->lastMs = now;
   rt.step(std::min(dt, kMaxStep));
   game->world.queue.run();
+  for (const web::StoreNotice n : game->world.prefs.takeNotices()) web::showStoreNotice(n);
   // Only a frame that looks different is drawn.
   const DrawList& list = rt.drawList();
   if (game->changed || !(list.items == game->shown.items) ||
@@ -141,16 +143,33 @@ sdl::CanvasPoint toCanvas(double x, double y) {
   return sdl::windowToCanvas({static_cast<float>(x), static_cast<float>(y)}, s.css, s.backing);
 }
 
-bool startGame(bool verbose) {
+// The content, read while the page still waits for its font and its store.
+struct Loaded {
+  bool verbose = false;
+  std::optional<content::Content> content;
+  double contentMs = 0;
+};
+Loaded loaded;
+
+bool loadContent() {
   const double t0 = emscripten_get_now();
   const auto files = web::embeddedChapters();
   content::ContentLoad load = content::loadContentTexts(files, content::shippedChapters());
-  const double t1 = emscripten_get_now();
+  loaded.contentMs = emscripten_get_now() - t0;
   if (!load.ok()) {
     web::ConsoleLog(true).error(content::startupMessage(load.problems));
     return false;
   }
-  game = std::make_unique<WebGame>(verbose, std::move(*load.content));
+  loaded.content = std::move(*load.content);
+  return true;
+}
+
+// The store is this tab's and read: the game starts on it.
+bool startGame() {
+  if (!loaded.content) return false;
+  const double t1 = emscripten_get_now();
+  game = std::make_unique<WebGame>(loaded.verbose, std::move(*loaded.content));
+  loaded.content.reset();
   const double t2 = emscripten_get_now();
   game->mirror = &screens::ReaderMirror::install(game->session.runtime(), game->reader);
   game->session.runtime().shared<ShareSlot>().service = &game->share;
@@ -161,7 +180,7 @@ bool startGame(bool verbose) {
   game->world.log.info(fmt::format(
       "content: {} chapters, {} levels; start-up: content {:.1f} ms, store and session {:.1f} "
       "ms, first screen {:.1f} ms",
-      game->content.chapters.size(), game->content.levelCount(), t1 - t0, t2 - t1,
+      game->content.chapters.size(), game->content.levelCount(), loaded.contentMs, t2 - t1,
       emscripten_get_now() - t2));
   lq_storage_persist();
   return true;
@@ -174,7 +193,7 @@ using lq::app::game;
 
 extern "C" {
 
-// kind: 0 down, 1 move, 2 up (a cancelled touch ends as an up where it was).
+// kind: 0 down, 1 move, 2 up, 3 cancelled (the browser took the touch: a pinch-zoom).
 EMSCRIPTEN_KEEPALIVE void lq_web_pointer(int kind, double x, double y) {
   if (!game) return;
   lq::Runtime& rt = game->session.runtime();
@@ -185,6 +204,8 @@ EMSCRIPTEN_KEEPALIVE void lq_web_pointer(int kind, double x, double y) {
     if (p.area == lq::sdl::CanvasArea::Inside) rt.pointerDown(c);
   } else if (kind == 1) {
     rt.pointerMove(c);
+  } else if (kind == 3) {
+    rt.pointerCancel();
   } else {
     rt.pointerUp(c);
   }
@@ -213,8 +234,13 @@ EMSCRIPTEN_KEEPALIVE int lq_web_key(const char* key, int mods) {
   return 1;
 }
 
-// The font has loaded: the first frame now (not at the next animation frame), then one
-// each animation frame.
+// The store is this tab's: the game starts on it (while the font may still load).
+EMSCRIPTEN_KEEPALIVE int lq_web_start() {
+  return game || lq::app::startGame() ? 1 : 0;
+}
+
+// The font has loaded too: the first frame now (not at the next animation frame), then
+// one each animation frame.
 EMSCRIPTEN_KEEPALIVE void lq_web_begin() {
   if (!game) return;
   const double t = emscripten_get_now();
@@ -238,6 +264,14 @@ EMSCRIPTEN_KEEPALIVE void lq_web_resize() {
 // The page is being hidden or left: whatever is not yet in storage goes there now.
 EMSCRIPTEN_KEEPALIVE void lq_web_flush() {
   if (game) game->world.prefs.persistNow();
+}
+
+// Another tab has taken the store: what is not stored yet goes there now, and the game
+// stops (the page shows why; taking it back reloads the page on the store as it is).
+EMSCRIPTEN_KEEPALIVE void lq_web_hold() {
+  if (!game) return;
+  game->world.prefs.persistNow();
+  emscripten_pause_main_loop();
 }
 
 // The first tap made sound possible.
@@ -301,9 +335,9 @@ EMSCRIPTEN_KEEPALIVE const char* lq_web_daily_report(int dayKey) {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-  bool verbose = false;
-  for (int i = 1; i < argc; ++i) verbose = verbose || std::string_view(argv[i]) == "--verbose";
-  // The game is put together while the page still waits for its font; lq_web_begin
-  // draws once the font is there.
-  return lq::app::startGame(verbose) ? 0 : 1;
+  for (int i = 1; i < argc; ++i)
+    lq::app::loaded.verbose = lq::app::loaded.verbose || std::string_view(argv[i]) == "--verbose";
+  // The content is read while the page still waits for its font and store; lq_web_begin
+  // starts the game once both are there.
+  return lq::app::loadContent() ? 0 : 1;
 }

@@ -65,6 +65,19 @@ void PointerRouter::up(Runtime& rt, Vec2 pos) {
   click_ = {};
 }
 
+void PointerRouter::cancel() {
+  if (!pressed_) return;
+  pressed_ = false;
+  const PointerEvent e{lastPos_, pressPos_, {0, 0}};
+  if (dragging_) {
+    dragging_ = false;
+    if (auto* h = drag_.get()) h->onEndDrag(e);
+    return;
+  }
+  if (auto* h = click_.get()) h->onPointerUp(e, false);
+  click_ = {};
+}
+
 void PointerRouter::wheel(Runtime& rt, const WheelEvent& e) {
   if (auto* h = findHandler(rt.hitTest(e.position), Want::Wheel).get()) h->onWheel(e);
 }

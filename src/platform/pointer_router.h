@@ -19,6 +19,9 @@ class PointerRouter {
   void down(Runtime& rt, Vec2 pos);
   void move(Runtime& rt, Vec2 pos);
   void up(Runtime& rt, Vec2 pos);
+  // The press was taken away (the browser began a pinch-zoom): a drag ends where it was,
+  // a press ends as one released elsewhere, so nothing is tapped.
+  void cancel();
   // A wheel turn goes to the nearest handler that wants one over the object under it.
   void wheel(Runtime& rt, const WheelEvent& e);
   bool pressed() const { return pressed_; }

@@ -7,7 +7,7 @@ namespace lq {
 
 // One element of the screen as a screen reader is given it.
 struct ReaderNode {
-  enum class Role { Word, Field, Letter, Button };
+  enum class Role { Word, Field, Letter, Button, Text };
   int id = 0;  // what press() is told
   Role role = Role::Button;
   std::string label;

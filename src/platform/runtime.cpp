@@ -168,6 +168,9 @@ void Runtime::pointerMove(Vec2 p) {
 void Runtime::pointerUp(Vec2 p) {
   input_.push_back({PendingInput::Kind::Up, p, {}, {}});
 }
+void Runtime::pointerCancel() {
+  input_.push_back({PendingInput::Kind::Cancel, {}, {}, {}});
+}
 void Runtime::wheel(const WheelEvent& e) {
   input_.push_back({PendingInput::Kind::Wheel, e.position, {}, e.delta});
 }
@@ -188,6 +191,9 @@ void Runtime::deliverInput() {
         break;
       case PendingInput::Kind::Up:
         pointer_.up(*this, e.pos);
+        break;
+      case PendingInput::Kind::Cancel:
+        pointer_.cancel();
         break;
       case PendingInput::Kind::Wheel:
         pointer_.wheel(*this, {e.pos, e.wheel});

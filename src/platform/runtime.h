@@ -61,6 +61,8 @@ class Runtime {
   void pointerDown(Vec2 canvasPos);
   void pointerMove(Vec2 canvasPos);
   void pointerUp(Vec2 canvasPos);
+  // The press ends without a tap (taken by the system, a pinch-zoom for one).
+  void pointerCancel();
   void wheel(const WheelEvent& e);
   void key(const KeyEvent& e);
   Signal<const KeyEvent&>& onKey() { return onKey_; }
@@ -119,7 +121,7 @@ class Runtime {
 
  private:
   struct PendingInput {
-    enum class Kind { Down, Move, Up, Wheel, Key } kind;
+    enum class Kind { Down, Move, Up, Cancel, Wheel, Key } kind;
     Vec2 pos;
     KeyEvent key;
     Vec2 wheel;

@@ -12,6 +12,9 @@
 #include "progress/pref_keys.h"
 #include "puzzle/board.h"
 #include "puzzle/field_name.h"
+#include "puzzle/puzzle_screen.h"
+#include "screens/reader_names.h"
+#include "screens/screen_names.h"
 
 namespace lq::screens {
 
@@ -27,7 +30,18 @@ std::string plainLabel(const ScreenObject& o) {
     if (!inTag) out.push_back(c == '\n' ? ' ' : c);
     if (c == '>') inTag = false;
   }
-  return out.empty() ? o.name() : out;
+  return controlName(o.name(), out);
+}
+
+// Labels that show a count or the quote's reference, by object name, and what they count.
+const std::vector<std::pair<std::string, std::string>>& countLabels() {
+  static const std::vector<std::pair<std::string, std::string>> labels = {
+      {puzzle::names::kCoins, "Coins"},
+      {"CoinsText", "Coins"},
+      {std::string(names::kHintCount), "Hints"},
+      {puzzle::names::kSource, "Reference"},
+  };
+  return labels;
 }
 
 // Word number of every position of the board's text: runs of spaces end a word.
@@ -66,7 +80,15 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
   };
   ScreenObject* root = rt.screenRoot();
   auto* board = root ? root->getComponentInChildren<puzzle::instantiateInputField>() : nullptr;
-  if (board && board->owner().shownInHierarchy() && !board->fields.empty()) {
+  if (board && board->solved()) {
+    // The completed card: the quote as restored (its letters move into the closing
+    // figure, so the board's words are no longer words).
+    ReaderNode n;
+    n.role = ReaderNode::Role::Text;
+    n.label = utf8::encode(board->corText);
+    n.name = puzzle::names::kBoard;
+    add(std::move(n), nullptr);
+  } else if (board && board->owner().shownInHierarchy() && !board->fields.empty()) {
     const std::vector<int> words = wordsOf(board->corText);
     const int wordCount = words.empty() ? 0 : *std::max_element(words.begin(), words.end()) + 1;
     std::vector<std::vector<puzzle::keyboardStop*>> byWord(static_cast<std::size_t>(wordCount));
@@ -105,6 +127,19 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
       }
     }
   }
+  // The counts and the quote's reference, read as they are shown.
+  if (root) {
+    for (const auto& [object, what] : countLabels()) {
+      const ScreenObject* o = root->find(object);
+      const auto* label = o ? o->getComponent<TextLabel>() : nullptr;
+      if (!label || !o->shownInHierarchy() || label->text.empty()) continue;
+      ReaderNode n;
+      n.role = ReaderNode::Role::Text;
+      n.label = what + ": " + label->text;
+      n.name = o->name();
+      add(std::move(n), nullptr);
+    }
+  }
   for (Selectable* s : reachableControls(rt)) {
     if (dynamic_cast<TextField*>(s)) continue;  // the board's fields are given above
     ReaderNode n;
@@ -139,11 +174,12 @@ void ReaderMirror::update(float) {
   }
   if (solved && !solved_) out_->announce("Quote restored");
   solved_ = solved;
-  if (newScreen) out_->announce(screen);
+  const std::string title = screenTitle(screen);
+  if (newScreen) out_->announce(title);
   screen_ = screen;
   nodes_ = std::move(nodes);
   targets_ = std::move(targets);
-  out_->show(screen_, nodes_);
+  out_->show(title, nodes_);
 }
 
 void ReaderMirror::press(int id) {

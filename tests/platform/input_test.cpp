@@ -79,6 +79,27 @@ TEST_F(InputTest, ReleasingOutsideTheButtonDoesNotClick) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(InputTest, ACancelledPressTapsNothingAndEndsADrag) {
+  rt().pointerDown({0, 0});
+  rt().pointerCancel();
+  game->step();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(rt().pointerHeld());
+
+  auto* area = root().find<DragArea>("swipe");
+  std::vector<std::string> seen;
+  area->onEnd.add([&](const PointerEvent& e) {
+    seen.push_back("end " + std::to_string(static_cast<int>(e.position.x - e.pressPosition.x)));
+  });
+  rt().pointerDown({0, -300});
+  rt().pointerMove({-60, -300});
+  rt().pointerCancel();
+  game->step();
+  EXPECT_EQ(seen, std::vector<std::string>{"end -60"}) << "ends where the finger was";
+  game->tap("button");
+  EXPECT_EQ(clicks, 1) << "the next tap is an ordinary one";
+}
+
 TEST_F(InputTest, ToggleFlipsAndSetWithoutNotifyIsSilent) {
   auto* t = root().find<Toggle>("toggle");
   std::vector<bool> seen;

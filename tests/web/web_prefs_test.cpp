@@ -174,6 +174,57 @@ TEST(WebPrefs, UnreadableStoreIsNotOverwrittenBeforeItIsKeptAside) {
   EXPECT_EQ(WebPrefs(storage, log).getInt("coins"), 1);
 }
 
+TEST(WebPrefs, AStoreOfALaterVersionIsLeftAsItIsAndNothingIsSaved) {
+  for (const char* text : {R"({"version":2,"entries":[{"key":"coins","int":120}]})",
+                           R"({"version":7,"pages":{"coins":120}})"}) {
+    MapStorage storage;
+    RecordingLog log;
+    storage.items[std::string(kStoreItem)] = text;
+    WebPrefs prefs(storage, log);
+    EXPECT_TRUE(prefs.entries().empty()) << text;
+    EXPECT_TRUE(prefs.readOnly()) << text;
+    EXPECT_EQ(prefs.takeNotices(), std::vector<StoreNotice>{StoreNotice::NewerVersion}) << text;
+    EXPECT_TRUE(prefs.takeNotices().empty()) << "told once";
+    prefs.setInt("coins", 5);
+    prefs.endFrame();
+    prefs.persistNow();
+    EXPECT_EQ(storage.writes, 0) << text;
+    EXPECT_EQ(storage.items.size(), 1u) << "nothing kept aside either: it is not damage";
+    EXPECT_EQ(storage.items.at(std::string(kStoreItem)), text);
+    EXPECT_FALSE(log.errors().empty()) << text;
+  }
+}
+
+TEST(WebPrefs, WhatCannotBeReadIsKeptAsideWholeAndThePlayerIsTold) {
+  static constexpr char kNulFirst[] = "\0{\"version\":1,\"entries\":[]}\xff";
+  const std::string nulFirst(kNulFirst, sizeof kNulFirst - 1);
+  for (const std::string& text :
+       {nulFirst, std::string(R"({"version":"one","entries":[]})"),
+        std::string(R"({"version":0,"entries":[{"key":"coins","int":3}]})")}) {
+    MapStorage storage;
+    RecordingLog log;
+    storage.items[std::string(kStoreItem)] = text;
+    WebPrefs prefs(storage, log);
+    EXPECT_FALSE(prefs.readOnly());
+    EXPECT_TRUE(prefs.entries().empty());
+    EXPECT_EQ(storage.items.at("lumenquill.prefs.damaged.1"), text) << "kept byte for byte";
+    EXPECT_EQ(prefs.takeNotices(), std::vector<StoreNotice>{StoreNotice::KeptAside});
+  }
+}
+
+TEST(WebPrefs, ThePlayerIsToldOnlyOnceTheCopyIsKept) {
+  MapStorage storage;
+  RecordingLog log;
+  storage.items[std::string(kStoreItem)] = "{broken";
+  storage.full = true;
+  WebPrefs prefs(storage, log);
+  EXPECT_TRUE(prefs.takeNotices().empty());
+  storage.full = false;
+  prefs.setInt("coins", 1);
+  prefs.endFrame();
+  EXPECT_EQ(prefs.takeNotices(), std::vector<StoreNotice>{StoreNotice::KeptAside});
+}
+
 TEST(WebPrefs, DeleteAllReachesStorage) {
   MapStorage storage;
   RecordingLog log;

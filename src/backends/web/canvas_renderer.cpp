@@ -78,6 +78,13 @@ void CanvasRenderer::draw(const DrawList& list) {
 void CanvasRenderer::drawItem(const RoundedRectDraw& item) {
   const PixelRect& r = item.rect;
   const Color& c = item.color;
+  // A square-cornered rectangle over the whole game (a panel's dimming, a backdrop) goes
+  // over the whole page, so the letterbox bars do not stand out bright beside it.
+  if (item.radius < 0.5f && r.left <= 0 && r.top <= 0 && r.left + r.width >= kCanvasWidth &&
+      r.top + r.height >= kCanvasHeight) {
+    if (c.a > 0) lq_canvas_cover(c.r, c.g, c.b, c.a);
+    return;
+  }
   lq_canvas_rrect(r.left, r.top, r.width, r.height, item.radius, c.r, c.g, c.b, c.a);
 }
 

@@ -5,6 +5,8 @@ extern "C" {
 // Canvas 2D.
 void lq_canvas_size(int* backingWidth, int* backingHeight, double* cssWidth, double* cssHeight);
 void lq_canvas_begin(float r, float g, float b, float a, float scale, float offsetX, float offsetY);
+// Fills the whole canvas, outside the game's letterboxed area too.
+void lq_canvas_cover(float r, float g, float b, float a);
 void lq_canvas_rrect(float left, float top, float width, float height, float radius, float r,
                      float g, float b, float a);
 void lq_canvas_ring(float cx, float cy, float outer, float inner, float fill, float r, float g,
@@ -18,10 +20,14 @@ void lq_canvas_text(const char* text, int length, float x, float y, float size, 
 double lq_canvas_measure(const char* text, int length, float size, int bold, int face);
 void lq_canvas_end();
 
-// localStorage. read returns a malloc'd NUL-terminated text (the caller frees it) or null;
-// write returns 0 when written, 1 for a full quota, 2 when storage is unavailable.
-char* lq_storage_read(const char* key);
-int lq_storage_write(const char* key, const char* value);
+// The page's store (shell/store.js). read returns a malloc'd text of `*length` bytes
+// (the caller frees it) or null; write and copy return 0 when written, 1 for a full
+// quota, 2 when storage is unavailable, 3 when another tab owns the store. notice tells
+// the player (0 progress kept aside, 1 a store of a later version left alone).
+char* lq_storage_read(const char* key, int* length);
+int lq_storage_write(const char* key, const char* value, int length);
+int lq_storage_copy(const char* from, const char* to);
+void lq_storage_notice(int kind);
 void lq_storage_persist();
 
 // Services.

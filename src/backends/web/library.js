@@ -1,4 +1,4 @@
-// The page's side of the web backend: canvas 2D drawing, localStorage, the browser's
+// The page's side of the web backend: canvas 2D drawing, the store, the browser's
 // services and WebAudio. The page (shell/app.js) sets Module.lq = {canvas, ctx, font}
 // before the program starts.
 mergeInto(LibraryManager.library, {
@@ -46,19 +46,36 @@ mergeInto(LibraryManager.library, {
     HEAPF64[cssW >> 3] = c.clientWidth;
     HEAPF64[cssH >> 3] = c.clientHeight;
   },
-  lq_canvas_begin__deps: ['$lqColour'],
-  lq_canvas_begin: function (r, g, b, a, scale, ox, oy) {
+  // Drawing goes into the game's canvas, letterboxed: scaled, moved and clipped to it.
+  $lqEnterCanvas: function () {
     var ctx = Module.lq.ctx;
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = lqColour(r, g, b, 1);
-    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    var v = Module.lq.view;
     ctx.save();
-    ctx.setTransform(scale, 0, 0, scale, ox, oy);
+    ctx.setTransform(v[0], 0, 0, v[0], v[1], v[2]);
     ctx.beginPath();
     ctx.rect(0, 0, 480, 854);
     ctx.clip();
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
+  },
+  lq_canvas_begin__deps: ['$lqColour', '$lqEnterCanvas'],
+  lq_canvas_begin: function (r, g, b, a, scale, ox, oy) {
+    var ctx = Module.lq.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = lqColour(r, g, b, 1);
+    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    Module.lq.view = [scale, ox, oy];
+    lqEnterCanvas();
+  },
+  // A colour over the whole page, letterbox bars included (the dimming behind a panel).
+  lq_canvas_cover__deps: ['$lqColour', '$lqEnterCanvas'],
+  lq_canvas_cover: function (r, g, b, a) {
+    var ctx = Module.lq.ctx;
+    ctx.restore();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = lqColour(r, g, b, a);
+    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    lqEnterCanvas();
   },
   lq_canvas_end: function () {
     Module.lq.ctx.restore();
@@ -115,26 +132,25 @@ mergeInto(LibraryManager.library, {
     return ctx.measureText(UTF8ToString(text, len)).width;
   },
 
-  lq_storage_read: function (key) {
-    var v = null;
-    try {
-      v = window.localStorage.getItem(UTF8ToString(key));
-    } catch (e) {
-      v = null;
-    }
+  // The store's items live on the page (shell/store.js); these calls never wait.
+  lq_storage_read: function (key, length) {
+    var v = Module.lq.store.read(UTF8ToString(key));
     if (v === null) return 0;
     var n = lengthBytesUTF8(v) + 1;
     var p = _malloc(n);
     stringToUTF8(v, p, n);
+    HEAP32[length >> 2] = n - 1;
     return p;
   },
-  lq_storage_write: function (key, value) {
-    try {
-      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
-      return 0;
-    } catch (e) {
-      return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2;
-    }
+  lq_storage_write: function (key, value, length) {
+    return Module.lq.store.write(UTF8ToString(key), UTF8ToString(value, length));
+  },
+  lq_storage_copy: function (from, to) {
+    var v = Module.lq.store.read(UTF8ToString(from));
+    return v === null ? 2 : Module.lq.store.write(UTF8ToString(to), v);
+  },
+  lq_storage_notice: function (kind) {
+    Module.lq.notice(kind === 0 ? 'kept-aside' : 'newer-version');
   },
   lq_storage_persist: function () {
     if (navigator.storage && navigator.storage.persist) {
@@ -230,7 +246,7 @@ mergeInto(LibraryManager.library, {
     if (root) return root;
     root = document.createElement('div');
     root.id = 'lq-reader';
-    root.setAttribute('style', 'position:absolute;left:-10000px;top:0;width:1px;height:1px;overflow:hidden');
+    // Out of sight by the page's style sheet (style attributes are not allowed on it).
     var live = document.createElement('div');
     live.id = 'lq-reader-live';
     live.setAttribute('role', 'status');
@@ -247,8 +263,10 @@ mergeInto(LibraryManager.library, {
     lqReaderRoot();
     var view = document.getElementById('lq-reader-view');
     var data = JSON.parse(UTF8ToString(json, length));
+    // Focus stays on the same control (its object's name; ids are places in the list and
+    // move when the list changes).
     var focused = document.activeElement && view.contains(document.activeElement)
-        ? document.activeElement.getAttribute('data-id') : null;
+        ? document.activeElement.getAttribute('data-name') : null;
     var press = function (id) { return function () { Module._lq_web_reader_press(id); }; };
     view.textContent = '';
     var heading = document.createElement('h1');
@@ -273,7 +291,8 @@ mergeInto(LibraryManager.library, {
         el.setAttribute('data-name', n.name);
         el.addEventListener('click', press(n.id));
       } else {
-        el = document.createElement('span');
+        // A count or a reference is a line of its own; a letter is part of its word.
+        el = document.createElement(n.role === 'text' ? 'p' : 'span');
         el.textContent = n.label;
         el.setAttribute('data-name', n.name);
       }
@@ -292,7 +311,8 @@ mergeInto(LibraryManager.library, {
       }
     });
     if (focused !== null) {
-      var again = view.querySelector('[data-id="' + focused + '"]');
+      var again = Array.prototype.find.call(view.querySelectorAll('[data-name]'),
+          function (e) { return e.getAttribute('data-name') === focused; });
       if (again) again.focus();
     }
   },

@@ -13,8 +13,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kVersion = 1;
-
 // The web build's libc++ has no std::bit_cast.
 std::uint32_t floatBits(float f) {
   std::uint32_t bits = 0;
@@ -129,7 +127,7 @@ std::string encodeStore(const std::vector<PrefEntry>& entries) {
     }
     list.push_back(std::move(e));
   }
-  const Json store = {{"version", kVersion}, {"entries", std::move(list)}};
+  const Json store = {{"version", kStoreVersion}, {"entries", std::move(list)}};
   // ensure_ascii: the text crosses into JavaScript and back without any re-encoding.
   return store.dump(-1, ' ', true);
 }
@@ -141,6 +139,21 @@ DecodedStore decodeStore(std::string_view text) {
     out.unreadable = true;
     out.problems.push_back("the saved progress is not valid JSON");
     return out;
+  }
+  if (auto v = store.is_object() ? store.find("version") : store.end(); v != store.end()) {
+    if (!v->is_number_integer() || v->get<std::int64_t>() < kStoreVersion) {
+      out.unreadable = true;
+      out.problems.push_back("the saved progress names no format version this game knows");
+      return out;
+    }
+    if (v->get<std::int64_t>() > kStoreVersion) {
+      const auto n = v->get<std::int64_t>();
+      out.newerVersion = n > INT32_MAX ? INT32_MAX : static_cast<int>(n);
+      out.problems.push_back(
+          fmt::format("the saved progress is of format version {}, newer than this game reads ({})",
+                      out.newerVersion, kStoreVersion));
+      return out;
+    }
   }
   const auto entries = store.is_object() ? store.find("entries") : store.end();
   if (!store.is_object() || entries == store.end() || !entries->is_array()) {

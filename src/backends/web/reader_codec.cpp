@@ -13,6 +13,8 @@ const char* roleName(ReaderNode::Role r) {
       return "field";
     case ReaderNode::Role::Letter:
       return "letter";
+    case ReaderNode::Role::Text:
+      return "text";
     case ReaderNode::Role::Button:
       return "button";
   }

@@ -21,13 +21,16 @@ void WebPrefs::load() {
   if (!text) return;  // a first visit
   DecodedStore decoded = decodeStore(*text);
   for (const std::string& p : decoded.problems) log_.error(fmt::format("saved progress: {}", p));
-  for (const PrefEntry& e : decoded.entries) values_.set(e.key, e.value);
-  if (decoded.unreadable) {
-    aside_ = *text;
-  } else if (!decoded.damaged.empty()) {
-    aside_ = std::move(decoded.damaged);
+  if (decoded.newerVersion != 0) {
+    readOnly_ = true;
+    notices_.push_back(StoreNotice::NewerVersion);
+    log_.error(fmt::format("\"{}\" is left as it is; progress made now is not saved", kStoreItem));
+    return;
   }
-  if (aside_) keepAside();
+  for (const PrefEntry& e : decoded.entries) values_.set(e.key, e.value);
+  asideWhole_ = decoded.unreadable;
+  if (!decoded.unreadable && !decoded.damaged.empty()) aside_ = std::move(decoded.damaged);
+  if (asideWhole_ || aside_) keepAside();
   // What was read is written back clean at the first frame's end.
   if (decoded.unreadable || !decoded.damaged.empty()) dirty_ = true;
 }
@@ -38,13 +41,18 @@ bool WebPrefs::keepAside() {
          storage_.read(fmt::format("{}{}", kDamagedItemPrefix, n)).has_value())
     ++n;
   const std::string item = fmt::format("{}{}", kDamagedItemPrefix, n);
-  const std::string error = storage_.write(item, *aside_);
+  // The whole item is copied as stored, so nothing of it (a NUL, odd characters) is lost
+  // on a way through the program.
+  const std::string error =
+      asideWhole_ ? storage_.copy(kStoreItem, item) : storage_.write(item, *aside_);
   if (error.empty()) {
     log_.error(
         fmt::format("what could not be read is kept under \"{}\"; the game goes on "
                     "without it",
                     item));
     aside_.reset();
+    asideWhole_ = false;
+    notices_.push_back(StoreNotice::KeptAside);
     return true;
   }
   // Until it is kept aside the original is not overwritten; the next commit tries again.
@@ -79,8 +87,8 @@ void WebPrefs::deleteAll() {
 }
 
 void WebPrefs::commit() {
-  if (!dirty_) return;
-  if (aside_ && !keepAside()) return;
+  if (!dirty_ || readOnly_) return;
+  if ((asideWhole_ || aside_) && !keepAside()) return;
   const std::string error = storage_.write(kStoreItem, encodeStore(values_.entries()));
   if (!error.empty()) {
     if (!failing_) log_.error(fmt::format("cannot save progress: {}; trying again", error));

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/memory_prefs.h"
@@ -16,6 +18,18 @@ class KeyValueStorage {
   virtual std::optional<std::string> read(std::string_view key) const = 0;
   // Empty when written, else why not (a full quota, storage switched off).
   virtual std::string write(std::string_view key, std::string_view value) = 0;
+  // Copies an item as it is stored (no decoding on the way); empty when copied.
+  virtual std::string copy(std::string_view from, std::string_view to) {
+    const std::optional<std::string> text = read(from);
+    if (!text) return "nothing to copy";
+    return write(to, *text);
+  }
+};
+
+// What the player is told about the store on the page.
+enum class StoreNotice {
+  KeptAside,     // saved progress could not be read; it is kept under a damaged item
+  NewerVersion,  // the store is of a later format: left as it is, nothing is saved
 };
 
 // The item the whole store lives in, and the prefix of the items that keep what could
@@ -27,7 +41,9 @@ inline constexpr std::string_view kDamagedItemPrefix = "lumenquill.prefs.damaged
 // them written to storage whole, in one write, so a closed tab never leaves half a frame
 // behind. What cannot be read back at start is kept aside under a damaged item and
 // logged, never thrown away; the game then goes on with the rest (or from defaults).
-// A failed write is logged and tried again at the next frame's end.
+// A failed write is logged and tried again at the next frame's end. A store of a later
+// format version is read by nobody here and never written over: the game then plays
+// from defaults and saves nothing.
 class WebPrefs : public Prefs {
  public:
   WebPrefs(KeyValueStorage& storage, Log& log);
@@ -53,6 +69,10 @@ class WebPrefs : public Prefs {
 
   // Changes not yet in storage (a write failed, or the frame has not ended).
   bool pending() const { return dirty_; }
+  // True when the stored progress is left alone (a later format version).
+  bool readOnly() const { return readOnly_; }
+  // What the player should be told since the last call.
+  std::vector<StoreNotice> takeNotices() { return std::exchange(notices_, {}); }
 
  private:
   void load();
@@ -64,8 +84,11 @@ class WebPrefs : public Prefs {
   Log& log_;
   MemoryPrefs values_;
   bool dirty_ = false;
-  bool failing_ = false;              // the last write failed (said once until one succeeds)
-  std::optional<std::string> aside_;  // unreadable text not yet kept aside
+  bool failing_ = false;  // the last write failed (said once until one succeeds)
+  bool readOnly_ = false;
+  std::optional<std::string> aside_;  // unreadable entries not yet kept aside
+  bool asideWhole_ = false;           // the whole stored item is to be kept aside, as it is
+  std::vector<StoreNotice> notices_;
 };
 
 }  // namespace lq::web

@@ -21,23 +21,42 @@ void ConsoleLog::error(std::string_view line) {
   lq_console(1, line.data(), static_cast<int>(line.size()));
 }
 
-std::optional<std::string> LocalStorage::read(std::string_view key) const {
-  char* text = lq_storage_read(std::string(key).c_str());
-  if (!text) return std::nullopt;
-  std::string out(text);
-  std::free(text);
-  return out;
-}
-
-std::string LocalStorage::write(std::string_view key, std::string_view value) {
-  switch (lq_storage_write(std::string(key).c_str(), std::string(value).c_str())) {
+namespace {
+std::string storageError(int code) {
+  switch (code) {
     case 0:
       return {};
     case 1:
       return "the browser's storage is full";
+    case 3:
+      return "the game is open in another tab";
     default:
       return "the browser's storage cannot be used";
   }
+}
+}  // namespace
+
+std::optional<std::string> PageStorage::read(std::string_view key) const {
+  int length = 0;
+  char* text = lq_storage_read(std::string(key).c_str(), &length);
+  if (!text) return std::nullopt;
+  std::string out(text, static_cast<std::size_t>(length));
+  std::free(text);
+  return out;
+}
+
+std::string PageStorage::write(std::string_view key, std::string_view value) {
+  const std::string v(value);
+  return storageError(
+      lq_storage_write(std::string(key).c_str(), v.c_str(), static_cast<int>(v.size())));
+}
+
+std::string PageStorage::copy(std::string_view from, std::string_view to) {
+  return storageError(lq_storage_copy(std::string(from).c_str(), std::string(to).c_str()));
+}
+
+void showStoreNotice(StoreNotice notice) {
+  lq_storage_notice(notice == StoreNotice::KeptAside ? 0 : 1);
 }
 
 void WebClipboard::setText(std::string_view text) {

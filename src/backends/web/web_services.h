@@ -28,12 +28,16 @@ class ConsoleLog : public Log {
   bool verbose_;
 };
 
-// window.localStorage.
-class LocalStorage : public KeyValueStorage {
+// The page's store: IndexedDB held in memory, owned by one tab (shell/store.js).
+class PageStorage : public KeyValueStorage {
  public:
   std::optional<std::string> read(std::string_view key) const override;
   std::string write(std::string_view key, std::string_view value) override;
+  std::string copy(std::string_view from, std::string_view to) override;
 };
+
+// Shows a notice about the store on the page.
+void showStoreNotice(StoreNotice notice);
 
 // The async clipboard API. Writing is fire-and-forget (the browser may refuse outside a
 // tap); the text stays in the game too, so copy and paste inside it always work.

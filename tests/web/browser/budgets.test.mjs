@@ -1,6 +1,9 @@
 // The web build's budgets, measured in the same browser run as a bare canvas page:
-// download size (gzipped, each file and in all; at most 1 MB), time to the first frame
-// (at most twice the bare page's), main-thread time of a puzzle frame while it animates
+// download size (gzipped, each file and in all; at most 1 MB), the first visit on the
+// wire (every file once, precompressed, the service worker's copy included: at most
+// 0.7 MB), time to the first frame
+// (cold and warm, at 1x and 4x CPU, beside the bare page; the goal is 2.5 times its
+// time), main-thread time of a puzzle frame while it animates
 // (at most 4 ms) and peak JS heap plus wasm memory. The size is checked; the timings are
 // reported, not checked (a loaded machine would make them flaky), in the test's output
 // and in build/web-measure.json.
@@ -13,6 +16,7 @@ import { gzipSync } from 'node:zlib';
 import * as h from './harness.mjs';
 
 const kMaxDownloadBytes = 1024 * 1024;
+const kMaxFirstVisitWireBytes = 700 * 1000;
 const runs = 3;
 const figures = {};
 
@@ -33,8 +37,40 @@ requestAnimationFrame(function () {
 });
 </script></body></html>`;
 
+// A canvas that animates every frame (a pulsing circle): what a phone gives a page that
+// draws each frame and does nothing else.
+const bareAnimated = `<!doctype html><html><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<link rel="icon" href="data:,"><style>html,body{margin:0;height:100%}canvas{display:block;width:100vw;height:100vh}</style>
+</head><body><canvas></canvas><script>
+var c = document.querySelector('canvas');
+c.width = c.clientWidth * Math.min(devicePixelRatio, 2); c.height = c.clientHeight * Math.min(devicePixelRatio, 2);
+var ctx = c.getContext('2d', {alpha: false});
+function frame(t) {
+  ctx.fillStyle = '#f6f1e8'; ctx.fillRect(0, 0, c.width, c.height);
+  ctx.fillStyle = '#985e24'; ctx.beginPath();
+  ctx.arc(c.width / 2, c.height / 3, 60 + 10 * Math.sin(t / 300), 0, 2 * Math.PI); ctx.fill();
+  requestAnimationFrame(frame);
+}
+requestAnimationFrame(frame);
+</script></body></html>`;
+
+// Frames the page shows over `ms`: the rate and the longest gap between two.
+const frameRate = (page, ms) => page.evaluate((span) => new Promise((resolve) => {
+  const times = [];
+  const tick = (t) => {
+    times.push(t);
+    if (t - times[0] < span) requestAnimationFrame(tick);
+    else {
+      const gaps = times.slice(1).map((x, i) => x - times[i]);
+      resolve({ fps: (times.length - 1) / ((t - times[0]) / 1000), maxGapMs: Math.max(...gaps) });
+    }
+  };
+  requestAnimationFrame(tick);
+}), ms);
+
 before(async () => {
-  server = await h.serve(h.site, { '/bare.html': barePage });
+  server = await h.serve(h.site, { '/bare.html': barePage, '/bare-animated.html': bareAnimated });
   browser = await h.launch();
 });
 
@@ -47,7 +83,9 @@ after(async () => {
 function filesOf(dir, prefix = '') {
   return readdirSync(dir).flatMap((name) => {
     const full = path.join(dir, name);
-    return statSync(full).isDirectory() ? filesOf(full, `${prefix}${name}/`) : [`${prefix}${name}`];
+    if (statSync(full).isDirectory()) return filesOf(full, `${prefix}${name}/`);
+    // The precompressed copies are other forms of the same file.
+    return /\.(br|gz)$/.test(name) ? [] : [`${prefix}${name}`];
   });
 }
 
@@ -72,32 +110,74 @@ test('the whole download is at most 1 MB gzipped', () => {
   assert.ok(total <= kMaxDownloadBytes, `${total} B gzipped is more than the budget`);
 });
 
-test('first frame, next to a bare canvas page', async () => {
-  const bare = [];
-  const game = [];
+test('the first visit downloads each file once, precompressed: at most 0.7 MB on the wire', async () => {
+  const visit = await h.serve();
+  const { page, context, problems } = await h.openPage(browser);
+  await page.goto(visit.url);
+  await h.waitForGame(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // Installed: the worker has every file of the build in its cache.
+  const want = JSON.parse(await page.evaluate(() => fetch('sw.js').then((r) => r.text())
+    .then((t) => JSON.stringify(t.match(/'\.\/[^']*'/g).length))));
+  await page.waitForFunction((n) => caches.keys().then((k) => k.length === 1 && caches.open(k[0]))
+    .then((c) => c && c.keys()).then((r) => r && r.length >= n), want, { timeout: 20000 });
+  const wire = visit.state.wireBytes();
+  const twice = [...visit.state.sent].filter(([, n]) => n > 1).map(([p]) => p);
+  const sentFiles = [...visit.state.sent.keys()];
+  figures.firstVisit = { wireBytes: wire, budget: kMaxFirstVisitWireBytes, fullAnswers: Object.fromEntries(visit.state.sent) };
+  console.log(`first visit on the wire: ${wire} B for ${sentFiles.length} files (budget ${kMaxFirstVisitWireBytes})`);
+  await context.close();
+  await visit.close();
+  assert.deepEqual(twice, [], 'no file comes down twice');
+  assert.ok(wire <= kMaxFirstVisitWireBytes, `${wire} B on the wire`);
+  assert.deepEqual(problems, []);
+});
+
+// The first frame of a page: cold (a new browser context: nothing cached, nothing
+// compiled) and warm (the same context loading it again), at the machine's speed and at
+// 4x CPU throttling (a mid-range phone).
+async function firstFrames(url, ready, read, throttle) {
+  const cold = [];
+  const warm = [];
   for (let i = 0; i < runs; i++) {
-    const b = await h.openPage(browser);
-    await b.page.goto(`${server.url}bare.html`);
-    await b.page.waitForFunction(() => window.firstFrameAt > 0);
-    bare.push(await b.page.evaluate(() => window.firstFrameAt));
-    await b.context.close();
-    const g = await h.openPage(browser);
-    await g.page.goto(`${server.url}?no-worker`);
-    await h.waitForGame(g.page);
-    game.push(await g.page.evaluate(() => window.lumenquillPage.firstFrameAt));
-    assert.deepEqual(g.problems, []);
-    await g.context.close();
+    const s = await h.openPage(browser);
+    const cdp = await s.context.newCDPSession(s.page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    await s.page.goto(url);
+    await s.page.waitForFunction(ready, null, { timeout: 60000 });
+    cold.push(await s.page.evaluate(read));
+    await s.page.reload();
+    await s.page.waitForFunction(ready, null, { timeout: 60000 });
+    warm.push(await s.page.evaluate(read));
+    assert.deepEqual(s.problems, []);
+    await s.context.close();
   }
-  figures.firstFrame = {
-    bareMs: bare.map((x) => round(x)),
-    gameMs: game.map((x) => round(x)),
-    bareMedianMs: round(median(bare)),
-    gameMedianMs: round(median(game)),
-    ratio: round(median(game) / median(bare)),
-    budgetRatio: 2,
-  };
-  console.log(`first frame: game ${figures.firstFrame.gameMedianMs} ms, bare canvas ${figures.firstFrame.bareMedianMs} ms ` +
-    `(median of ${runs}; ratio ${figures.firstFrame.ratio}, budget 2)`);
+  return { cold, warm };
+}
+
+test('first frame, next to a bare canvas page, cold and warm, at 1x and 4x CPU', async () => {
+  figures.firstFrame = {};
+  for (const throttle of [1, 4]) {
+    const bare = await firstFrames(`${server.url}bare.html`, () => window.firstFrameAt > 0,
+      () => window.firstFrameAt, throttle);
+    const game = await firstFrames(`${server.url}?no-worker`,
+      () => window.lumenquill && window.lumenquillPage.frames > 0,
+      () => window.lumenquillPage.firstFrameAt, throttle);
+    const row = {};
+    for (const kind of ['cold', 'warm']) {
+      row[kind] = {
+        bareMs: bare[kind].map((x) => round(x)),
+        gameMs: game[kind].map((x) => round(x)),
+        bareMedianMs: round(median(bare[kind])),
+        gameMedianMs: round(median(game[kind])),
+        ratio: round(median(game[kind]) / median(bare[kind])),
+        goalRatio: 2.5,
+      };
+      console.log(`first frame ${kind}, ${throttle}x CPU: game ${row[kind].gameMedianMs} ms, bare canvas ` +
+        `${row[kind].bareMedianMs} ms (median of ${runs}; ratio ${row[kind].ratio}, goal 2.5)`);
+    }
+    figures.firstFrame[`cpu${throttle}x`] = row;
+  }
 });
 
 test('puzzle frames while animating, and memory', async () => {
@@ -158,4 +238,55 @@ test('puzzle frames while animating, and memory', async () => {
   assert.ok(sorted.length > 10, `the puzzle drew while it animated (${sorted.length} frames)`);
   assert.deepEqual(problems, []);
   await context.close();
+});
+
+test('frames at 4x CPU: the chapter screen animating and a board solved, beside a bare animated canvas', async () => {
+  const throttled = async (url) => {
+    const session = await h.openPage(browser);
+    const cdp = await session.context.newCDPSession(session.page);
+    await session.page.goto(url);
+    return { ...session, throttle: (rate) => cdp.send('Emulation.setCPUThrottlingRate', { rate }) };
+  };
+  const bare = await throttled(`${server.url}bare-animated.html`);
+  await bare.throttle(4);
+  const bareRate = await frameRate(bare.page, 3000);
+  await bare.context.close();
+
+  const g = await throttled(`${server.url}?no-worker`);
+  await h.waitForGame(g.page);
+  await h.goToBegin(g.page);  // the next level's circle pulses
+  await g.throttle(4);
+  const chapterRate = await frameRate(g.page, 3000);
+  await g.throttle(1);
+  const board = await h.openFirstLevel(g.page);
+  await g.throttle(4);
+  // Each letter lands while the frames are watched; the last one solves the board.
+  const letters = [...new Set(board.fields.filter((f) => f.editable).map((f) => f.name[1]))];
+  await g.page.evaluate(() => window.lumenquill._lq_web_frame_stats_reset());
+  const watching = frameRate(g.page, 400 * letters.length + 1500);
+  for (const letter of letters) {
+    await g.page.keyboard.press(letter.toLowerCase());
+    await g.page.waitForTimeout(400);
+  }
+  const solving = await watching;
+  const stats = await g.page.evaluate(() => JSON.parse(window.lumenquill.UTF8ToString(window.lumenquill._lq_web_frame_stats())));
+  await g.throttle(1);
+  assert.ok((await h.state(g.page)).completed, 'the board was solved');
+  assert.deepEqual(g.problems, []);
+  await g.context.close();
+
+  figures.framesAt4x = {
+    bareAnimatedFps: round(bareRate.fps, 1),
+    bareMaxGapMs: round(bareRate.maxGapMs, 1),
+    chapterFps: round(chapterRate.fps, 1),
+    chapterMaxGapMs: round(chapterRate.maxGapMs, 1),
+    solvingFps: round(solving.fps, 1),
+    solvingMaxGapMs: round(solving.maxGapMs, 1),
+    solvingGameFrameMaxMs: round(Math.max(...stats.drawnMs), 1),
+    goal: { fps: 55, maxFrameMs: 33 },
+  };
+  const f = figures.framesAt4x;
+  console.log(`frames at 4x CPU: bare animated canvas ${f.bareAnimatedFps} fps (longest gap ${f.bareMaxGapMs} ms); ` +
+    `chapter screen ${f.chapterFps} fps (longest gap ${f.chapterMaxGapMs} ms); solving ${f.solvingFps} fps ` +
+    `(longest gap ${f.solvingMaxGapMs} ms, longest game frame ${f.solvingGameFrameMaxMs} ms); goal 55 fps, no frame over 33 ms`);
 });

@@ -35,13 +35,7 @@ function hiddenByLetter(fields) {
   return groups;
 }
 
-// The saved store as the page keeps it: key -> value.
-async function saved(page) {
-  const text = await page.evaluate(() => window.localStorage.getItem('lumenquill.prefs'));
-  const out = new Map();
-  if (text) for (const e of JSON.parse(text).entries) out.set(e.key, e.int ?? e.float ?? e.text);
-  return out;
-}
+const saved = h.saved;
 
 // Focuses the first field of the group by a tap, types its letter (by the on-screen key
 // or the hardware keyboard), and checks that every field of the group shows it.
@@ -117,12 +111,14 @@ test('damaged saved progress is kept aside, named on the console, and the game s
   await page.goto(`${server.url}?no-worker`);
   await h.waitForGame(page);
   await h.waitForState(page, 'a first screen', (s) => s.screen !== '');
-  const kept = await page.evaluate(() => window.localStorage.getItem('lumenquill.prefs.damaged.1'));
+  // A store of an older page, in localStorage, is read; what is kept aside goes where the
+  // store now is.
+  const kept = (await h.storedItems(page))['lumenquill.prefs.damaged.1'];
   assert.equal(kept, '{"entries": [{"key": "coins", "int": 12}, {"key"', 'the damaged text is kept as it was');
   assert.ok(problems.some((p) => p.includes('saved progress')), `the console names it (${problems.join(' | ')})`);
   assert.ok(problems.every((p) => p.includes('saved progress') || p.includes('kept under')), problems.join(' | '));
   // The next frame's commit has written a store that reads back.
-  const store = JSON.parse(await page.evaluate(() => window.localStorage.getItem('lumenquill.prefs')));
+  const store = JSON.parse((await h.storedItems(page))['lumenquill.prefs']);
   assert.ok(Array.isArray(store.entries));
   await context.close();
 });

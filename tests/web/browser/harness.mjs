@@ -1,7 +1,7 @@
 // What the browser tests share: a static server for build/web that can be told to stop
 // answering (the network gone), Debian's Chromium through playwright-core on a phone-sized
 // touch screen, and readers of the game's state.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createReadStream, existsSync, statSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -17,6 +17,7 @@ export const site = process.env.LQ_WEB_DIR || path.join(repo, 'build/web');
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.woff2': 'font/woff2',
   '.png': 'image/png',
@@ -24,10 +25,17 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves `root`, and `extra` pages by path ({'/bare.html': text}). `down` makes every
-// request fail as a dead network would; `sent` counts the answers by path.
+// Serves `root` as scripts/serve-web does (a file's brotli or gzip copy beside it when the
+// browser takes it, validators, so an unchanged file is a 304), and `extra` pages by path
+// ({'/bare.html': text}). `down` makes every request fail as a dead network would; `sent`
+// counts the full answers by path, `wireBytes()` every byte sent so far, headers included.
 export async function serve(root = site, extra = {}) {
-  const state = { down: false, sent: new Map() };
+  const sockets = new Set();
+  const state = {
+    down: false,
+    sent: new Map(),
+    wireBytes: () => [...sockets].reduce((n, s) => n + s.bytesWritten, 0),
+  };
   const server = http.createServer((req, res) => {
     if (state.down) {
       req.socket.destroy();
@@ -44,17 +52,31 @@ export async function serve(root = site, extra = {}) {
       return;
     }
     if (existsSync(file) && statSync(file).isDirectory()) file = path.join(file, 'index.html');
-    if (!existsSync(file)) {
+    if (!existsSync(file) || /\.(br|gz)$/.test(file)) {
       res.writeHead(404).end('not found');
       return;
     }
-    res.writeHead(200, {
+    const accepted = (req.headers['accept-encoding'] || '').split(',').map((t) => t.split(';')[0].trim());
+    const variants = [['br', '.br'], ['gzip', '.gz']].filter(([, ext]) => existsSync(file + ext));
+    const [encoding, ext] = variants.find(([name]) => accepted.includes(name)) || [null, ''];
+    const st = statSync(file + ext);
+    const etag = `"${Math.round(st.mtimeMs).toString(16)}-${st.size.toString(16)}-${encoding || 'identity'}"`;
+    const headers = {
       'content-type': types[path.extname(file)] || 'application/octet-stream',
       'cache-control': 'no-cache',
-    });
+      etag,
+    };
+    if (variants.length) headers.vary = 'Accept-Encoding';
+    if (encoding) headers['content-encoding'] = encoding;
+    if (req.headers['if-none-match'] === etag) {
+      res.writeHead(304, headers).end();
+      return;
+    }
+    res.writeHead(200, { ...headers, 'content-length': st.size });
     state.sent.set(url.pathname, (state.sent.get(url.pathname) || 0) + 1);
-    createReadStream(file).pipe(res);
+    createReadStream(file + ext).pipe(res);
   });
+  server.on('connection', (s) => sockets.add(s));
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const { port } = server.address();
   return {
@@ -76,13 +98,36 @@ function chromiumPath() {
   throw new Error('no chromium on PATH: install Debian\'s chromium (scripts/setup-deps does)');
 }
 
+const chromiumArgs = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+
 export async function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs });
+}
+
+// Chromium as its own process group on a profile folder, so that a test can kill it the
+// way a phone's system does: `kill()` sends SIGKILL to every process of it at once.
+export async function launchKillable(userDataDir) {
+  const child = spawn(chromiumPath(), [...chromiumArgs, '--no-sandbox', `--user-data-dir=${userDataDir}`,
+    '--remote-debugging-port=0', 'about:blank'], { detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
+  const endpoint = await new Promise((resolve, reject) => {
+    let text = '';
+    child.stderr.on('data', (d) => {
+      text += d;
+      const m = text.match(/DevTools listening on (ws:\/\/\S+)/);
+      if (m) resolve(m[1]);
+    });
+    child.on('exit', (code) => reject(new Error(`chromium ended (${code}): ${text}`)));
   });
+  const browser = await chromium.connectOverCDP(endpoint);
+  const gone = new Promise((resolve) => child.on('exit', resolve));
+  return {
+    browser,
+    kill: async () => {
+      process.kill(-child.pid, 'SIGKILL');
+      await gone;
+    },
+  };
 }
 
 // The built site served and Chromium started once for a test file, both closed after it:
@@ -164,10 +209,12 @@ export async function settled(page) {
   throw new Error(`the game never settled; it shows ${last.slice(0, 600)}`);
 }
 
-// A finger tap at a CSS point of the canvas.
+// A finger tap at a CSS point of the canvas (a mouse click on a page marked
+// `lqMouse`, whose browser was not started with a touch screen).
 export async function tapAt(page, x, y) {
   const box = await page.locator('canvas').boundingBox();
-  await page.touchscreen.tap(box.x + x, box.y + y);
+  if (page.lqMouse) await page.mouse.click(box.x + x, box.y + y);
+  else await page.touchscreen.tap(box.x + x, box.y + y);
 }
 
 export async function tapButton(page, name) {
@@ -208,3 +255,71 @@ export async function openLevel(page, n) {
 
 // Level 1 of Begin, on a fresh store.
 export const openFirstLevel = (page) => openLevel(page, 1);
+
+// Solves the open board: each hidden letter typed once on the hardware keyboard into a
+// field of it, focused by a tap.
+export async function solveBoard(page) {
+  for (let i = 0; i < 40; i++) {
+    const s = await settled(page);
+    if (s.completed) return s;
+    const open = s.fields.find((f) => f.editable && f.text !== f.name[1]);
+    if (!open) break;
+    await tapAt(page, open.x, open.y);
+    await waitForState(page, `focus on ${open.name}`, (st) => st.focused === open.name);
+    await page.keyboard.press(open.name[1].toLowerCase());
+  }
+  return waitForState(page, 'the completed panel', (s) => s.completed);
+}
+
+// Every item of the page's store (IndexedDB), by name.
+export async function storedItems(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const r = indexedDB.open('lumenquill', 1);
+    r.onupgradeneeded = () => r.result.createObjectStore('items');
+    r.onerror = () => reject(r.error);
+    r.onsuccess = () => {
+      const db = r.result;
+      const out = {};
+      const t = db.transaction('items', 'readonly');
+      const c = t.objectStore('items').openCursor();
+      c.onsuccess = () => {
+        if (!c.result) return;
+        out[c.result.key] = c.result.value;
+        c.result.continue();
+      };
+      t.oncomplete = () => { db.close(); resolve(out); };
+      t.onerror = () => reject(t.error);
+    };
+  }));
+}
+
+// Puts items into the page's store (on a page of the game's origin that is not the game).
+export async function seedItems(page, items) {
+  await page.evaluate((all) => new Promise((resolve, reject) => {
+    const r = indexedDB.open('lumenquill', 1);
+    r.onupgradeneeded = () => r.result.createObjectStore('items');
+    r.onerror = () => reject(r.error);
+    r.onsuccess = () => {
+      const db = r.result;
+      const t = db.transaction('items', 'readwrite');
+      for (const [k, v] of Object.entries(all)) t.objectStore('items').put(v, k);
+      t.oncomplete = () => { db.close(); resolve(); };
+      t.onerror = () => reject(t.error);
+    };
+  }), items);
+}
+
+// The texts of the page's store notices.
+export const notices = (page) => page.evaluate(() =>
+  [...document.querySelectorAll('#notices .notice span')].map((e) => e.textContent));
+
+// The saved progress as the page keeps it: key -> value.
+export async function saved(page) {
+  const text = (await storedItems(page))['lumenquill.prefs'];
+  const out = new Map();
+  if (text) for (const e of JSON.parse(text).entries) out.set(e.key, e.int ?? e.float ?? e.text);
+  return out;
+}
+
+// Whether the page shows that another tab has the game.
+export const showsElsewhere = (page) => page.evaluate(() => !document.getElementById('elsewhere').hidden);

@@ -33,7 +33,8 @@ test('the board read by a screen reader and played with keys alone', async () =>
     assert.ok(tree.includes(label), `${label} in the accessibility tree`);
   }
   assert.match(tree, /list "Word 1 of \d+:/);
-  assert.match(tree, /button "A"/);  // the keys are there too
+  // The keys are there too (the letter of a hidden place has its key usable).
+  assert.ok(tree.includes(`button "${hidden[0].name[1]}"`), `key ${hidden[0].name[1]} in the tree`);
 
   // Keys alone: with nothing focused a letter goes to the first empty hidden field.
   await page.locator('canvas').focus();

@@ -2,10 +2,11 @@
 // worker, which caches the new files, takes over and drops the old cache; the page after
 // it runs the new build, with the progress as it was.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
 
 import * as h from './harness.mjs';
 
@@ -25,6 +26,13 @@ after(async () => {
   await server?.close();
   rmSync(dir, { recursive: true, force: true });
 });
+
+// A file of the new build, with its precompressed copies where the build makes them.
+function deploy(file, text) {
+  writeFileSync(file, text);
+  if (existsSync(`${file}.br`)) writeFileSync(`${file}.br`, brotliCompressSync(text));
+  if (existsSync(`${file}.gz`)) writeFileSync(`${file}.gz`, gzipSync(text));
+}
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
@@ -51,10 +59,10 @@ test('a new build replaces the cached one', async () => {
   // The deployment: a changed page and the worker of the new build.
   const v2 = `${v1}next`;
   const index = path.join(dir, 'index.html');
-  writeFileSync(index, readFileSync(index, 'utf8').replace('</body>', '<!-- next build --></body>'));
+  deploy(index, readFileSync(index, 'utf8').replace('</body>', '<!-- next build --></body>'));
   const sw = path.join(dir, 'sw.js');
-  writeFileSync(sw, readFileSync(sw, 'utf8').replace(`'${v1}'`, `'${v2}'`));
-  writeFileSync(path.join(dir, 'version.txt'), `${v2}\n`);
+  deploy(sw, readFileSync(sw, 'utf8').replace(`'${v1}'`, `'${v2}'`));
+  deploy(path.join(dir, 'version.txt'), `${v2}\n`);
 
   await page.reload();
   await h.waitForGame(page);

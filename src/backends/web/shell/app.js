@@ -1,5 +1,7 @@
 // Starts the game on the page: sizes the canvas to the screen's pixels, waits for the
-// font, runs the program and hands it the page's events (pointer, keys, visibility).
+// font and the store, runs the program and hands it the page's events (pointer, keys,
+// visibility). Shows the store's troubles in a banner, and a screen of its own while
+// another tab has the game.
 (function () {
   'use strict';
   var params = new URLSearchParams(window.location.search);
@@ -15,8 +17,60 @@
     audio: makeAudio(),
     firstFrameAt: 0,
     frames: 0,
+    store: null,
+    notice: function (kind) { showNotice(kind, true); },
   };
   window.lumenquillPage = lq;
+
+  var noticeTexts = {
+    'kept-aside': 'Saved progress could not be read; it was kept aside',
+    'newer-version': 'Saved progress is from a newer Lumenquill; it is left as it is, and progress made here is not saved',
+    'full': 'Progress can\u2019t be saved \u2014 your browser\u2019s storage is full',
+    'unavailable': 'Progress can\u2019t be saved \u2014 your browser\u2019s storage cannot be used',
+  };
+  // A banner over the top of the game that leaves play alone; each line can be closed.
+  function showNotice(kind, on) {
+    var box = document.getElementById('notices');
+    var line = box.querySelector('[data-kind="' + kind + '"]');
+    if (!on) {
+      if (line) line.remove();
+      return;
+    }
+    if (line) return;
+    line = document.createElement('div');
+    line.className = 'notice';
+    line.setAttribute('data-kind', kind);
+    var text = document.createElement('span');
+    text.textContent = noticeTexts[kind] || kind;
+    var close = document.createElement('button');
+    close.type = 'button';
+    close.textContent = '\u00d7';
+    close.setAttribute('aria-label', 'Close');
+    close.addEventListener('click', function () { line.remove(); });
+    line.appendChild(text);
+    line.appendChild(close);
+    box.appendChild(line);
+  }
+  function storeProblem(p) {
+    showNotice('full', p === 1);
+    showNotice('unavailable', p === 2);
+  }
+
+  // Another tab has the game: this one stops and says so; "play here" takes it back, on a
+  // reload that reads everything the other tab did.
+  function showElsewhere() {
+    var screen = document.getElementById('elsewhere');
+    screen.hidden = false;
+    document.getElementById('play-here').focus();
+  }
+  function storeLost() {
+    if (game) game._lq_web_hold();
+    showElsewhere();
+  }
+  document.getElementById('play-here').addEventListener('click', function () {
+    window.location.reload();
+  });
+  var owns = function () { return lq.store && lq.store.owner; };
 
   function showProblem(text) {
     var box = document.getElementById('problem');
@@ -68,9 +122,10 @@
       if (e.pointerId !== down) return;
       down = null;
       var p = point(e);
-      game._lq_web_pointer(2, p[0], p[1]);
+      game._lq_web_pointer(e.type === 'pointercancel' ? 3 : 2, p[0], p[1]);
     };
     canvas.addEventListener('pointerup', up);
+    // A second finger begins a pinch-zoom: the browser takes the touch, which taps nothing.
     canvas.addEventListener('pointercancel', up);
     // The wheel scrolls the game's lists: a notch is about a hundred pixels of the page's
     // own scrolling, a line three.
@@ -84,6 +139,7 @@
     window.addEventListener('keydown', function (e) {
       var mods = (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) |
           (e.shiftKey ? 8 : 0) | (e.repeat ? 16 : 0);
+      if (!owns()) return;
       if (!(mods & 7)) lq.audio.unlock(game);
       // In the screen reader's mirror the browser's own Tab, Enter and Space move and press.
       var reader = document.getElementById('lq-reader');
@@ -92,9 +148,9 @@
     });
     // Whatever the game has not yet stored goes to storage before the page may be gone.
     document.addEventListener('visibilitychange', function () {
-      if (document.visibilityState === 'hidden') game._lq_web_flush();
+      if (document.visibilityState === 'hidden' && owns()) game._lq_web_flush();
     });
-    window.addEventListener('pagehide', function () { game._lq_web_flush(); });
+    window.addEventListener('pagehide', function () { if (owns()) game._lq_web_flush(); });
     window.addEventListener('resize', fit);
     watchPixelRatio();
   }
@@ -127,9 +183,21 @@
     onAbort: function (what) { showProblem('Lumenquill stopped: ' + what); },
   });
   program.then(function () { performance.mark('lq-program'); });
-  Promise.all([program, fonts]).then(function (ready) {
+  var store = LumenquillStore.open({ onLost: storeLost, onProblem: storeProblem });
+  // The game starts as soon as the program and the store are there; it draws once the
+  // font is there too.
+  var started = Promise.all([program, store]).then(function (ready) {
     game = ready[0];
     window.lumenquill = game;
+    lq.store = ready[1];
+    return lq.store.owner && game._lq_web_start() === 1;
+  });
+  Promise.all([started, fonts]).then(function (ready) {
+    if (!ready[0]) {
+      if (!lq.store.owner) showElsewhere();
+      registerWorker();
+      return;
+    }
     fit();
     game._lq_web_begin();
     listen();

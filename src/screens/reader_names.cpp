@@ -1,0 +1,97 @@
+#include "screens/reader_names.h"
+
+#include <array>
+#include <cctype>
+#include <utility>
+
+#include "puzzle/puzzle_screen.h"
+
+namespace lq::screens {
+namespace {
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array kScreens = {
+    Pair{"StartTutorial", "Tutorial"},
+    Pair{"LumenquillIntro", "Welcome"},
+    Pair{"lumenquillintro", "Welcome"},
+    Pair{"Sanctum", "Home"},
+    Pair{"sactum", "Home"},
+    Pair{"dawn", "Dawn Path"},
+    Pair{"journey", "Journey"},
+    Pair{"puzzle", "Quote"},
+    Pair{"Opening", "Lumenquill"},
+    Pair{"wordByWord", "Word by word"},
+};
+
+// Controls drawn as icons, or as a letter standing for a size.
+constexpr std::array kControls = {
+    Pair{"MusicButton", "Music"},
+    Pair{"FxButton", "Sound effects"},
+    Pair{"VibrateButton", "Vibration test"},
+    Pair{"SkipIntro", "Skip intro"},
+    Pair{puzzle::names::kSize16, "Smaller text"},
+    Pair{puzzle::names::kSize22, "Medium text"},
+    Pair{puzzle::names::kSize30, "Larger text"},
+};
+
+bool isUpper(char c) {
+  return std::isupper(static_cast<unsigned char>(c)) != 0;
+}
+
+}  // namespace
+
+std::string identifierInWords(std::string_view id) {
+  constexpr std::string_view kButton = "Button";
+  if (id.size() > kButton.size() && id.ends_with(kButton)) id.remove_suffix(kButton.size());
+  std::string out;
+  for (std::size_t i = 0; i < id.size(); ++i) {
+    const char c = id[i];
+    if (c == '_') {
+      out.push_back(' ');
+      continue;
+    }
+    // A new word at a capital after a small letter (or before one, ending a run of capitals).
+    const bool starts =
+        i > 0 && isUpper(c) && (!isUpper(id[i - 1]) || (i + 1 < id.size() && !isUpper(id[i + 1])));
+    if (starts && !out.empty() && out.back() != ' ') out.push_back(' ');
+    out.push_back(starts && i + 1 < id.size() && !isUpper(id[i + 1])
+                      ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                      : c);
+  }
+  if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
+std::string screenTitle(std::string_view screen) {
+  for (const auto& [id, title] : kScreens) {
+    if (id == screen) return std::string(title);
+  }
+  return identifierInWords(screen);
+}
+
+std::string controlName(std::string_view object, std::string_view text) {
+  for (const auto& [id, name] : kControls) {
+    if (id == object) return std::string(name);
+  }
+  // A path's chapter buttons say which chapter: "UnlockMindButton" showing "Unlock" is
+  // "Unlock Mind", "OpenBeginButton" showing "Open chapter" is "Open Begin".
+  constexpr std::string_view kButton = "Button";
+  for (const std::string_view verb : {std::string_view("Unlock"), std::string_view("Open")}) {
+    if (!text.starts_with(verb) || !object.starts_with(verb) || !object.ends_with(kButton))
+      continue;
+    const std::string_view chapter =
+        object.substr(verb.size(), object.size() - verb.size() - kButton.size());
+    if (!chapter.empty()) return std::string(verb) + " " + std::string(chapter);
+  }
+  // A level's button shows its number: "Level 3".
+  constexpr std::string_view kLevel = "Level_";
+  if (object.starts_with(kLevel) && object.substr(kLevel.size()) == text) {
+    return "Level " + std::string(text);
+  }
+  bool blank = true;
+  for (char c : text) blank = blank && std::isspace(static_cast<unsigned char>(c)) != 0;
+  return blank ? identifierInWords(object) : std::string(text);
+}
+
+}  // namespace lq::screens
