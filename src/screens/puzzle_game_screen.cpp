@@ -255,6 +255,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   root.find(pn::kCanvas)->rect = {0, 40, 460, 540};
   root.find(pn::kTemplate)->rect.y = 296;
   root.find(pn::kTemplate)->rect.height = 28;
+  root.find(pn::kTemplate)->addComponent<FocusedFieldLook>();
   auto& fit = root.find(pn::kQuote)->addComponent<FitBoard>();
   fit.rows = root.find(pn::kQuote);
   fit.area = {0, 94, 460, 450};  // between the settings row and the author line

@@ -67,6 +67,9 @@ void ChapterMeter::update(float dt) {
 }  // namespace lq::screens
 
 #include "platform/selectable.h"
+#include "platform/text_field.h"
+#include "screens/follow_night.h"
+#include "screens/theme.h"
 
 namespace lq::screens {
 
@@ -98,7 +101,30 @@ void FitBoard::update(float) {
 
 void FadeWhenDisabled::update(float) {
   if (!control || !label) return;
-  label->color.a = control->interactable() ? 1.0f : disabledAlpha;
+  const bool live = control->interactable();
+  if (live == !kept_) return;
+  const bool dark = platform().prefs.getInt(keys::kDarkMode, 0) == 1;
+  if (!live) {
+    kept_ = label->color;
+    Color ink = palette(dark).ink;
+    ink.a = disabledAlpha;
+    label->color = ink;
+    return;
+  }
+  // The mode may have switched meanwhile: a palette colour comes back in the live mode.
+  label->color = inMode(*kept_, dark).value_or(*kept_);
+  kept_.reset();
+}
+
+void FocusedFieldLook::update(float) {
+  auto* field = owner().getComponent<TextField>();
+  auto* img = owner().getComponent<Image>();
+  if (!field || !img) return;
+  const bool focused = field->focused();
+  if (focused && img->sprite == sprite::kFieldSelect)
+    img->sprite = std::string(sprite::kFieldFocus);
+  if (!focused && img->sprite == sprite::kFieldFocus)
+    img->sprite = std::string(sprite::kFieldSelect);
 }
 
 void RewardLock::update(float) {
@@ -143,7 +169,11 @@ void EmblemFollowsChapter::update(float) {
 void PageDots::update(float) {
   if (!swiper) return;
   for (std::size_t i = 0; i < pips.size(); ++i) {
-    pips[i]->color = static_cast<int>(i) + 1 == swiper->currentPage ? on : off;
+    // Lit and unlit differ in shape as well as colour.
+    const bool lit = static_cast<int>(i) + 1 == swiper->currentPage;
+    pips[i]->color = lit ? on : off;
+    const std::string_view shape = lit ? sprite::kDotOn : sprite::kDotOff;
+    if (pips[i]->sprite != shape) pips[i]->sprite = std::string(shape);
   }
   if (previous) previous->setShown(swiper->currentPage > 1);
   if (next) next->setShown(swiper->currentPage < swiper->totalPages);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,12 +125,24 @@ class FitBoard : public ComponentOf<FitBoard> {
   void update(float dt) override;
 };
 
-// Fades a control's label while it cannot be pressed (disabled keys read as disabled).
+// While a control cannot be pressed its label turns to the mode's ink, faded: quieter
+// than any live label (disabled keys read as disabled) and still legible on the faded
+// control. Its own colour comes back when the control can be pressed again.
 class FadeWhenDisabled : public ComponentOf<FadeWhenDisabled> {
  public:
   Selectable* control = nullptr;
   TextLabel* label = nullptr;
-  float disabledAlpha = 0.3f;
+  float disabledAlpha = 0.6f;
+  void update(float dt) override;
+
+ private:
+  std::optional<Color> kept_;  // the label's colour while it was live
+};
+
+// The linked field that has the typing focus shows the focus picture instead of the
+// linked one, so the field a key press fills is the one that stands out.
+class FocusedFieldLook : public ComponentOf<FocusedFieldLook> {
+ public:
   void update(float dt) override;
 };
 

@@ -32,8 +32,9 @@ const Palette kLight{
     .keyPressed = rgb(152, 94, 36),
     .keySelected = rgb(122, 108, 94),
     .keyDisabled = rgb(108, 94, 80, 0.22f),
-    .success = rgb(112, 150, 96),
-    .danger = rgb(184, 92, 74),
+    // Verdict letters read at 4.5:1 on a field, a linked field and the page.
+    .success = rgb(52, 96, 44),
+    .danger = rgb(150, 56, 40),
 };
 
 const Palette kDark{
@@ -45,7 +46,8 @@ const Palette kDark{
     .accent = rgb(222, 168, 96),
     .accentSoft = rgb(110, 88, 60),
     .field = rgb(66, 72, 90),
-    .fieldSelect = rgb(128, 100, 62),
+    // Dark enough for the accent's marks and the verdict letters to read on it.
+    .fieldSelect = rgb(92, 72, 46),
     .clue = rgb(170, 164, 152),
     .keyNormal = rgb(74, 79, 96),
     .keyHigh = rgb(86, 91, 108),
@@ -53,7 +55,7 @@ const Palette kDark{
     .keySelected = rgb(86, 91, 108),
     .keyDisabled = rgb(74, 79, 96, 0.3f),
     .success = rgb(130, 170, 110),
-    .danger = rgb(208, 112, 92),
+    .danger = rgb(250, 168, 148),
 };
 
 float shortSide(const PixelRect& r) {
@@ -155,7 +157,7 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     if (p.fillAmount > 0) roundRect(out, f, std::min(s / 2, shortSide(f) / 2), t);
     return;
   }
-  if (p.sprite == kField || p.sprite == kFieldSelect) {
+  if (p.sprite == kField) {
     const PixelRect f = fieldPicture(r);
     const float fs = shortSide(f);
     roundRect(out, f, fs * 0.22f, t);
@@ -163,6 +165,25 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const PixelRect line{f.left + f.width * 0.2f, f.top + f.height - std::max(2.0f, fs * 0.08f),
                          f.width * 0.6f, std::max(1.5f, fs * 0.05f)};
     roundRect(out, line, 1, darker(t, 0.78f));
+  } else if (p.sprite == kFieldSelect || p.sprite == kFieldFocus) {
+    // Linked fields carry a bold accent bar where the letter goes, and the one in focus a
+    // frame too: both stand out from the field and the page, not by the fill's hue alone.
+    const Palette& pal = palette(isDark());
+    const PixelRect f = fieldPicture(r);
+    const float fs = shortSide(f);
+    const Color mark{pal.accent.r, pal.accent.g, pal.accent.b, t.a};
+    PixelRect fill = f;
+    if (p.sprite == kFieldFocus) {
+      const float w = std::max(2.0f, fs * 0.12f);
+      markRect(out, f, fs * 0.22f, mark);
+      fill = {f.left + w, f.top + w, f.width - 2 * w, f.height - 2 * w};
+    }
+    roundRect(out, fill, shortSide(fill) * 0.22f, t);
+    const float h = std::max(2.5f, fs * 0.12f);
+    markRect(out,
+             {f.left + f.width * 0.2f, f.top + f.height - h - std::max(2.0f, fs * 0.1f),
+              f.width * 0.6f, h},
+             h / 2, mark);
   } else if (p.sprite == kFieldMarked) {
     Color c = palette(isDark()).fieldSelect;
     c.a *= t.a;
@@ -170,10 +191,19 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const PixelRect line{r.left + r.width * 0.2f, r.top + r.height - std::max(2.0f, s * 0.08f),
                          r.width * 0.6f, std::max(1.5f, s * 0.05f)};
     roundRect(out, line, 1, darker(c, 0.78f));
-  } else if (p.sprite == puzzle::kRevealRightSprite) {
-    markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2, s * 0.28f, 1, t);
-  } else if (p.sprite == puzzle::kRevealWrongSprite) {
-    markRect(out, {r.left, r.top + r.height * 0.35f, r.width, r.height * 0.3f}, 1, t);
+  } else if (p.sprite == puzzle::kRevealRightSprite || p.sprite == puzzle::kRevealWrongSprite) {
+    // A verdict sits at a field's corner, half on the field and half off: a small chip of
+    // the card colour under it keeps its mark on one known colour.
+    const float cx = r.left + r.width / 2;
+    const float cy = r.top + r.height / 2;
+    Color chip = palette(isDark()).surface;
+    chip.a *= t.a;
+    out.items.push_back(RingDraw{cx, cy, s * 0.8f, 0, 1, chip});
+    if (p.sprite == puzzle::kRevealRightSprite) {
+      markRing(out, cx, cy, s / 2, s * 0.28f, 1, t);
+    } else {
+      markRect(out, {r.left, r.top + r.height * 0.35f, r.width, r.height * 0.3f}, 1, t);
+    }
   } else if (p.sprite == kFocusRingSprite) {
     // Four bars in the ink of the mode: seen on every surface, and not a colour alone.
     const Color c = palette(isDark()).ink;
@@ -196,6 +226,10 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     roundRect(out, r, p.sprite == kPanel ? 24 : 14, t);
   } else if (p.sprite == kCircle) {
     ring(out, r, s / 2, 0, 1, t);
+  } else if (p.sprite == kDotOn) {
+    markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2, 0, 1, t);
+  } else if (p.sprite == kDotOff) {
+    markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2 * 0.8f, s / 2 * 0.45f, 1, t);
   } else if (p.sprite == kCoin) {
     markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2, 0, 1, t);
     ring(out, r, s * 0.34f, s * 0.26f, 1, darker(t, 0.8f));
