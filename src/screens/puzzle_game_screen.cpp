@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "menus/guidance.h"
@@ -8,6 +9,7 @@
 #include "platform/toggle.h"
 #include "progress/completion_screen.h"
 #include "progress/letter_gather.h"
+#include "progress/pref_keys.h"
 #include "progress/success_setting.h"
 #include "puzzle/board.h"
 #include "puzzle/hint_controls.h"
@@ -48,6 +50,22 @@ class KeysFollowNight : public ComponentOf<KeysFollowNight> {
     if (!toggle || !keyboard) return;
     toggle->onValueChanged.add(lifetime(), [k = keyboard](bool) { k->changeColor(); });
   }
+};
+
+// The check hint's verdict colours are the live mode's, so they read on its fields.
+class VerdictsFollowNight : public ComponentOf<VerdictsFollowNight> {
+ public:
+  puzzle::instantiateInputField* board = nullptr;
+  void update(float) override {
+    const bool dark = platform().prefs.getInt(keys::kDarkMode, 0) == 1;
+    if (!board || shown_ == dark) return;
+    shown_ = dark;
+    board->revealCorrectHintColor = palette(dark).success;
+    board->revealWrongHintColor = palette(dark).danger;
+  }
+
+ private:
+  std::optional<bool> shown_;
 };
 
 // Moves and restyles an object the puzzle builder made, by name.
@@ -256,6 +274,8 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   root.find(pn::kTemplate)->rect.y = 296;
   root.find(pn::kTemplate)->rect.height = 28;
   root.find(pn::kTemplate)->addComponent<FocusedFieldLook>();
+  root.find(pn::kBoard)->addComponent<VerdictsFollowNight>().board =
+      root.find<puzzle::instantiateInputField>(pn::kBoard);
   auto& fit = root.find(pn::kQuote)->addComponent<FitBoard>();
   fit.rows = root.find(pn::kQuote);
   fit.area = {0, 94, 460, 450};  // between the settings row and the author line

@@ -22,14 +22,14 @@ const Palette kLight{
     .ink = rgb(52, 46, 40),
     // Secondary text, clue letters and the accent read at 4.5:1 on the page and the cards.
     .inkSoft = rgb(110, 99, 86),
-    .accent = rgb(152, 94, 36),
+    .accent = rgb(142, 86, 32),
     .accentSoft = rgb(234, 205, 160),
     .field = rgb(232, 222, 205),
     .fieldSelect = rgb(240, 204, 140),
     .clue = rgb(118, 106, 92),
     .keyNormal = rgb(108, 94, 80),
     .keyHigh = rgb(122, 108, 94),
-    .keyPressed = rgb(152, 94, 36),
+    .keyPressed = rgb(142, 86, 32),
     .keySelected = rgb(122, 108, 94),
     .keyDisabled = rgb(108, 94, 80, 0.22f),
     // Verdict letters read at 4.5:1 on a field, a linked field and the page.
