@@ -143,7 +143,10 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const float outer = s / 2;
     const float inner = asRing ? outer * 0.78f : 0;
     ring(out, r, outer, inner, 1, Color{t.r, t.g, t.b, t.a * 0.18f});
-    if (p.fillAmount > 0) ring(out, r, outer, inner, p.fillAmount, t);
+    // The filled part tells how far: it must stand out from its track.
+    if (p.fillAmount > 0) {
+      markRing(out, r.left + r.width / 2, r.top + r.height / 2, outer, inner, p.fillAmount, t);
+    }
     return;
   }
   if (p.fill == FillMethod::Horizontal || p.fill == FillMethod::Vertical) {
@@ -154,7 +157,7 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
       f.top += f.height * (1 - p.fillAmount);
       f.height *= p.fillAmount;
     }
-    if (p.fillAmount > 0) roundRect(out, f, std::min(s / 2, shortSide(f) / 2), t);
+    if (p.fillAmount > 0) markRect(out, f, std::min(s / 2, shortSide(f) / 2), t);
     return;
   }
   if (p.sprite == kField) {
@@ -241,11 +244,14 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     // Level buttons carry their own colours (the list tints them white): done is filled,
     // next is an open ring with a soft middle, closed is a faint ring.
     const Palette& pal = palette(isDark());
+    // Done and next are state marks: they stand out from the page.
+    const float cx = r.left + r.width / 2;
+    const float cy = r.top + r.height / 2;
     if (p.sprite == kLevelDone) {
-      ring(out, r, s / 2, 0, 1, pal.accent * t);
+      markRing(out, cx, cy, s / 2, 0, 1, pal.accent * t);
     } else if (p.sprite == kLevelNext) {
       ring(out, r, s / 2, 0, 1, pal.accentSoft * t);
-      ring(out, r, s / 2, s / 2 * 0.84f, 1, pal.accent * t);
+      markRing(out, cx, cy, s / 2, s / 2 * 0.84f, 1, pal.accent * t);
     } else {
       ring(out, r, s / 2, 0, 1, pal.surface * t);
       ring(out, r, s / 2, s / 2 * 0.92f, 1, pal.surfaceRaised * t);

@@ -148,6 +148,14 @@ TEST_F(NightContrastTest, ScreensReadInTheirLaterStates) {
        {{"beginlock", "unlocked"}},
        {}},
       {"the archive with a finished chapter", names::kArchive, {{"mindlevel", fifty}}, {}},
+      {"a chapter's wheel with levels done and one next",
+       names::chapterScreen("mind"),
+       {{"mindlevel", std::string(20, '1') + std::string(30, '0')}},
+       {}},
+      {"a chapter's grid with levels done and one next",
+       names::chapterScreen("begin"),
+       {{"beginlevel", "110000"}},
+       {}},
       {"about with its follows collected",
        names::kAbout,
        {{"instaFollow", "collected"}, {"rateApp", "collected"}},
@@ -160,7 +168,7 @@ TEST_F(NightContrastTest, ScreensReadInTheirLaterStates) {
       for (const auto& [key, value] : st.texts) store.setText(key, value);
       for (const auto& [key, value] : st.ints) store.setInt(key, value);
       start(st.screen);
-      game->step(90);
+      game->step(200);
       EXPECT_EQ(findings(), std::vector<std::string>{})
           << st.what << (dark ? " at night" : " by day");
       game.reset();
