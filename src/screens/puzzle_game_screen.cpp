@@ -321,7 +321,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   clue.getComponent<Image>()->color = p.surfaceRaised;
   ScreenObject& clueOn = clue.addChild("ClueOn");
   clueOn.rect = {0, 0, 84, 40};
-  clueOn.addComponent<Image>(std::string(sprite::kPill), p.accentSoft).raycastTarget = false;
+  clueOn.addComponent<Image>(std::string(sprite::kPillOn), p.accentSoft).raycastTarget = false;
   kit::label(clue, "ClueLabel", {0, 0, 80, 36}, "Clues", 16, p.ink, true);
   clue.getComponent<Toggle>()->checkmark = &clueOn;
   clueOn.setShown(false);
@@ -333,7 +333,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   auto& darkToggle = dark.addComponent<Toggle>();
   ScreenObject& darkOn = dark.addChild("DarkOn");
   darkOn.rect = {0, 0, 84, 40};
-  darkOn.addComponent<Image>(std::string(sprite::kPill), p.accentSoft).raycastTarget = false;
+  darkOn.addComponent<Image>(std::string(sprite::kPillOn), p.accentSoft).raycastTarget = false;
   darkOn.setShown(false);
   kit::label(dark, "DarkLabel", {0, 0, 80, 36}, "Night", 16, p.ink, true);
   darkToggle.checkmark = &darkOn;

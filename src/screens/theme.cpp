@@ -221,6 +221,11 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
   } else if (p.sprite == kKey) {
     softShadow(out, r, s * 0.2f, t.a);
     roundRect(out, r, s * 0.2f, t);
+  } else if (p.sprite == kPillOn) {
+    const Palette& pal = palette(isDark());
+    const float w = std::max(2.0f, s * 0.06f);
+    markRect(out, r, s / 2, Color{pal.accent.r, pal.accent.g, pal.accent.b, t.a});
+    roundRect(out, {r.left + w, r.top + w, r.width - 2 * w, r.height - 2 * w}, s / 2 - w, t);
   } else if (p.sprite == kButton || p.sprite == kPill) {
     softShadow(out, r, s / 2, t.a);
     roundRect(out, r, p.sprite == kPill ? s / 2 : s * 0.3f, t);

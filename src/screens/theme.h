@@ -40,6 +40,8 @@ inline constexpr std::string_view kFieldMarked = "fieldMarked";
 inline constexpr std::string_view kKey = "key";
 inline constexpr std::string_view kButton = "button";
 inline constexpr std::string_view kPill = "pill";
+// A pill switched on: the tint inside an accent edge, so "on" is not told by hue alone.
+inline constexpr std::string_view kPillOn = "pillOn";
 inline constexpr std::string_view kPanel = "panel";
 inline constexpr std::string_view kCard = "card";
 inline constexpr std::string_view kCircle = "circle";
