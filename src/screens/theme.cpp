@@ -2,6 +2,7 @@
 
 #include "screens/emblems.h"
 
+#include "platform/contrast.h"
 #include "platform/key_navigator.h"
 #include "puzzle/hints.h"
 
@@ -174,7 +175,16 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const Palette& pal = palette(isDark());
     const PixelRect f = fieldPicture(r);
     const float fs = shortSide(f);
-    const Color mark{pal.accent.r, pal.accent.g, pal.accent.b, t.a};
+    // The accent, unless an authored tint leaves it too faint on the fill: then the ink
+    // that stands out from it.
+    const Color under = composite(t, pal.background);
+    Color mark = pal.accent;
+    for (const Color c : {pal.accent, lightPalette().ink, darkPalette().ink}) {
+      if (contrastRatio(c, under) > contrastRatio(mark, under) && contrastRatio(mark, under) < 3) {
+        mark = c;
+      }
+    }
+    mark.a = t.a;
     PixelRect fill = f;
     if (p.sprite == kFieldFocus) {
       const float w = std::max(2.0f, fs * 0.12f);

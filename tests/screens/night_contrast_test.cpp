@@ -132,6 +132,7 @@ TEST_F(NightContrastTest, ScreensReadInTheirLaterStates) {
     std::string_view screen;
     std::vector<std::pair<std::string_view, std::string>> texts;
     std::vector<std::pair<std::string_view, int>> ints;
+    std::vector<std::string_view> taps = {};
   };
   const std::string fifty(50, '1');
   const std::vector<State> states = {
@@ -156,6 +157,14 @@ TEST_F(NightContrastTest, ScreensReadInTheirLaterStates) {
        names::chapterScreen("begin"),
        {{"beginlevel", "110000"}},
        {}},
+      {"the tutorial's first field chosen", "StartTutorial", {}, {}, {"One"}},
+      {"the tutorial's first exercise done", "StartTutorial", {}, {}, {"One", "Key_A"}},
+      {"the word mode's first word done", names::kWordMode, {}, {}, {"WordHint"}},
+      {"the remembrance counter counting", names::kRemembrance, {}, {}, {"CountButton"}},
+      {"bookmarks kept from a chapter",
+       names::kBookmarks,
+       {{"mindSaves", "1" + std::string(49, '0')}},
+       {}},
       {"about with its follows collected",
        names::kAbout,
        {{"instaFollow", "collected"}, {"rateApp", "collected"}},
@@ -168,6 +177,10 @@ TEST_F(NightContrastTest, ScreensReadInTheirLaterStates) {
       for (const auto& [key, value] : st.texts) store.setText(key, value);
       for (const auto& [key, value] : st.ints) store.setInt(key, value);
       start(st.screen);
+      for (std::string_view tap : st.taps) {
+        game->step(20);
+        ASSERT_TRUE(tapNamed(tap)) << st.what;
+      }
       game->step(200);
       EXPECT_EQ(findings(), std::vector<std::string>{})
           << st.what << (dark ? " at night" : " by day");
