@@ -169,11 +169,14 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const PixelRect line{f.left + f.width * 0.2f, f.top + f.height - std::max(2.0f, fs * 0.08f),
                          f.width * 0.6f, std::max(1.5f, fs * 0.05f)};
     roundRect(out, line, 1, darker(t, 0.78f));
-  } else if (p.sprite == kFieldSelect || p.sprite == kFieldFocus) {
+  } else if (p.sprite == kFieldSelect || p.sprite == kFieldFocus || p.sprite == kFieldMarked) {
     // Linked fields carry a bold accent bar where the letter goes, and the one in focus a
     // frame too: both stand out from the field and the page, not by the fill's hue alone.
     const Palette& pal = palette(isDark());
-    const PixelRect f = fieldPicture(r);
+    Color t = p.tint;
+    if (p.sprite == kFieldMarked)
+      t = Color{pal.fieldSelect.r, pal.fieldSelect.g, pal.fieldSelect.b, t.a};
+    const PixelRect f = p.sprite == kFieldMarked ? r : fieldPicture(r);
     const float fs = shortSide(f);
     // The accent, unless an authored tint leaves it too faint on the fill: then the ink
     // that stands out from it.
@@ -197,13 +200,6 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
              {f.left + f.width * 0.2f, f.top + f.height - h - std::max(2.0f, fs * 0.1f),
               f.width * 0.6f, h},
              h / 2, mark);
-  } else if (p.sprite == kFieldMarked) {
-    Color c = palette(isDark()).fieldSelect;
-    c.a *= t.a;
-    roundRect(out, r, s * 0.22f, c);
-    const PixelRect line{r.left + r.width * 0.2f, r.top + r.height - std::max(2.0f, s * 0.08f),
-                         r.width * 0.6f, std::max(1.5f, s * 0.05f)};
-    roundRect(out, line, 1, darker(c, 0.78f));
   } else if (p.sprite == puzzle::kRevealRightSprite || p.sprite == puzzle::kRevealWrongSprite) {
     // A verdict sits at a field's corner, half on the field and half off: a small chip of
     // the card colour under it keeps its mark on one known colour.

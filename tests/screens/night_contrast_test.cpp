@@ -224,7 +224,9 @@ TEST_F(NightContrastTest, FocusedAndLinkedFieldsStandOutFromTheFieldAndThePage) 
     }
     EXPECT_EQ(focused, 1) << mode;
     EXPECT_GE(linked, 0) << mode;
-    for (std::string_view look : {sprite::kFieldSelect, sprite::kFieldFocus}) {
+    // The word mode's marked field is drawn in the mode's own highlight, whatever its tint.
+    for (std::string_view look :
+         {sprite::kFieldSelect, sprite::kFieldFocus, sprite::kFieldMarked}) {
       DrawList painted;
       theme.paintSprite({look, {0, 0, 20, 30}, p.fieldSelect}, painted);
       int marks = 0;
