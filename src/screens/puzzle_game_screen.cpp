@@ -52,8 +52,9 @@ class KeysFollowNight : public ComponentOf<KeysFollowNight> {
   }
 };
 
-// The check hint's verdict colours are the live mode's, so they read on its fields.
-class VerdictsFollowNight : public ComponentOf<VerdictsFollowNight> {
+// The colours the board sets again at each rebuild and hint (the author line, the check
+// hint's verdicts) are the live mode's, so they read on its page and fields.
+class BoardColoursFollowNight : public ComponentOf<BoardColoursFollowNight> {
  public:
   puzzle::instantiateInputField* board = nullptr;
   void update(float) override {
@@ -62,6 +63,7 @@ class VerdictsFollowNight : public ComponentOf<VerdictsFollowNight> {
     shown_ = dark;
     board->revealCorrectHintColor = palette(dark).success;
     board->revealWrongHintColor = palette(dark).danger;
+    board->sourceColor = palette(dark).inkSoft;
   }
 
  private:
@@ -274,7 +276,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   root.find(pn::kTemplate)->rect.y = 296;
   root.find(pn::kTemplate)->rect.height = 28;
   root.find(pn::kTemplate)->addComponent<FocusedFieldLook>();
-  root.find(pn::kBoard)->addComponent<VerdictsFollowNight>().board =
+  root.find(pn::kBoard)->addComponent<BoardColoursFollowNight>().board =
       root.find<puzzle::instantiateInputField>(pn::kBoard);
   auto& fit = root.find(pn::kQuote)->addComponent<FitBoard>();
   fit.rows = root.find(pn::kQuote);

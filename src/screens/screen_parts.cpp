@@ -102,18 +102,33 @@ void FitBoard::update(float) {
 void FadeWhenDisabled::update(float) {
   if (!control || !label) return;
   const bool live = control->interactable();
-  if (live == !kept_) return;
-  const bool dark = platform().prefs.getInt(keys::kDarkMode, 0) == 1;
-  if (!live) {
-    kept_ = label->color;
-    Color ink = palette(dark).ink;
-    ink.a = disabledAlpha;
-    label->color = ink;
+  if (live) {
+    if (!shown_) return;
+    // Unless another part has recoloured it meanwhile, its own colour comes back, in the
+    // live mode (the mode may have switched under it).
+    if (label->color == *shown_) {
+      const bool dark = platform().prefs.getInt(keys::kDarkMode, 0) == 1;
+      label->color = inMode(kept_, dark).value_or(kept_);
+    }
+    shown_.reset();
     return;
   }
-  // The mode may have switched meanwhile: a palette colour comes back in the live mode.
-  label->color = inMode(*kept_, dark).value_or(*kept_);
-  kept_.reset();
+  if (shown_ && label->color == *shown_) return;
+  Color lightInk = lightPalette().ink;
+  lightInk.a = disabledAlpha;
+  if (shown_ && inMode(label->color, false) == lightInk) {
+    // The night switch took the faded ink into its own mode.
+    shown_ = label->color;
+    return;
+  }
+  // Newly disabled, or recoloured while disabled (a rebuilt keyboard gives its keys their
+  // colour back): that colour is the one to come back to.
+  kept_ = label->color;
+  const bool dark = platform().prefs.getInt(keys::kDarkMode, 0) == 1;
+  Color ink = palette(dark).ink;
+  ink.a = disabledAlpha;
+  label->color = ink;
+  shown_ = ink;
 }
 
 void FocusedFieldLook::update(float) {

@@ -136,7 +136,8 @@ class FadeWhenDisabled : public ComponentOf<FadeWhenDisabled> {
   void update(float dt) override;
 
  private:
-  std::optional<Color> kept_;  // the label's colour while it was live
+  Color kept_;                  // the label's colour while it was live
+  std::optional<Color> shown_;  // the faded ink it shows while disabled
 };
 
 // The linked field that has the typing focus shows the focus picture instead of the

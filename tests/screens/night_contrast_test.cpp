@@ -204,6 +204,20 @@ TEST_F(NightContrastTest, TheCheckHintsVerdictsRead) {
   }
 }
 
+// A new letter size rebuilds the board, which gives every key back and takes the unused
+// ones away again within one frame: the disabled keys still read as disabled.
+TEST_F(NightContrastTest, KeysKeepTheirLookWhenTheBoardIsRebuilt) {
+  for (const int dark : {0, 1}) {
+    playALevel(dark);
+    for (const char* size : {pn::kSize30, pn::kSize16}) {
+      ASSERT_TRUE(tapNamed(size));
+      game->step(10);
+      EXPECT_EQ(findings(), std::vector<std::string>{}) << size << (dark ? " at night" : " by day");
+    }
+    game.reset();
+  }
+}
+
 // Linked fields and the focused one are told apart from a plain field, and from the page
 // round them, by marks of 3:1 on each; the focused one alone carries its frame.
 TEST_F(NightContrastTest, FocusedAndLinkedFieldsStandOutFromTheFieldAndThePage) {
