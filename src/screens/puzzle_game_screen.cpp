@@ -275,7 +275,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   root.find(pn::kCanvas)->rect = {0, 40, 460, 540};
   root.find(pn::kTemplate)->rect.y = 296;
   root.find(pn::kTemplate)->rect.height = 28;
-  root.find(pn::kTemplate)->addComponent<FocusedFieldLook>();
+  root.find(pn::kQuote)->addComponent<FocusedFieldLook>();
   root.find(pn::kBoard)->addComponent<BoardColoursFollowNight>().board =
       root.find<puzzle::instantiateInputField>(pn::kBoard);
   auto& fit = root.find(pn::kQuote)->addComponent<FitBoard>();

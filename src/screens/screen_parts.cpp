@@ -132,14 +132,20 @@ void FadeWhenDisabled::update(float) {
 }
 
 void FocusedFieldLook::update(float) {
-  auto* field = owner().getComponent<TextField>();
-  auto* img = owner().getComponent<Image>();
-  if (!field || !img) return;
-  const bool focused = field->focused();
-  if (focused && img->sprite == sprite::kFieldSelect)
+  TextField* now = runtime().focus().selected();
+  if (now && now->owner().parent() != &owner()) now = nullptr;  // not one of these fields
+  Image* framed = framed_.get() ? framed_->owner().getComponent<Image>() : nullptr;
+  if (framed && now != framed_.get()) {
+    if (framed->sprite == sprite::kFieldFocus) framed->sprite = std::string(sprite::kFieldSelect);
+    framed_.reset();
+  }
+  if (!now) return;
+  // The linked picture comes with each new focus: frame it once it shows.
+  Image* img = now->owner().getComponent<Image>();
+  if (img && img->sprite == sprite::kFieldSelect) {
     img->sprite = std::string(sprite::kFieldFocus);
-  if (!focused && img->sprite == sprite::kFieldFocus)
-    img->sprite = std::string(sprite::kFieldSelect);
+    framed_.reset(now);
+  }
 }
 
 void RewardLock::update(float) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/text_field.h"
 #include "platform/text_label.h"
+#include "settings/component_ref.h"
 
 // Small pieces of authored screens that read the saved state or the level record.
 namespace lq::screens {
@@ -140,11 +142,15 @@ class FadeWhenDisabled : public ComponentOf<FadeWhenDisabled> {
   std::optional<Color> shown_;  // the faded ink it shows while disabled
 };
 
-// The linked field that has the typing focus shows the focus picture instead of the
-// linked one, so the field a key press fills is the one that stands out.
+// On the object that holds a board's fields: the linked field that has the typing focus
+// shows the focus picture instead of the linked one, so the field a key press fills is the
+// one that stands out.
 class FocusedFieldLook : public ComponentOf<FocusedFieldLook> {
  public:
   void update(float dt) override;
+
+ private:
+  ComponentRef<TextField> framed_;
 };
 
 // A reward button shows a small lock while it has nothing to say yet.
