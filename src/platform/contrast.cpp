@@ -57,10 +57,10 @@ struct Judged {
 
 std::optional<Judged> judged(const DrawItem& item, const ContrastRules& rules) {
   if (const auto* t = std::get_if<TextDraw>(&item)) {
-    if (t->color.a < rules.fadedBelow || t->lines.empty()) return std::nullopt;
+    if (t->lines.empty() || t->plain().empty()) return std::nullopt;
     return Judged{{t->rect.left + t->rect.width / 2, t->rect.top + t->rect.height / 2},
                   t->color,
-                  rules.text,
+                  t->color.a < rules.fadedBelow ? rules.faded : rules.text,
                   t->plain()};
   }
   if (const auto* r = std::get_if<RoundedRectDraw>(&item); r && r->mark) {

@@ -17,9 +17,10 @@ Color composite(Color top, Color bottom);
 struct ContrastRules {
   float text = 4.5f;   // every text block
   float marks = 3.0f;  // the drawn parts of icons (items with `mark` set)
-  // Text fainter than this is the look of a control that cannot be used now, which needs
-  // no contrast.
-  float fadedBelow = 0.5f;
+  // Text fainter than this is the look of a control that cannot be used now: quieter than
+  // live text, yet still read, so it is held to `faded` instead of `text`.
+  float fadedBelow = 0.7f;
+  float faded = 3.0f;
 };
 
 struct ContrastFinding {

@@ -33,13 +33,17 @@ class BookLook : public ComponentOf<BookLook> {
  public:
   Button* book = nullptr;
   ScreenObject* lock = nullptr;
+  TextLabel* count = nullptr;
   Color openColour, closedColour;
+  // The count's ink on each: the open book's warm colour needs the stronger one.
+  Color openInk, closedInk;
   void update(float) override {
     if (!book) return;
     const bool open = book->interactable();
     if (lock) lock->setShown(!open);
     if (auto* img = book->owner().getComponent<Image>())
       img->color = open ? openColour : closedColour;
+    if (count) count->color = open ? openInk : closedInk;
   }
 };
 
@@ -90,6 +94,9 @@ void buildArchiveShelf(ScreenObject& root) {
       look.lock = &lock;
       look.openColour = p.accentSoft;
       look.closedColour = p.surfaceRaised;
+      look.count = &count;
+      look.openInk = p.ink;
+      look.closedInk = p.inkSoft;
       const std::string target = names::archiveScreen(c.key);
       kit::onPress(b, [rt, target] { rt->loadScreen(target); });
       shelf.books.push_back({std::string(c.key), &b, &count});

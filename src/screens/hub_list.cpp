@@ -189,7 +189,10 @@ void pathItem(ScreenObject& page, const Palette& p, const HubEntry& e, float y,
 
   auto& alive = item.addComponent<menus::triggers>();
   alive.panelColour = &glow;
-  alive.backgroundColour = {p.accentSoft.r, p.accentSoft.g, p.accentSoft.b, 0.55f};
+  // A warm glow pale enough by day, and deep enough by night, for the card's soft and
+  // accent lines to keep reading on it.
+  const Color warm = lerp(p.accentSoft, p.surface, 0.65f);
+  alive.backgroundColour = {warm.r, warm.g, warm.b, 0.55f};
   alive.BGPanelImage = &band;
   alive.panelColorChoice = p.accent;
   alive.buttonPlay = &playMark;

@@ -74,7 +74,7 @@ void buildHub(ScreenObject& root) {
     // Until its level is reached a reward shows only a small lock.
     ScreenObject& lock = b.owner().addChild(name + "Lock");
     lock.rect = {0, 0, 22, 22};
-    lock.addComponent<Image>(std::string(sprite::kLock), p.surface).raycastTarget = false;
+    lock.addComponent<Image>(std::string(sprite::kLock), p.inkSoft).raycastTarget = false;
     auto& locked = b.owner().addComponent<RewardLock>();
     locked.label = b.owner().find<TextLabel>(name + "Label");
     locked.lock = &lock;

@@ -57,7 +57,8 @@ void colourButton(Button& b, const Palette& p, ButtonLook look) {
   b.colors.highlighted = {0.97f, 0.97f, 0.97f, 1};
   b.colors.pressed = {0.82f, 0.82f, 0.82f, 1};
   b.colors.selected = {0.97f, 0.97f, 0.97f, 1};
-  b.colors.disabled = {1, 1, 1, 0.45f};
+  // Faint enough that the faded ink of its label still reads on it.
+  b.colors.disabled = {1, 1, 1, 0.28f};
   b.colors.fadeDuration = 0.08f;
   if (auto* text = b.owner().getComponentInChildren<TextLabel>()) {
     text->color = look == ButtonLook::Primary ? p.surface : p.ink;

@@ -329,7 +329,7 @@ void buildJourneyScreen(ScreenObject& root) {
   auto& marker = dots.addComponent<PageDots>();
   marker.swiper = sw;
   marker.on = p.accent;
-  marker.off = p.surfaceRaised;
+  marker.off = p.inkSoft;
   for (int k = 1; k <= kJourneyPages; ++k) {
     const float x = (static_cast<float>(k) - (kJourneyPages + 1) / 2.0f) * 30.0f;
     ScreenObject& dot = dots.addChild("PageDot" + std::to_string(k));

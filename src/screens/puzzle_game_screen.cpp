@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "menus/guidance.h"
@@ -8,6 +9,7 @@
 #include "platform/toggle.h"
 #include "progress/completion_screen.h"
 #include "progress/letter_gather.h"
+#include "progress/pref_keys.h"
 #include "progress/reading_font.h"
 #include "progress/success_setting.h"
 #include "puzzle/board.h"
@@ -50,6 +52,24 @@ class KeysFollowNight : public ComponentOf<KeysFollowNight> {
     if (!toggle || !keyboard) return;
     toggle->onValueChanged.add(lifetime(), [k = keyboard](bool) { k->changeColor(); });
   }
+};
+
+// The colours the board sets again at each rebuild and hint (the author line, the check
+// hint's verdicts) are the live mode's, so they read on its page and fields.
+class BoardColoursFollowNight : public ComponentOf<BoardColoursFollowNight> {
+ public:
+  puzzle::instantiateInputField* board = nullptr;
+  void update(float) override {
+    const bool dark = platform().prefs.getInt(keys::kDarkMode, 0) == 1;
+    if (!board || shown_ == dark) return;
+    shown_ = dark;
+    board->revealCorrectHintColor = palette(dark).success;
+    board->revealWrongHintColor = palette(dark).danger;
+    board->sourceColor = palette(dark).inkSoft;
+  }
+
+ private:
+  std::optional<bool> shown_;
 };
 
 // Moves and restyles an object the puzzle builder made, by name.
@@ -280,6 +300,9 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   root.find(pn::kCanvas)->rect = {0, 40, 460, 540};
   root.find(pn::kTemplate)->rect.y = 296;
   root.find(pn::kTemplate)->rect.height = 28;
+  root.find(pn::kQuote)->addComponent<FocusedFieldLook>();
+  root.find(pn::kBoard)->addComponent<BoardColoursFollowNight>().board =
+      root.find<puzzle::instantiateInputField>(pn::kBoard);
   auto& fit = root.find(pn::kQuote)->addComponent<FitBoard>();
   fit.rows = root.find(pn::kQuote);
   fit.area = {0, 94, 460, 450};  // between the settings row and the author line
@@ -328,7 +351,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   clue.getComponent<Image>()->color = p.surfaceRaised;
   ScreenObject& clueOn = clue.addChild("ClueOn");
   clueOn.rect = {0, 0, 84, 40};
-  clueOn.addComponent<Image>(std::string(sprite::kPill), p.accentSoft).raycastTarget = false;
+  clueOn.addComponent<Image>(std::string(sprite::kPillOn), p.accentSoft).raycastTarget = false;
   kit::label(clue, "ClueLabel", {0, 0, 80, 36}, "Clues", 16, p.ink, true);
   clue.getComponent<Toggle>()->checkmark = &clueOn;
   clueOn.setShown(false);
@@ -340,7 +363,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   auto& darkToggle = dark.addComponent<Toggle>();
   ScreenObject& darkOn = dark.addChild("DarkOn");
   darkOn.rect = {0, 0, 84, 40};
-  darkOn.addComponent<Image>(std::string(sprite::kPill), p.accentSoft).raycastTarget = false;
+  darkOn.addComponent<Image>(std::string(sprite::kPillOn), p.accentSoft).raycastTarget = false;
   darkOn.setShown(false);
   kit::label(dark, "DarkLabel", {0, 0, 80, 36}, "Night", 16, p.ink, true);
   darkToggle.checkmark = &darkOn;

@@ -67,6 +67,9 @@ void ChapterMeter::update(float dt) {
 }  // namespace lq::screens
 
 #include "platform/selectable.h"
+#include "platform/text_field.h"
+#include "screens/follow_night.h"
+#include "screens/theme.h"
 
 namespace lq::screens {
 
@@ -98,7 +101,51 @@ void FitBoard::update(float) {
 
 void FadeWhenDisabled::update(float) {
   if (!control || !label) return;
-  label->color.a = control->interactable() ? 1.0f : disabledAlpha;
+  const bool live = control->interactable();
+  if (live) {
+    if (!shown_) return;
+    // Unless another part has recoloured it meanwhile, its own colour comes back, in the
+    // live mode (the mode may have switched under it).
+    if (label->color == *shown_) {
+      const bool dark = platform().prefs.getInt(keys::kDarkMode, 0) == 1;
+      label->color = inMode(kept_, dark).value_or(kept_);
+    }
+    shown_.reset();
+    return;
+  }
+  if (shown_ && label->color == *shown_) return;
+  Color lightInk = lightPalette().ink;
+  lightInk.a = disabledAlpha;
+  if (shown_ && inMode(label->color, false) == lightInk) {
+    // The night switch took the faded ink into its own mode.
+    shown_ = label->color;
+    return;
+  }
+  // Newly disabled, or recoloured while disabled (a rebuilt keyboard gives its keys their
+  // colour back): that colour is the one to come back to.
+  kept_ = label->color;
+  const bool dark = platform().prefs.getInt(keys::kDarkMode, 0) == 1;
+  Color ink = palette(dark).ink;
+  ink.a = disabledAlpha;
+  label->color = ink;
+  shown_ = ink;
+}
+
+void FocusedFieldLook::update(float) {
+  TextField* now = runtime().focus().selected();
+  if (now && now->owner().parent() != &owner()) now = nullptr;  // not one of these fields
+  Image* framed = framed_.get() ? framed_->owner().getComponent<Image>() : nullptr;
+  if (framed && now != framed_.get()) {
+    if (framed->sprite == sprite::kFieldFocus) framed->sprite = std::string(sprite::kFieldSelect);
+    framed_.reset();
+  }
+  if (!now) return;
+  // The linked picture comes with each new focus: frame it once it shows.
+  Image* img = now->owner().getComponent<Image>();
+  if (img && img->sprite == sprite::kFieldSelect) {
+    img->sprite = std::string(sprite::kFieldFocus);
+    framed_.reset(now);
+  }
 }
 
 void RewardLock::update(float) {
@@ -143,7 +190,11 @@ void EmblemFollowsChapter::update(float) {
 void PageDots::update(float) {
   if (!swiper) return;
   for (std::size_t i = 0; i < pips.size(); ++i) {
-    pips[i]->color = static_cast<int>(i) + 1 == swiper->currentPage ? on : off;
+    // Lit and unlit differ in shape as well as colour.
+    const bool lit = static_cast<int>(i) + 1 == swiper->currentPage;
+    pips[i]->color = lit ? on : off;
+    const std::string_view shape = lit ? sprite::kDotOn : sprite::kDotOff;
+    if (pips[i]->sprite != shape) pips[i]->sprite = std::string(shape);
   }
   if (previous) previous->setShown(swiper->currentPage > 1);
   if (next) next->setShown(swiper->currentPage < swiper->totalPages);

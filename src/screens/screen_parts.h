@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/text_field.h"
 #include "platform/text_label.h"
 #include "progress/pref_keys.h"
+#include "settings/component_ref.h"
 
 // Small pieces of authored screens that read the saved state or the level record.
 namespace lq::screens {
@@ -133,14 +135,32 @@ class FitBoard : public ComponentOf<FitBoard> {
   void update(float dt) override;
 };
 
-// Fades a control's label while it cannot be pressed (disabled keys read as disabled).
+// While a control cannot be pressed its label turns to the mode's ink, faded: quieter
+// than any live label (disabled keys read as disabled) and still legible on the faded
+// control. Its own colour comes back when the control can be pressed again.
 class FadeWhenDisabled : public ComponentOf<FadeWhenDisabled> {
  public:
   Selectable* control = nullptr;
   TextLabel* label = nullptr;
-  float disabledAlpha = 0.3f;
+  float disabledAlpha = 0.6f;
   void update(float dt) override;
   bool resting() const override { return true; }  // follows its control
+
+ private:
+  Color kept_;                  // the label's colour while it was live
+  std::optional<Color> shown_;  // the faded ink it shows while disabled
+};
+
+// On the object that holds a board's fields: the linked field that has the typing focus
+// shows the focus picture instead of the linked one, so the field a key press fills is the
+// one that stands out.
+class FocusedFieldLook : public ComponentOf<FocusedFieldLook> {
+ public:
+  void update(float dt) override;
+  bool resting() const override { return true; }  // follows the focus
+
+ private:
+  ComponentRef<TextField> framed_;
 };
 
 // A reward button shows a small lock while it has nothing to say yet.

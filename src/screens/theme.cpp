@@ -2,6 +2,7 @@
 
 #include "screens/emblems.h"
 
+#include "platform/contrast.h"
 #include "platform/key_navigator.h"
 #include "puzzle/hints.h"
 
@@ -22,18 +23,19 @@ const Palette kLight{
     .ink = rgb(52, 46, 40),
     // Secondary text, clue letters and the accent read at 4.5:1 on the page and the cards.
     .inkSoft = rgb(110, 99, 86),
-    .accent = rgb(152, 94, 36),
+    .accent = rgb(142, 86, 32),
     .accentSoft = rgb(234, 205, 160),
     .field = rgb(232, 222, 205),
     .fieldSelect = rgb(240, 204, 140),
     .clue = rgb(118, 106, 92),
     .keyNormal = rgb(108, 94, 80),
     .keyHigh = rgb(122, 108, 94),
-    .keyPressed = rgb(152, 94, 36),
+    .keyPressed = rgb(142, 86, 32),
     .keySelected = rgb(122, 108, 94),
     .keyDisabled = rgb(108, 94, 80, 0.22f),
-    .success = rgb(112, 150, 96),
-    .danger = rgb(184, 92, 74),
+    // Verdict letters read at 4.5:1 on a field, a linked field and the page.
+    .success = rgb(52, 96, 44),
+    .danger = rgb(150, 56, 40),
 };
 
 const Palette kDark{
@@ -45,7 +47,8 @@ const Palette kDark{
     .accent = rgb(222, 168, 96),
     .accentSoft = rgb(110, 88, 60),
     .field = rgb(66, 72, 90),
-    .fieldSelect = rgb(128, 100, 62),
+    // Dark enough for the accent's marks and the verdict letters to read on it.
+    .fieldSelect = rgb(92, 72, 46),
     .clue = rgb(170, 164, 152),
     .keyNormal = rgb(74, 79, 96),
     .keyHigh = rgb(86, 91, 108),
@@ -53,7 +56,7 @@ const Palette kDark{
     .keySelected = rgb(86, 91, 108),
     .keyDisabled = rgb(74, 79, 96, 0.3f),
     .success = rgb(130, 170, 110),
-    .danger = rgb(208, 112, 92),
+    .danger = rgb(250, 168, 148),
 };
 
 float shortSide(const PixelRect& r) {
@@ -141,7 +144,10 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const float outer = s / 2;
     const float inner = asRing ? outer * 0.78f : 0;
     ring(out, r, outer, inner, 1, Color{t.r, t.g, t.b, t.a * 0.18f});
-    if (p.fillAmount > 0) ring(out, r, outer, inner, p.fillAmount, t);
+    // The filled part tells how far: it must stand out from its track.
+    if (p.fillAmount > 0) {
+      markRing(out, r.left + r.width / 2, r.top + r.height / 2, outer, inner, p.fillAmount, t);
+    }
     return;
   }
   if (p.fill == FillMethod::Horizontal || p.fill == FillMethod::Vertical) {
@@ -152,10 +158,10 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
       f.top += f.height * (1 - p.fillAmount);
       f.height *= p.fillAmount;
     }
-    if (p.fillAmount > 0) roundRect(out, f, std::min(s / 2, shortSide(f) / 2), t);
+    if (p.fillAmount > 0) markRect(out, f, std::min(s / 2, shortSide(f) / 2), t);
     return;
   }
-  if (p.sprite == kField || p.sprite == kFieldSelect) {
+  if (p.sprite == kField) {
     const PixelRect f = fieldPicture(r);
     const float fs = shortSide(f);
     roundRect(out, f, fs * 0.22f, t);
@@ -163,17 +169,50 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     const PixelRect line{f.left + f.width * 0.2f, f.top + f.height - std::max(2.0f, fs * 0.08f),
                          f.width * 0.6f, std::max(1.5f, fs * 0.05f)};
     roundRect(out, line, 1, darker(t, 0.78f));
-  } else if (p.sprite == kFieldMarked) {
-    Color c = palette(isDark()).fieldSelect;
-    c.a *= t.a;
-    roundRect(out, r, s * 0.22f, c);
-    const PixelRect line{r.left + r.width * 0.2f, r.top + r.height - std::max(2.0f, s * 0.08f),
-                         r.width * 0.6f, std::max(1.5f, s * 0.05f)};
-    roundRect(out, line, 1, darker(c, 0.78f));
-  } else if (p.sprite == puzzle::kRevealRightSprite) {
-    markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2, s * 0.28f, 1, t);
-  } else if (p.sprite == puzzle::kRevealWrongSprite) {
-    markRect(out, {r.left, r.top + r.height * 0.35f, r.width, r.height * 0.3f}, 1, t);
+  } else if (p.sprite == kFieldSelect || p.sprite == kFieldFocus || p.sprite == kFieldMarked) {
+    // Linked fields carry a bold accent bar where the letter goes, and the one in focus a
+    // frame too: both stand out from the field and the page, not by the fill's hue alone.
+    const Palette& pal = palette(isDark());
+    Color t = p.tint;
+    if (p.sprite == kFieldMarked)
+      t = Color{pal.fieldSelect.r, pal.fieldSelect.g, pal.fieldSelect.b, t.a};
+    const PixelRect f = p.sprite == kFieldMarked ? r : fieldPicture(r);
+    const float fs = shortSide(f);
+    // The accent, unless an authored tint leaves it too faint on the fill: then the ink
+    // that stands out from it.
+    const Color under = composite(t, pal.background);
+    Color mark = pal.accent;
+    for (const Color c : {pal.accent, lightPalette().ink, darkPalette().ink}) {
+      if (contrastRatio(c, under) > contrastRatio(mark, under) && contrastRatio(mark, under) < 3) {
+        mark = c;
+      }
+    }
+    mark.a = t.a;
+    PixelRect fill = f;
+    if (p.sprite == kFieldFocus) {
+      const float w = std::max(2.0f, fs * 0.12f);
+      markRect(out, f, fs * 0.22f, mark);
+      fill = {f.left + w, f.top + w, f.width - 2 * w, f.height - 2 * w};
+    }
+    roundRect(out, fill, shortSide(fill) * 0.22f, t);
+    const float h = std::max(2.5f, fs * 0.12f);
+    markRect(out,
+             {f.left + f.width * 0.2f, f.top + f.height - h - std::max(2.0f, fs * 0.1f),
+              f.width * 0.6f, h},
+             h / 2, mark);
+  } else if (p.sprite == puzzle::kRevealRightSprite || p.sprite == puzzle::kRevealWrongSprite) {
+    // A verdict sits at a field's corner, half on the field and half off: a small chip of
+    // the card colour under it keeps its mark on one known colour.
+    const float cx = r.left + r.width / 2;
+    const float cy = r.top + r.height / 2;
+    Color chip = palette(isDark()).surface;
+    chip.a *= t.a;
+    out.items.push_back(RingDraw{cx, cy, s * 0.8f, 0, 1, chip});
+    if (p.sprite == puzzle::kRevealRightSprite) {
+      markRing(out, cx, cy, s / 2, s * 0.28f, 1, t);
+    } else {
+      markRect(out, {r.left, r.top + r.height * 0.35f, r.width, r.height * 0.3f}, 1, t);
+    }
   } else if (p.sprite == kFocusRingSprite) {
     // Four bars in the ink of the mode: seen on every surface, and not a colour alone.
     const Color c = palette(isDark()).ink;
@@ -188,6 +227,11 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
   } else if (p.sprite == kKey) {
     softShadow(out, r, s * 0.2f, t.a);
     roundRect(out, r, s * 0.2f, t);
+  } else if (p.sprite == kPillOn) {
+    const Palette& pal = palette(isDark());
+    const float w = std::max(2.0f, s * 0.06f);
+    markRect(out, r, s / 2, Color{pal.accent.r, pal.accent.g, pal.accent.b, t.a});
+    roundRect(out, {r.left + w, r.top + w, r.width - 2 * w, r.height - 2 * w}, s / 2 - w, t);
   } else if (p.sprite == kButton || p.sprite == kPill) {
     softShadow(out, r, s / 2, t.a);
     roundRect(out, r, p.sprite == kPill ? s / 2 : s * 0.3f, t);
@@ -196,6 +240,10 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     roundRect(out, r, p.sprite == kPanel ? 24 : 14, t);
   } else if (p.sprite == kCircle) {
     ring(out, r, s / 2, 0, 1, t);
+  } else if (p.sprite == kDotOn) {
+    markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2, 0, 1, t);
+  } else if (p.sprite == kDotOff) {
+    markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2 * 0.8f, s / 2 * 0.45f, 1, t);
   } else if (p.sprite == kCoin) {
     markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2, 0, 1, t);
     ring(out, r, s * 0.34f, s * 0.26f, 1, darker(t, 0.8f));
@@ -207,11 +255,14 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     // Level buttons carry their own colours (the list tints them white): done is filled,
     // next is an open ring with a soft middle, closed is a faint ring.
     const Palette& pal = palette(isDark());
+    // Done and next are state marks: they stand out from the page.
+    const float cx = r.left + r.width / 2;
+    const float cy = r.top + r.height / 2;
     if (p.sprite == kLevelDone) {
-      ring(out, r, s / 2, 0, 1, pal.accent * t);
+      markRing(out, cx, cy, s / 2, 0, 1, pal.accent * t);
     } else if (p.sprite == kLevelNext) {
       ring(out, r, s / 2, 0, 1, pal.accentSoft * t);
-      ring(out, r, s / 2, s / 2 * 0.84f, 1, pal.accent * t);
+      markRing(out, cx, cy, s / 2, s / 2 * 0.84f, 1, pal.accent * t);
     } else {
       // Closed: a quiet disc with a small padlock under its number.
       ring(out, r, s / 2, 0, 1, pal.surface * t);

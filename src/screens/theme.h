@@ -32,15 +32,22 @@ const Palette& palette(bool dark);
 namespace sprite {
 inline constexpr std::string_view kField = "field";
 inline constexpr std::string_view kFieldSelect = "fieldSelect";
+// The one linked field that has the typing focus: framed as well as marked.
+inline constexpr std::string_view kFieldFocus = "fieldFocus";
 inline constexpr std::string_view kFieldLocked = "fieldLocked";
 // A field of the letter in focus, in the mode's own highlight colour (the tint only fades it).
 inline constexpr std::string_view kFieldMarked = "fieldMarked";
 inline constexpr std::string_view kKey = "key";
 inline constexpr std::string_view kButton = "button";
 inline constexpr std::string_view kPill = "pill";
+// A pill switched on: the tint inside an accent edge, so "on" is not told by hue alone.
+inline constexpr std::string_view kPillOn = "pillOn";
 inline constexpr std::string_view kPanel = "panel";
 inline constexpr std::string_view kCard = "card";
 inline constexpr std::string_view kCircle = "circle";
+// Page dots: the page shown is a filled dot, the others open rings, both in the tint.
+inline constexpr std::string_view kDotOn = "dotOn";
+inline constexpr std::string_view kDotOff = "dotOff";
 inline constexpr std::string_view kRing = "ring";
 inline constexpr std::string_view kLock = "lock";
 inline constexpr std::string_view kCoin = "coin";

@@ -36,20 +36,41 @@ TextDraw text(PixelRect r, Color c) {
 }
 
 // Grey text passes on white but not on the mid-grey card under it; what is drawn after
-// it does not count, and neither does faded (inactive) text.
+// it does not count.
 TEST(ContrastTest, TextIsJudgedAgainstTheShapesDrawnUnderItsMiddle) {
   DrawList l = frame();
   const Color grey{0.45f, 0.45f, 0.45f, 1};
   l.items.push_back(text({0, 0, 100, 20}, grey));  // on white
   l.items.push_back(RoundedRectDraw{{0, 100, 100, 40}, 8, {0.7f, 0.7f, 0.7f, 1}});
   l.items.push_back(text({0, 110, 100, 20}, grey));                               // on the card
-  l.items.push_back(text({0, 110, 100, 20}, {0.45f, 0.45f, 0.45f, 0.3f}));        // faded
   l.items.push_back(RoundedRectDraw{{0, 0, 100, 20}, 0, {0.5f, 0.5f, 0.5f, 1}});  // later
   const auto found = lowContrast(l);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].item, 2u);
   EXPECT_EQ(found[0].what, "Read me");
   EXPECT_NEAR(found[0].under.r, 0.7f, 1e-4f);
+}
+
+// Faded text is the look of a control that cannot be used now: it is read too, at the
+// marks' 3:1 rather than 4.5:1, judged as it shows (its colour over what is under it).
+TEST(ContrastTest, FadedTextIsHeldToThreeToOne) {
+  struct Case {
+    float grey, alpha;
+    bool passes;
+    float needed;
+  };
+  // Over white: black at 0.6 shows as a grey of 5.7:1, at 0.3 of 2.1:1; grey 0.46 at 0.69
+  // of 2.6:1; grey 0.5 opaque is 4.0:1.
+  for (const Case& c : {Case{0, 0.6f, true, 3}, Case{0, 0.3f, false, 3}, Case{0.5f, 1, false, 4.5f},
+                        Case{0.46f, 0.69f, false, 3}}) {
+    DrawList l = frame();
+    l.items.push_back(text({0, 0, 100, 20}, {c.grey, c.grey, c.grey, c.alpha}));
+    const auto found = lowContrast(l);
+    EXPECT_EQ(found.empty(), c.passes) << c.grey << " at " << c.alpha;
+    if (!found.empty()) {
+      EXPECT_EQ(found[0].needed, c.needed) << c.grey << " at " << c.alpha;
+    }
+  }
 }
 
 // An icon's marks need 3:1: a ring is judged on its own band, inside the arc it fills.
