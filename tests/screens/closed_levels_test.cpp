@@ -11,7 +11,8 @@ namespace {
 
 class ClosedLevelsTest : public GameScreensTest {
  protected:
-  // Whether an icon's mark is drawn inside the object's box.
+  // Whether a padlock is drawn inside the object's box: its body is the one rectangular
+  // mark a level circle carries (done and next levels are marked by rings of their own).
   bool marked(const ScreenObject& o) {
     const Vec2 c = o.placement().centre;
     const float left = c.x - o.rect.width / 2 + kCanvasWidth / 2;
@@ -22,8 +23,6 @@ class ClosedLevelsTest : public GameScreensTest {
     for (const DrawItem& d : game->drawList().items) {
       if (const auto* r = std::get_if<RoundedRectDraw>(&d); r && r->mark) {
         if (within(r->rect.left + r->rect.width / 2, r->rect.top + r->rect.height / 2)) return true;
-      } else if (const auto* g = std::get_if<RingDraw>(&d); g && g->mark) {
-        if (within(g->centreX, g->centreY)) return true;
       }
     }
     return false;
