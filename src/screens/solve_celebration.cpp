@@ -1,0 +1,59 @@
+#include "screens/solve_celebration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/motion.h"
+#include "platform/particles.h"
+#include "platform/runtime.h"
+#include "progress/letter_gather.h"
+#include "progress/success_setting.h"
+#include "screens/screen_parts.h"
+#include "settings/fx.h"
+
+namespace lq::screens {
+
+CelebrationPlan celebrationPlan(bool effectsOn, bool reducedMotion) {
+  return {.burst = effectsOn && !reducedMotion, .sound = effectsOn, .countUp = !reducedMotion};
+}
+
+void SolveCelebration::update(float) {
+  setEnabled(false);
+  played_ = true;
+  settings::fxButton* fx = settings::fxButton::findOnScreen(runtime());
+  // Without an effects button there is nobody to play the cue through: quiet.
+  const bool effectsOn = fx && fx->sfx;
+  const CelebrationPlan plan = celebrationPlan(effectsOn, runtime().shared<Motion>().reduced);
+  // The coins ring in once the solve's own chord has begun, while the balance counts.
+  if (plan.sound) {
+    invoke(Call::Reward, kRewardCueDelay, [this] {
+      if (settings::fxButton* cues = settings::fxButton::findOnScreen(runtime())) cues->rewardCue();
+    });
+  }
+  if (plan.countUp && balance) balance->countUpThisFrame(kCoinCountSeconds);
+  if (plan.burst && burst) {
+    placeBurst();
+    burst->burst(burstCount);
+  }
+}
+
+// The ring the burst starts from: round the block the figure's rows settle into.
+void SolveCelebration::placeBurst() {
+  if (!figure || figure->holders.empty()) return;
+  namespace gather = progress::gather;
+  const ScreenObject& line = figure->owner();
+  const float scale = line.visual.scale;
+  const float top = gather::kFirstRowHeight;
+  const float bottom = gather::rowTarget(static_cast<int>(figure->holders.size()) - 1);
+  float halfWidth = 0;
+  for (float x : figure->newLoc) halfWidth = std::max(halfWidth, std::abs(x));
+  constexpr float kMargin = 26;  // clear of the letters
+  ScreenObject& o = burst->owner();
+  // Rows are centred at horizontal 50 of the line, which stands 50 to the left.
+  o.rect.x = line.rect.x + 50 * scale;
+  o.rect.y = line.rect.y + (top + bottom) / 2 * scale;
+  burst->burstHalfWidth = (halfWidth + gather::kNormalIncrement) * scale + kMargin;
+  burst->burstHalfHeight = (top - bottom) / 2 * scale + kMargin;
+}
+
+}  // namespace lq::screens
