@@ -188,11 +188,12 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   ScreenObject& burstAt = card.addChild("CelebrationBurst");
   burstAt.rect = {0, 0, 10, 10};
   auto& burst = burstAt.addComponent<ParticleEmitter>();
-  burst.burstColors = {p.accent, p.success, p.accentSoft};
-  burst.size = 7;
+  burst.burstColors = {p.accent, p.success, p.inkSoft};
+  burst.size = 9;
   auto& celebration = panel.addComponent<SolveCelebration>();
   celebration.burst = &burst;
   celebration.figure = &figure;
+  celebration.maxHalfWidth = 430.0f / 2 - 50;  // the card's half width, less the flight
   celebration.balance = root.find<StoreCountLabel>(pn::kCoins);
   Button& back = kit::button(card, std::string(names::kReturn), {0, -194, 240, 54}, "Continue", p,
                              ButtonLook::Primary, 20);

@@ -39,21 +39,25 @@ void SolveCelebration::update(float) {
 
 // The ring the burst starts from: round the block the figure's rows settle into.
 void SolveCelebration::placeBurst() {
-  if (!figure || figure->holders.empty()) return;
+  if (!figure || figure->holders.empty() || figure->newLoc.empty()) return;
   namespace gather = progress::gather;
   const ScreenObject& line = figure->owner();
   const float scale = line.visual.scale;
   const float top = gather::kFirstRowHeight;
   const float bottom = gather::rowTarget(static_cast<int>(figure->holders.size()) - 1);
-  float halfWidth = 0;
-  for (float x : figure->newLoc) halfWidth = std::max(halfWidth, std::abs(x));
-  constexpr float kMargin = 26;  // clear of the letters
+  const auto [left, right] = std::minmax_element(figure->newLoc.begin(), figure->newLoc.end());
+  constexpr float kLetterHalf = 11;  // half a settled letter
+  constexpr float kMargin = 18;      // clear of the letters
   ScreenObject& o = burst->owner();
-  // Rows are centred at horizontal 50 of the line, which stands 50 to the left.
-  o.rect.x = line.rect.x + 50 * scale;
+  // Rows stand at horizontal 50 of the line.
+  o.rect.x = line.rect.x + (50 + (*left + *right) / 2) * scale;
   o.rect.y = line.rect.y + (top + bottom) / 2 * scale;
-  burst->burstHalfWidth = (halfWidth + gather::kNormalIncrement) * scale + kMargin;
-  burst->burstHalfHeight = (top - bottom) / 2 * scale + kMargin;
+  burst->burstHalfWidth = ((*right - *left) / 2 + kLetterHalf) * scale + kMargin;
+  burst->burstHalfHeight = ((top - bottom) / 2 + kLetterHalf) * scale + kMargin;
+  // Inside the card, with room for the flight: a wide figure fills the card's width.
+  if (maxHalfWidth > 0) {
+    burst->burstHalfWidth = std::min(burst->burstHalfWidth, maxHalfWidth - std::abs(o.rect.x));
+  }
 }
 
 }  // namespace lq::screens
