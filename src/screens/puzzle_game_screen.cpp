@@ -190,10 +190,12 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   auto& burst = burstAt.addComponent<ParticleEmitter>();
   burst.burstColors = {p.accent, p.success, p.inkSoft};
   burst.size = 9;
+  burst.burstSpeed = 70;
   auto& celebration = panel.addComponent<SolveCelebration>();
   celebration.burst = &burst;
   celebration.figure = &figure;
   celebration.maxHalfWidth = 430.0f / 2 - 50;  // the card's half width, less the flight
+  celebration.maxHalfHeight = 95;              // clear of the reward and the button
   celebration.balance = root.find<StoreCountLabel>(pn::kCoins);
   Button& back = kit::button(card, std::string(names::kReturn), {0, -194, 240, 54}, "Continue", p,
                              ButtonLook::Primary, 20);

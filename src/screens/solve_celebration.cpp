@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/motion.h"
 #include "platform/particles.h"
@@ -47,17 +48,23 @@ void SolveCelebration::placeBurst() {
   const float bottom = gather::rowTarget(static_cast<int>(figure->holders.size()) - 1);
   const auto [left, right] = std::minmax_element(figure->newLoc.begin(), figure->newLoc.end());
   constexpr float kLetterHalf = 11;  // half a settled letter
-  constexpr float kMargin = 18;      // clear of the letters
+  constexpr float kMargin = 14;      // clear of the letters
   ScreenObject& o = burst->owner();
   // Rows stand at horizontal 50 of the line.
   o.rect.x = line.rect.x + (50 + (*left + *right) / 2) * scale;
   o.rect.y = line.rect.y + (top + bottom) / 2 * scale;
-  burst->burstHalfWidth = ((*right - *left) / 2 + kLetterHalf) * scale + kMargin;
-  burst->burstHalfHeight = ((top - bottom) / 2 + kLetterHalf) * scale + kMargin;
-  // Inside the card, with room for the flight: a wide figure fills the card's width.
-  if (maxHalfWidth > 0) {
-    burst->burstHalfWidth = std::min(burst->burstHalfWidth, maxHalfWidth - std::abs(o.rect.x));
-  }
+  // The block's half sizes, and an ellipse through points beyond its corners: the block's
+  // own shape grown by the square root of two, narrowed to the card with room for the
+  // flight, and then as much taller as keeps the corners inside.
+  const float x = ((*right - *left) / 2 + kLetterHalf) * scale + kMargin;
+  const float y = ((top - bottom) / 2 + kLetterHalf) * scale + kMargin;
+  float a = x * std::numbers::sqrt2_v<float>;
+  if (maxHalfWidth > 0) a = std::min(a, maxHalfWidth - std::abs(o.rect.x));
+  const float share = x / a;
+  burst->burstHalfWidth = a;
+  float b = share < 0.95f ? y / std::sqrt(1 - share * share) : y * 3;
+  if (maxHalfHeight > 0) b = std::min(b, std::max(y, maxHalfHeight));
+  burst->burstHalfHeight = b;
 }
 
 }  // namespace lq::screens

@@ -39,8 +39,10 @@ class SolveCelebration : public ComponentOf<SolveCelebration> {
   progress::successSetting* figure = nullptr;
   StoreCountLabel* balance = nullptr;
   int burstCount = 40;
-  // How far from the middle of its parent the ring may start (0: no limit).
+  // How far from the middle of its parent the ring may start, and how far above and below
+  // its own middle unless the figure is taller (0: no limit).
   float maxHalfWidth = 0;
+  float maxHalfHeight = 0;
 
   void update(float dt) override;
   bool played() const { return played_; }

@@ -3,6 +3,7 @@
 // for less motion allow, all of it over within its time.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/motion.h"
 #include "platform/particles.h"
 #include "progress/pref_keys.h"
+#include "progress/success_setting.h"
 #include "screens/game_screens_fixture.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
@@ -136,6 +138,46 @@ TEST_F(SolveCelebrationTest, TheCountNeverOvershootsAndEverythingIsOverWithinIts
   }
   EXPECT_EQ(game->audio().oneShotCount("reward"), 1u);
   EXPECT_EQ(game->audio().oneShotCount("completed"), 1u);
+}
+
+TEST_F(SolveCelebrationTest, TheBurstRingsTheFigureWhereItSettles) {
+  // One row, and three; a figure as wide as the card is rung above and below, the ring kept
+  // inside the card and clear of the reward line.
+  for (const char* quote : {"BE STILL", "WISDOM IS THE PRINCIPAL THING; THEREFORE GET WISDOM",
+                            "HEAR INSTRUCTION, AND BE WISE, AND REFUSE IT NOT. WISDOM IS "
+                            "THE PRINCIPAL THING; THEREFORE GET WISDOM"}) {
+    SCOPED_TRACE(quote);
+    start(names::kHub);
+    store.setInt(keys::kSizeOfChar, 22);
+    rt().shared<puzzle::staticData>().coinReward = 10;
+    openQuote(quote, 99, "Proverbs 4:7");
+    solve();
+    const ParticleEmitter& ring = burst();
+    const Vec2 c = ring.owner().placement().centre;
+    const float w = ring.burstHalfWidth, hh = ring.burstHalfHeight;
+    auto& figure = *game->find<progress::successSetting>(names::kClosingFigure);
+    for (int i = 0; i < 60 * 60 && figure.animating(); ++i) game->step();
+    ASSERT_FALSE(figure.animating());
+    std::size_t letters = 0;
+    for (std::size_t k = 0; k < figure.holders.size(); ++k) {
+      for (const ScreenObject* letter : figure.rowLetters(k)) {
+        const Vec2 at = letter->placement().centre;
+        const float dx = (at.x - c.x) / w, dy = (at.y - c.y) / hh;
+        if (std::abs(dx) < 0.5f) {
+          EXPECT_LT(dx * dx + dy * dy, 1.0f) << letter->name();
+        }
+        EXPECT_LT(std::abs(dy), 1.0f) << letter->name();
+        ++letters;
+      }
+    }
+    EXPECT_GE(letters, 7u);
+    // Within the card.
+    const ScreenObject& card = *game->find("CompletedCard");
+    const float cardHalf = card.rect.width / 2 * card.placement().scale;
+    EXPECT_LE(c.x + w, card.placement().centre.x + cardHalf);
+    EXPECT_GE(c.x - w, card.placement().centre.x - cardHalf);
+    game.reset();
+  }
 }
 
 TEST_F(SolveCelebrationTest, OtherBalancesShowTheStoredValueAtOnce) {
