@@ -24,6 +24,7 @@
 #include "app/stderr_log.h"
 #include "backends/sdl/desktop_reminders.h"
 #include "backends/sdl/desktop_share.h"
+#include "backends/sdl/motion_setting.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_services.h"
@@ -34,6 +35,7 @@
 #include "content/content_pack.h"
 #include "content/shipped_pack.h"
 #include "lq_version.h"
+#include "platform/motion.h"
 #include "services/service_settings.h"
 #include "platform/share.h"
 
@@ -114,15 +116,47 @@ struct DesktopWorld {
   Platform platform;
 };
 
+// Whether the player asked for less motion: LQ_REDUCED_MOTION at once when it is set,
+// else the desktop's animation setting, asked off the main thread after the first frame.
+class MotionFollow {
+ public:
+  MotionFollow(Runtime& rt, Log& log, bool askDesktop) : rt_(rt), log_(log) {
+    const auto forced = sdl::reducedMotionFromEnvironment(std::getenv("LQ_REDUCED_MOTION"));
+    if (forced) {
+      rt_.shared<Motion>().reduced = *forced;
+      askDesktop = false;
+    }
+    askDesktop_ = askDesktop;
+  }
+
+  void afterFrame() {
+    if (!askDesktop_) return;
+    desktop_.start();  // once
+    if (const auto reduced = desktop_.poll()) {
+      rt_.shared<Motion>().reduced = *reduced;
+      if (*reduced) log_.info("the desktop asks for reduced motion");
+      askDesktop_ = false;
+    }
+  }
+
+ private:
+  Runtime& rt_;
+  Log& log_;
+  bool askDesktop_ = false;
+  sdl::DesktopMotionSetting desktop_;
+};
+
 // What every frame of either loop does besides the step itself.
 class FrameChores {
  public:
-  FrameChores(DesktopWorld& world, FolderClaim& claim) : claim(claim), world_(world) {}
+  FrameChores(DesktopWorld& world, FolderClaim& claim, MotionFollow& motion)
+      : claim(claim), world_(world), motion_(motion) {}
 
   void afterFrame() {
     world_.queue.run();
     world_.notifications.poll();
     claim.poll();
+    motion_.afterFrame();
   }
   bool idle() const { return world_.queue.empty(); }
   void afterFirstFrame(StderrLog& log) { world_.startSound(log); }
@@ -132,6 +166,7 @@ class FrameChores {
 
  private:
   DesktopWorld& world_;
+  MotionFollow& motion_;
 };
 
 // Where start-up time goes, for the verbose log.
@@ -476,7 +511,9 @@ int runGame(const std::vector<std::string>& args) {
                               return v ? std::optional<std::string>(v) : std::nullopt;
                             }));
     rt.shared<ShareSlot>().service = &share;
-    FrameChores chores(world, claim);
+    // Pictures are the same on every machine: only the override reaches them.
+    MotionFollow motion(rt, log, !o.screenshot);
+    FrameChores chores(world, claim, motion);
     if (auto error = session.start(o.screen.value_or(""))) {
       log.error(*error);
       return kExitUsage;

@@ -7,6 +7,7 @@
 
 #include "platform/button.h"
 #include "platform/key_navigator.h"
+#include "platform/motion.h"
 #include "puzzle/board.h"
 #include "puzzle/puzzle_screen.h"
 #include "screens/save_notice.h"
@@ -38,6 +39,7 @@ void addButtons(const ScreenObject& o, const ToWindow& toWindow, nlohmann::json&
 std::string describeState(Runtime& rt, const ToWindow& toWindow) {
   nlohmann::json state;
   state["screen"] = rt.currentScreen();
+  state["reducedMotion"] = rt.shared<Motion>().reduced;
   const TextField* focused = rt.focus().selected();
   state["focused"] = focused ? focused->owner().name() : "";
   // The control the keyboard has reached (Tab), if any.

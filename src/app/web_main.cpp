@@ -31,6 +31,7 @@
 #include "content/chapter_table.h"
 #include "content/content_folder.h"
 #include "content/problem.h"
+#include "platform/motion.h"
 #include "screens/reader_mirror.h"
 #include "services/house_ads.h"
 
@@ -257,6 +258,13 @@ EMSCRIPTEN_KEEPALIVE void lq_web_reader_press(int id) {
 }
 
 // The canvas changed size or pixel ratio: draw again.
+// The page's `prefers-reduced-motion` answer, at start and whenever it changes.
+EMSCRIPTEN_KEEPALIVE void lq_web_reduced_motion(int reduced) {
+  if (!game) return;
+  game->session.runtime().shared<lq::Motion>().reduced = reduced != 0;
+  game->changed = true;
+}
+
 EMSCRIPTEN_KEEPALIVE void lq_web_resize() {
   if (game) game->changed = true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/motion.h"
 #include "platform/object.h"
 #include "platform/runtime.h"
 
@@ -29,6 +30,12 @@ void Animator::setTrigger(std::string_view name) {
   if (auto tw = runtime().style().tween(name)) {
     tween_ = *tw;
     elapsed_ = 0;
+    if (runtime().shared<Motion>().reduced) {
+      // Asked for less motion: the object takes the tween's resting state at once.
+      playing_ = false;
+      apply(tween_, tween_.returnToStart ? 0.0f : 1.0f, owner().visual);
+      return;
+    }
     playing_ = true;
     apply(tween_, 0, owner().visual);
   }

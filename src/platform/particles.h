@@ -16,8 +16,18 @@ class ParticleEmitter : public ComponentOf<ParticleEmitter>, public Drawable {
   float size = 6;
   bool playOnCreate = false;
 
+  // A burst: particles all at once from a ring round the centre (half its width and
+  // height), flying outwards and slowing, each gone after `burstLifetime`. Colours take
+  // turns; none means `startColor`.
+  float burstHalfWidth = 0, burstHalfHeight = 0;
+  float burstSpeed = 90;
+  float burstLifetime = 1.0f;
+  std::vector<Color> burstColors;
+
   void play() { emitting_ = true; }
   void stop() { emitting_ = false; }
+  // Nothing new comes while the player has asked for reduced motion.
+  void burst(int count);
   bool emitting() const { return emitting_; }
   std::size_t liveParticles() const { return particles_.size(); }
 
@@ -28,7 +38,13 @@ class ParticleEmitter : public ComponentOf<ParticleEmitter>, public Drawable {
  private:
   struct Particle {
     float x, y, vx, vy, age;
+    float life = 0;  // 0: the emitter's `lifetime`
+    float drag = 0;  // speed lost per second, as a share
+    Color color{};
+    bool own = false;  // its own colour rather than `startColor`
   };
+  float nextUnit();
+  bool still() const;
   std::vector<Particle> particles_;
   float carry_ = 0;
   unsigned seed_ = 12345;

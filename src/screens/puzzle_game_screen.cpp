@@ -25,6 +25,7 @@
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
+#include "screens/solve_celebration.h"
 #include "services/ad_elements.h"
 #include "services/service_settings.h"
 #include "settings/audio_objects.h"
@@ -228,6 +229,19 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   gatherer.board = root.find<puzzle::instantiateInputField>(pn::kBoard);
   gatherer.quoteText = quoteText;
   gatherer.author = &author;
+  // The solve's celebration, once the figure is set up: a burst round it and the reward cue.
+  ScreenObject& burstAt = card.addChild("CelebrationBurst");
+  burstAt.rect = {0, 0, 10, 10};
+  auto& burst = burstAt.addComponent<ParticleEmitter>();
+  burst.burstColors = {p.accent, p.success, p.inkSoft};
+  burst.size = 9;
+  burst.burstSpeed = 70;
+  auto& celebration = panel.addComponent<SolveCelebration>();
+  celebration.burst = &burst;
+  celebration.figure = &figure;
+  celebration.maxHalfWidth = 430.0f / 2 - 50;  // the card's half width, less the flight
+  celebration.maxHalfHeight = 95;              // clear of the reward and the button
+  celebration.balance = root.find<StoreCountLabel>(pn::kCoins);
   Button& back = kit::button(card, std::string(names::kReturn), {0, -194, 240, 54}, "Continue", p,
                              ButtonLook::Primary, 20);
   kit::sound(back, kit::ButtonSound::Back);

@@ -1,5 +1,7 @@
 #include "screens/screen_parts.h"
 
+#include "platform/count_up.h"
+#include "platform/motion.h"
 #include "platform/runtime.h"
 #include "progress/chapters.h"
 #include "progress/level_string.h"
@@ -36,9 +38,33 @@ void StoreCountLabel::onCreate() {
 
 void StoreCountLabel::refresh() {
   const std::int32_t count = platform().prefs.getInt(key, 0);
-  if (count == shown_) return;
-  shown_ = count;
-  if (label) label->text = std::to_string(count);
+  const bool still = runtime().shared<Motion>().reduced;
+  if (count != shown_) {
+    const bool rise = shown_ && showing_ && count > *showing_ && riseSeconds_ > 0 && !still;
+    shown_ = count;
+    counting_ = rise;
+    if (rise) {
+      from_ = *showing_;
+      seconds_ = riseSeconds_;
+      elapsed_ = 0;
+    }
+  } else if (counting_) {
+    elapsed_ += runtime().deltaTime();
+  }
+  riseSeconds_ = 0;
+  if (counting_ && still) counting_ = false;
+  if (!counting_) {
+    show(count);
+    return;
+  }
+  show(countUpValue(from_, count, elapsed_, seconds_));
+  if (showing_ == count) counting_ = false;
+}
+
+void StoreCountLabel::show(std::int32_t n) {
+  if (showing_ == n) return;
+  showing_ = n;
+  if (label) label->text = std::to_string(n);
 }
 
 }  // namespace lq::screens

@@ -33,7 +33,10 @@ class LevelIntroLabel : public ComponentOf<LevelIntroLabel> {
 
 // Shows a stock of the store (coins unless told otherwise: "trials") and follows it in the
 // frame it changes, whoever wrote it and however late in the frame: the label is brought
-// up to date at the end of every frame, before the frame is drawn.
+// up to date at the end of every frame, before the frame is drawn. A rise stored in a
+// frame where `countUpThisFrame` was called counts up to the new value instead, starting in
+// that frame (unless the player asked for reduced motion, which also ends a count at once);
+// every other change, and every fall, shows at once.
 class StoreCountLabel : public ComponentOf<StoreCountLabel> {
  public:
   std::string key{keys::kCoins};
@@ -41,9 +44,21 @@ class StoreCountLabel : public ComponentOf<StoreCountLabel> {
   void onCreate() override;
   void lateUpdate() override { refresh(); }
 
+  void countUpThisFrame(float seconds) { riseSeconds_ = seconds; }
+  // The number on the label now, and whether it is still counting up to the stored one.
+  std::optional<std::int32_t> showing() const { return showing_; }
+  bool counting() const { return counting_; }
+
  private:
   void refresh();
-  std::optional<std::int32_t> shown_;
+  void show(std::int32_t n);
+  std::optional<std::int32_t> shown_;  // the stored value last seen
+  std::optional<std::int32_t> showing_;
+  std::int32_t from_ = 0;
+  float riseSeconds_ = 0;  // asked for this frame
+  float seconds_ = 0;      // of the count under way
+  float elapsed_ = 0;
+  bool counting_ = false;
 };
 using CoinBalanceLabel = StoreCountLabel;
 

@@ -34,7 +34,7 @@ class fxButton : public ComponentOf<fxButton> {
   std::string SpriteOff = "soundOff";
   bool sfx = true;
 
-  // The nine cue clips, authored with the screens.
+  // The cue clips, authored with the screens.
   std::string ButtonPressed = "ButtonPressed";
   std::string swipe = "swipe";
   std::string returnButton = "returnButton";
@@ -44,6 +44,8 @@ class fxButton : public ComponentOf<fxButton> {
   std::string hint = "hint";
   std::string completed = "completed";
   std::string keyLetter = "keyLetter";
+  // The coins of a solve being paid, under the celebration.
+  std::string reward = "reward";
 
   void onCreate() override;
   void justIcon();
@@ -59,6 +61,7 @@ class fxButton : public ComponentOf<fxButton> {
   void sfxNormalButton() { playCue(ButtonPressed); }
   void sfxBackButton() { playCue(returnButton); }
   void sfxLevelSelect() { playCue(levelSelect); }
+  void rewardCue() { playCue(reward); }
 
   // The effects button present on the running screens, if any; callers look it up when
   // they are created.

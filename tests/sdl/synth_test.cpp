@@ -20,8 +20,11 @@ Span expectedLength(std::string_view name) {
   if (name == "keyLetter" || name == "swipe" || name == "returnButton" || name == "levelSelect")
     return {0.1, 0.5};
   if (name == "clear" || name == "hint") return {0.3, 1.2};
+  // The solve's two cues are over within its 1.5 s celebration (the reward cue starts 0.3 s in).
+  if (name == "completed") return {1.0, 1.5};
+  if (name == "reward") return {0.3, 1.2};
   if (name == "music") return {20, 30};
-  return {1.0, 3.0};  // playIntro, completed
+  return {1.0, 3.0};  // playIntro
 }
 
 std::vector<std::string_view> allClips() {

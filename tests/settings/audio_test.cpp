@@ -123,7 +123,7 @@ TEST_F(AudioTest, EveryCuePlaysItsClipOnceAtHalfVolume) {
         Cue{&fxButton::sfxSwipe, "swipe"}, Cue{&fxButton::sfxIntro, "playIntro"},
         Cue{&fxButton::sfxNormalButton, "ButtonPressed"},
         Cue{&fxButton::sfxBackButton, "returnButton"},
-        Cue{&fxButton::sfxLevelSelect, "levelSelect"}}) {
+        Cue{&fxButton::sfxLevelSelect, "levelSelect"}, Cue{&fxButton::rewardCue, "reward"}}) {
     game->audio().clear();
     (fx->*cue.play)();
     ASSERT_EQ(game->audio().events().size(), 1u) << cue.clip;

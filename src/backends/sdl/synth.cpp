@@ -235,12 +235,29 @@ std::vector<float> playIntro() {
   return out;
 }
 
+// Rings out within the solve's celebration (1.5 s), under the reward cue that follows it.
 std::vector<float> completed() {
-  const double length = 2.4;
+  const double length = 1.4;
   std::vector<float> out(samplesFor(length));
   const int notes[] = {72, 76, 79, 84, 88};
-  for (int i = 0; i < 5; ++i) addNote(out, 0.11 * i, chime(notes[i], 0.4, 0.85, length - 0.11 * i));
+  for (int i = 0; i < 5; ++i) addNote(out, 0.11 * i, chime(notes[i], 0.4, 0.45, length - 0.11 * i));
   finish(out, 0.45, 0.15);
+  return out;
+}
+
+// Coins paid: a quick run of small high bells over the solve's chord, done within a
+// second so it ends with the count on the balance.
+std::vector<float> reward() {
+  const double length = 0.9;
+  std::vector<float> out(samplesFor(length));
+  const int notes[] = {91, 96, 100, 103, 108};  // G, C, E, G, C: the completed chord, higher
+  for (int i = 0; i < 5; ++i) {
+    const double at = 0.06 * i;
+    Note bell{noteHz(notes[i]), i == 4 ? 0.4 : 0.3, 0.003, 0.16, length - at, 0.05};
+    bell.partials = {{{1.0, 1.0}, {2.0, 0.12}, {3.0, 0.03}}};
+    addNote(out, at, bell);
+  }
+  finish(out, 0.35, 0.05);
   return out;
 }
 
@@ -330,6 +347,7 @@ std::optional<std::vector<float>> synthesiseClip(std::string_view name) {
   if (name == "hint") return hint();
   if (name == "completed") return completed();
   if (name == "keyLetter") return keyLetter();
+  if (name == "reward") return reward();
   if (name == kMusicClip) return music();
   return std::nullopt;
 }

@@ -12,10 +12,10 @@ namespace lq::sdl {
 // and nothing is downloaded. All clips are mono at this rate.
 inline constexpr int kSampleRate = 44100;
 
-// The nine cues the effects player knows, and the music loop.
-inline constexpr std::array<std::string_view, 9> kCueClips = {
+// The cues the effects player knows, and the music loop.
+inline constexpr std::array<std::string_view, 10> kCueClips = {
     "ButtonPressed", "swipe", "returnButton", "playIntro", "clear",
-    "levelSelect",   "hint",  "completed",    "keyLetter"};
+    "levelSelect",   "hint",  "completed",    "keyLetter", "reward"};
 inline constexpr std::string_view kMusicClip = "music";
 inline constexpr double kMusicSeconds = 24.0;
 

@@ -168,6 +168,16 @@
     });
   }
 
+  // The player's wish for less motion, read before the first frame and followed after.
+  function followReducedMotion() {
+    if (!window.matchMedia) return;
+    var query = window.matchMedia('(prefers-reduced-motion: reduce)');
+    var tell = function () { game._lq_web_reduced_motion(query.matches ? 1 : 0); };
+    tell();
+    if (query.addEventListener) query.addEventListener('change', tell);
+    else if (query.addListener) query.addListener(tell);
+  }
+
   // The program is fetched, compiled and started (content, store, first screen) while
   // the font loads; the first frame waits for the font, since text is measured from it on.
   var fonts = (document.fonts ? Promise.all([
@@ -199,6 +209,7 @@
       return;
     }
     fit();
+    followReducedMotion();
     game._lq_web_begin();
     listen();
     registerWorker();
