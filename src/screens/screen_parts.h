@@ -43,6 +43,8 @@ class StoreCountLabel : public ComponentOf<StoreCountLabel> {
   TextLabel* label = nullptr;
   void onCreate() override;
   void lateUpdate() override { refresh(); }
+  // Awake only while it counts up; otherwise it follows what others change.
+  bool resting() const override { return !counting_; }
 
   void countUpThisFrame(float seconds) { riseSeconds_ = seconds; }
   // The number on the label now, and whether it is still counting up to the stored one.

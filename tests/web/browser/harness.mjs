@@ -235,8 +235,13 @@ export async function walkTo(page, target) {
     Sanctum: ['DawnStart', 'DawnPath'],
     dawn: ['CongratsScreenClose', 'OpenBeginButton', 'UnlockBeginButton', 'BeginChapter'],
   };
+  // The title's screens move from their first frame to their last (the emblems' ring
+  // turns): they are read as they are, never waited on to stand still.
+  const moving = new Set(['Opening', 'LumenquillIntro']);
   for (let step = 0; step < 20; step++) {
-    const s = await settled(page);
+    let s = await state(page);
+    if (s.screen === target) return s;
+    if (!moving.has(s.screen)) s = await settled(page);
     if (s.screen === target) return s;
     const next = (route[s.screen] || []).find((n) => s.buttons.some((b) => b.name === n && b.interactable));
     if (next) await tapButton(page, next);
