@@ -244,7 +244,17 @@ export async function walkTo(page, target) {
     if (!moving.has(s.screen)) s = await settled(page);
     if (s.screen === target) return s;
     const next = (route[s.screen] || []).find((n) => s.buttons.some((b) => b.name === n && b.interactable));
-    if (next) await tapButton(page, next);
+    if (next) {
+      await tapButton(page, next);
+      // A screen the tap loads comes at the end of a frame: look for it before settling,
+      // so a screen that goes on by itself is not missed.
+      const here = s.screen;
+      await waitForState(page, 'the tap to land', (st) => st.screen !== here, 400).catch(() => {});
+    } else if (moving.has(s.screen)) {
+      // Nothing to tap yet: the title goes on by itself.
+      const here = s.screen;
+      await waitForState(page, `the end of ${here}`, (st) => st.screen !== here);
+    }
   }
   return waitForState(page, target, (s) => s.screen === target);
 }
