@@ -50,6 +50,8 @@ struct BusiestScreen {
     prefs.setInt(keys::kSizeOfChar, 30);
     prefs.setInt(keys::kShowFieldsUnder, 1);
     prefs.setInt(keys::kCoins, 1000);
+    // Past the guidance, so both hint buttons are shown from the start.
+    prefs.setFloat(keys::kGeneralPops, 1.0f);
     if (!game->start(screens::names::kHub)) return false;
     const content::Level* longest = nullptr;
     for (const content::Chapter& c : shipped().chapters)
