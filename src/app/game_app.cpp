@@ -313,18 +313,21 @@ struct DumpAtExit {
 };
 
 int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chores) {
-  auto surface = HeadlessSurface::open(log);
+  std::optional<sdl::PixelSize> size;
+  if (o.windowSize) size = sdl::PixelSize{o.windowSize->first, o.windowSize->second};
+  auto surface = HeadlessSurface::open(log, size);
   if (!surface) {
     log.error("cannot draw the screenshot: no renderer at all");
     return kExitFailed;
   }
   log.info(fmt::format("screenshot drawn on a {}", surface->kind()));
   sdl::SdlRenderer renderer(surface->renderer(), log);
-  // The picture is the window: canvas pixels are window points.
-  auto dump = stateDumpFor(rt, [](Vec2 c) {
-    const sdl::PixelSize size{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)};
-    return canvasToWindow(c, size, size);
-  });
+  // The picture is the window: its pixels are window points, and the screens lay out for
+  // what it shows of the canvas, as in a window of that size.
+  const sdl::PixelSize pixels =
+      size.value_or(sdl::PixelSize{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)});
+  rt.setScreenSize(visibleCanvas(pixels));
+  auto dump = stateDumpFor(rt, [pixels](Vec2 c) { return canvasToWindow(c, pixels, pixels); });
   const DumpAtExit dumpAtExit{dump};
   const ShotMoment moment = o.screenshotAt.value_or(ShotMoment::Completed);
   std::optional<Autoplay> bot;

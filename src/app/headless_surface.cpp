@@ -20,13 +20,16 @@ class KeptLog : public Log {
 };
 }  // namespace
 
-std::unique_ptr<HeadlessSurface> HeadlessSurface::open(Log& log) {
+std::unique_ptr<HeadlessSurface> HeadlessSurface::open(Log& log,
+                                                       std::optional<sdl::PixelSize> size) {
+  const sdl::PixelSize pixels = size.value_or(
+      sdl::PixelSize{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)});
   auto self = std::make_unique<HeadlessSurface>();
   if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   KeptLog tried;
   self->window_ = sdl::SdlWindow::open(
       {.title = "Lumenquill",
-       .size = {static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)},
+       .size = pixels,
        // The window's own choice: a machine without a GPU device draws in software here
        // too, rather than loading a software OpenGL driver for a picture.
        .renderer = sdl::RendererKind::Auto,
@@ -36,8 +39,7 @@ std::unique_ptr<HeadlessSurface> HeadlessSurface::open(Log& log) {
   if (self->window_) return self;
   log.info(fmt::format("no hidden window ({}); drawing in software",
                        tried.lines.empty() ? "no reason given" : tried.lines.back()));
-  self->canvas_ = sdl::SoftwareCanvas::create(
-      {static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)}, log);
+  self->canvas_ = sdl::SoftwareCanvas::create(pixels, log);
   if (!self->canvas_) return nullptr;
   return self;
 }

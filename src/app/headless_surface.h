@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backends/sdl/sdl_renderer.h"
@@ -15,7 +16,8 @@ namespace lq::app {
 // like the game's window; or, when no video driver works, a software renderer in memory.
 class HeadlessSurface {
  public:
-  static std::unique_ptr<HeadlessSurface> open(Log& log);
+  // `size` in pixels; the canvas's own size when not given.
+  static std::unique_ptr<HeadlessSurface> open(Log& log, std::optional<sdl::PixelSize> size = {});
   SDL_Renderer* renderer() const;
   const char* kind() const { return window_ ? "hidden window" : "software canvas"; }
 

@@ -29,6 +29,8 @@ std::string usage() {
          "  --screen NAME          start on the screen NAME\n"
          "  --screenshot FILE      run without a window and write a PNG of the last frame\n"
          "  --frames N             with --screenshot: frames to run first (default 30)\n"
+         "  --window-size WxH      with --screenshot: a picture of a window that size\n"
+         "                         (default 480x854, the game's own canvas)\n"
          "  --autoplay CHAPTER:LEVEL\n"
          "                         launch that level from its chapter list, solve it with the\n"
          "                         on-screen keys, return and exit (0 when solved)\n"
@@ -85,6 +87,20 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
           r.error = fmt::format("--frames wants a number from 1 to 100000, not \"{}\"", *v);
         }
       }
+    } else if (a == "--window-size") {
+      if (auto v = value(i, a)) {
+        const auto x = v->find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !parseInt(v->substr(0, x), w) ||
+            !parseInt(v->substr(x + 1), h) || w < 120 || h < 120 || w > 8192 || h > 8192) {
+          r.error = fmt::format(
+              "--window-size wants WIDTHxHEIGHT in pixels from 120 to 8192, such as 1200x950, "
+              "not \"{}\"",
+              *v);
+        } else {
+          o.windowSize = std::pair{w, h};
+        }
+      }
     } else if (a == "--autoplay") {
       if (auto v = value(i, a)) {
         const auto colon = v->find(':');
@@ -124,6 +140,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   }
   if (r.error.empty() && o.autoplayPath && (o.autoplay || o.screen)) {
     r.error = "--autoplay-path starts from the opening screen: not with --autoplay or --screen";
+  }
+  if (r.error.empty() && o.windowSize && !o.screenshot) {
+    r.error = "--window-size only goes with --screenshot";
   }
   if (r.error.empty() && o.frames > 0 && !o.screenshot) {
     r.error = "--frames only goes with --screenshot";

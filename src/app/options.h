@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lq::app {
@@ -23,6 +24,8 @@ struct Options {
   std::optional<std::string> screen;
   std::optional<std::string> screenshot;
   int frames = 0;  // with --screenshot: frames to run before the picture
+  // --window-size WxH, with --screenshot: the picture is a window of that many pixels.
+  std::optional<std::pair<int, int>> windowSize;
   std::optional<AutoplayTarget> autoplay;
   bool autoplayPath = false;  // --autoplay-path: a new player's road through the real screens
   std::optional<ShotMoment> screenshotAt;  // --screenshot-at; Completed when not given

@@ -30,6 +30,9 @@ TEST(OptionsTest, ReadsEveryOption) {
       parseOptions({"--screenshot", "a.png", "--wheel", "L", "--tap", "A", "--wheel-up", "L"});
   ASSERT_EQ(wheels.error, "");
   EXPECT_EQ(wheels.options.taps, (std::vector<std::string>{"wheel:L", "A", "wheelup:L"}));
+  const auto sized = parseOptions({"--screenshot", "a.png", "--window-size", "1200x950"});
+  ASSERT_EQ(sized.error, "");
+  EXPECT_EQ(sized.options.windowSize, (std::pair{1200, 950}));
 }
 
 TEST(OptionsTest, BadCommandLinesNameTheProblem) {
@@ -52,6 +55,13 @@ TEST(OptionsTest, BadCommandLinesNameTheProblem) {
       {{"--screenshot", "a", "--autoplay", "mind:1", "--tap", "A"},
        "--tap only goes with --screenshot, without --autoplay"},
       {{"--screenshot", "a", "--tap"}, "--tap needs a value"},
+      {{"--window-size", "600x800"}, "--window-size only goes with --screenshot"},
+      {{"--screenshot", "a", "--window-size", "1200"},
+       "--window-size wants WIDTHxHEIGHT in pixels from 120 to 8192, such as 1200x950, not "
+       "\"1200\""},
+      {{"--screenshot", "a", "--window-size", "0x9000"},
+       "--window-size wants WIDTHxHEIGHT in pixels from 120 to 8192, such as 1200x950, not "
+       "\"0x9000\""},
   };
   for (const auto& [args, error] : cases) EXPECT_EQ(parseOptions(args).error, error);
 }
