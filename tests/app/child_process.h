@@ -21,6 +21,16 @@ struct ChildResult {
 // The current environment with some names set (a value) or removed (nullopt).
 using EnvChanges = std::map<std::string, std::optional<std::string>>;
 
+// No sound card and no display in a test: SDL's dummy drivers stand in, and the game says
+// only what goes wrong.
+inline EnvChanges headless() {
+  return {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"LQ_VERBOSE", {}}};
+}
+
+inline std::string firstLine(const std::string& s) {
+  return s.substr(0, s.find('\n'));
+}
+
 ChildResult runChild(const std::vector<std::string>& argv, const EnvChanges& env = {},
                      std::chrono::milliseconds limit = std::chrono::seconds(60));
 

@@ -17,20 +17,13 @@ namespace {
 
 using lq::testing::ChildResult;
 using lq::testing::EnvChanges;
+using lq::testing::firstLine;
+using lq::testing::headless;
 using lq::testing::runChild;
 using lq::testing::TempDir;
 
 const std::string kGame = LQ_GAME_EXE;
 const std::string kTool = LQ_TOOL_EXE;
-
-// No sound card and no display in a test: SDL's dummy drivers stand in.
-EnvChanges headless() {
-  return {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"LQ_VERBOSE", {}}};
-}
-
-std::string firstLine(const std::string& s) {
-  return s.substr(0, s.find('\n'));
-}
 
 TEST(GameProcessTest, HelpVersionAndBadCommandLines) {
   const ChildResult help = runChild({kGame, "--help"});

@@ -22,19 +22,13 @@ using namespace std::chrono_literals;
 using lq::testing::Child;
 using lq::testing::ChildResult;
 using lq::testing::EnvChanges;
+using lq::testing::firstLine;
+using lq::testing::headless;
 using lq::testing::runChild;
 using lq::testing::TempDir;
 
 const std::string kGame = LQ_GAME_EXE;
 const std::string kTool = LQ_TOOL_EXE;
-
-EnvChanges headless() {
-  return {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"LQ_VERBOSE", {}}};
-}
-
-std::string firstLine(const std::string& s) {
-  return s.substr(0, s.find('\n'));
-}
 
 // Waits (generously, for a loaded machine) until `ready` holds.
 bool waitFor(const std::function<bool()>& ready, std::chrono::milliseconds limit = 30s) {
