@@ -135,6 +135,9 @@ TEST_F(NightContrastTest, ScreensReadInTheirLaterStates) {
     std::vector<std::string_view> taps = {};
   };
   const std::string fifty(50, '1');
+  // Made names live as long as the table that views them.
+  const std::string mindScreen = names::chapterScreen("mind");
+  const std::string beginScreen = names::chapterScreen("begin");
   const std::vector<State> states = {
       {"the hub's rewards collected, to collect and to come",
        names::kHub,
@@ -150,11 +153,11 @@ TEST_F(NightContrastTest, ScreensReadInTheirLaterStates) {
        {}},
       {"the archive with a finished chapter", names::kArchive, {{"mindlevel", fifty}}, {}},
       {"a chapter's wheel with levels done and one next",
-       names::chapterScreen("mind"),
+       mindScreen,
        {{"mindlevel", std::string(20, '1') + std::string(30, '0')}},
        {}},
       {"a chapter's grid with levels done and one next",
-       names::chapterScreen("begin"),
+       beginScreen,
        {{"beginlevel", "110000"}},
        {}},
       {"the tutorial's first field chosen", "StartTutorial", {}, {}, {"One"}},
