@@ -33,6 +33,8 @@ class ParticleEmitter : public ComponentOf<ParticleEmitter>, public Drawable {
 
   void onCreate() override;
   void update(float dt) override;
+  // Nothing flying and nothing coming: a still screen may sleep.
+  bool resting() const override { return !emitting_ && particles_.empty(); }
   void draw(const DrawContext& ctx, DrawList& out) const override;
 
  private:

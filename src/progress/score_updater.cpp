@@ -8,16 +8,6 @@
 
 namespace lq::progress {
 
-void scoreUpdater::onCreate() {
-  startSequence([](scoreUpdater& self) -> Sequence {
-    while (!self.stopped_) {
-      co_await endOfFrame();
-      // Only where the frame's update reached it: a hidden label stays as it is.
-      if (self.owner().shownInHierarchy() && self.enabled()) self.show();
-    }
-  }(*this));
-}
-
 void scoreUpdater::update(float) {
   show();
 }

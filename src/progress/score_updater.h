@@ -8,8 +8,10 @@ namespace lq::progress {
 // the running screens it says so once and stops.
 class scoreUpdater : public ComponentOf<scoreUpdater> {
  public:
-  void onCreate() override;
   void update(float dt) override;
+  // Whatever changed the stock late in the frame shows in it (only where the frame
+  // reaches the label: a hidden one stays as it is).
+  void lateUpdate() override { show(); }
   bool resting() const override { return true; }  // follows the stock
 
  private:

@@ -8,10 +8,10 @@
 #include "screens/collection_quotes.h"
 #include "screens/emblems.h"
 #include "screens/kit.h"
-#include "screens/share_button.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
+#include "screens/share_button.h"
 
 namespace lq::screens {
 
@@ -37,6 +37,7 @@ class BookLook : public ComponentOf<BookLook> {
   Color openColour, closedColour;
   // The count's ink on each: the open book's warm colour needs the stronger one.
   Color openInk, closedInk;
+  bool resting() const override { return true; }  // follows its book
   void update(float) override {
     if (!book) return;
     const bool open = book->interactable();
@@ -156,7 +157,9 @@ void buildArchiveReader(ScreenObject& root, std::string_view theme,
   TextLabel* quote = reader.textQuote;
   TextLabel* author = reader.authorName;
   addShareButton(card, "ShareButton", {0, -168, 110, 34}, p,
-                 [quote, author] { return daily::ShareContent{quote->text, author->text, {}, {}}; },
+                 [quote, author] {
+                   return daily::ShareContent{quote->text, author->text, {}, {}};
+                 },
                  {0, -286, 420, 40});
 }
 

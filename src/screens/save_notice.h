@@ -29,6 +29,8 @@ class SaveNotice : public ComponentOf<SaveNotice> {
 
   void onCreate() override { refresh(); }
   void update(float /*dt*/) override { refresh(); }
+  // It follows the store's save health, which changes only when a frame writes.
+  bool resting() const override { return true; }
 
  private:
   void refresh();

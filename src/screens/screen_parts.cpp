@@ -209,8 +209,10 @@ void EmblemFollowsChapter::update(float) {
   const EmblemState state = locked     ? EmblemState::Locked
                             : complete ? EmblemState::Complete
                                        : EmblemState::Open;
-  std::string want = emblemSprite(chapter, state);
-  if (img->sprite != want) img->sprite = std::move(want);
+  // The picture's name is made only when the state changes, not every frame.
+  if (shown_ == state) return;
+  shown_ = state;
+  img->sprite = emblemSprite(chapter, state);
 }
 
 void PageDots::update(float) {

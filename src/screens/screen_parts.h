@@ -8,6 +8,7 @@
 #include "platform/text_field.h"
 #include "platform/text_label.h"
 #include "progress/pref_keys.h"
+#include "screens/emblems.h"
 #include "settings/component_ref.h"
 
 // Small pieces of authored screens that read the saved state or the level record.
@@ -84,6 +85,7 @@ class CircleFollowsLock : public ComponentOf<CircleFollowsLock> {
   Color open;
   Color locked{0.2f, 0.2f, 0.2f, 1};
   void update(float dt) override;
+  bool resting() const override { return true; }  // follows its overlay
 };
 
 // A chapter's emblem in the state the chapter is in: locked while its lock overlay shows
@@ -94,10 +96,13 @@ class EmblemFollowsChapter : public ComponentOf<EmblemFollowsChapter> {
   std::string chapter;
   ScreenObject* overlay = nullptr;
   void update(float dt) override;
+  // It follows the overlay and the store, which change only by input or a timer.
+  bool resting() const override { return true; }
 
  private:
   bool completeRead_ = false;
   bool complete_ = false;
+  std::optional<EmblemState> shown_;
 };
 
 // The page dots under a swiper: the page it rests on, or glides to, is lit.
@@ -186,6 +191,7 @@ class RewardLock : public ComponentOf<RewardLock> {
   TextLabel* label = nullptr;
   ScreenObject* lock = nullptr;
   void update(float dt) override;
+  bool resting() const override { return true; }  // follows its label
 };
 
 }  // namespace lq::screens

@@ -23,6 +23,8 @@ class EmblemGather : public ComponentOf<EmblemGather> {
 
   void onCreate() override;
   void update(float dt) override;
+  // A gathered ring stands still; the intro's ring turns for as long as it shows.
+  bool resting() const override { return phase == Phase::Gather && t_ > gatherSeconds; }
   // Where emblem i of n stands `t` seconds in (pure: tests walk it).
   static Vec2 placeAt(int i, int n, float t, Phase phase, float gatherSeconds, float radius);
   static float alphaAt(int i, float t, Phase phase, float gatherSeconds);
