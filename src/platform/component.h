@@ -34,7 +34,9 @@ class Component {
   virtual void onDestroy() {}
   // Once a frame after every update, timer and end-of-frame wait, just before the frame is
   // drawn: for parts that show what others changed in the same frame.
-  virtual void lateUpdate() {}
+  virtual void lateUpdate() { lateUpdatesNothing_ = true; }
+  // False once the base lateUpdate() has run: the frame's last looks skip this one.
+  bool looksLate() const { return !lateUpdatesNothing_; }
   // Whether the next update() would change nothing by itself, so that a still screen may
   // sleep until input, a timer or the store changes something. A component with an
   // update() of its own needs every frame unless it says otherwise here.
@@ -93,6 +95,7 @@ class Component {
   Lifetime lifetime_;
   bool enabled_ = true;
   bool updatesNothing_ = false;
+  bool lateUpdatesNothing_ = false;
   bool created_ = false;
   bool ended_ = false;
 };

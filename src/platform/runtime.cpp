@@ -316,7 +316,8 @@ void Runtime::step(float dt) {
   // Last looks before the frame is drawn: whatever changed anywhere in this frame shows
   // in it. They follow what others did, so they never keep a still screen awake.
   for (Component* c : components(true)) {
-    if (c->alive() && c->created() && c->enabled() && c->owner().shownInHierarchy()) {
+    if (c->looksLate() && c->alive() && c->created() && c->enabled() &&
+        c->owner().shownInHierarchy()) {
       c->lateUpdate();
     }
   }
