@@ -50,6 +50,18 @@ class GameScreensTest : public lq::testing::HeadlessTest {
     }
     ASSERT_EQ(rt().currentScreen(), name);
   }
+  // A player's way from the hub to Begin's levels: the dawn path, Begin unlocked and opened.
+  void openBeginFromTheHub() {
+    store.setInt("gameStage", 1);
+    start(names::kHub);
+    ASSERT_TRUE(tapNamed("DawnPath"));
+    waitForScreen(names::kDawnPath);
+    ASSERT_TRUE(tapNamed("UnlockBeginButton"));
+    game->stepSeconds(1.5f);
+    ASSERT_TRUE(tapNamed("CongratsScreenClose"));
+    ASSERT_TRUE(tapNamed("OpenBeginButton"));
+    waitForScreen(names::chapterScreen("begin"));
+  }
   // Opens the puzzle screen on a quote of the mind chapter's first level.
   void openQuote(const std::string& quote, int redactNum, std::string author = "") {
     auto& record = rt().shared<puzzle::staticData>();

@@ -140,15 +140,7 @@ TEST_F(GameScreensTest, TheHintStockSurvivesScreenLoadsAndARestart) {
 }
 
 TEST_F(GameScreensTest, ATapOnTheIntroCardStartsTheLevel) {
-  store.setInt("gameStage", 1);
-  start(names::kHub);
-  ASSERT_TRUE(tapNamed("DawnPath"));
-  waitForScreen(names::kDawnPath);
-  ASSERT_TRUE(tapNamed("UnlockBeginButton"));
-  game->stepSeconds(1.5f);
-  ASSERT_TRUE(tapNamed("CongratsScreenClose"));
-  ASSERT_TRUE(tapNamed("OpenBeginButton"));
-  waitForScreen(names::chapterScreen("begin"));
+  ASSERT_NO_FATAL_FAILURE(openBeginFromTheHub());
   ASSERT_TRUE(tapNamed(names::levelButton(1)));
   // Long enough to read: still the intro well past the old 1.6 s.
   game->stepSeconds(2.5f);
@@ -160,15 +152,7 @@ TEST_F(GameScreensTest, ATapOnTheIntroCardStartsTheLevel) {
 }
 
 TEST_F(GameScreensTest, AFirstLevelIsPlayedFromTheHubAndTheChapterShowsIt) {
-  store.setInt("gameStage", 1);
-  start(names::kHub);
-  ASSERT_TRUE(tapNamed("DawnPath"));
-  waitForScreen(names::kDawnPath);
-  ASSERT_TRUE(tapNamed("UnlockBeginButton"));
-  game->stepSeconds(1.5f);
-  ASSERT_TRUE(tapNamed("CongratsScreenClose"));
-  ASSERT_TRUE(tapNamed("OpenBeginButton"));
-  waitForScreen(names::chapterScreen("begin"));
+  ASSERT_NO_FATAL_FAILURE(openBeginFromTheHub());
   ASSERT_NE(game->find<TextLabel>(names::kCounter), nullptr);
   EXPECT_EQ(game->find<TextLabel>(names::kCounter)->text, "Completed: 0/6");
   ASSERT_TRUE(tapNamed(names::levelButton(1)));
