@@ -114,6 +114,9 @@ inline constexpr std::string_view kReaderMirror = "readerMirror";
 // The face quotes are read in: 0 the game's sans face, 1 a book serif, 2 a face made for
 // readers with dyslexia.
 inline constexpr std::string_view kReadingFont = "readingFont";
+// The language the game speaks, as a language code ("en", "es"); empty or missing
+// follows the system's.
+inline constexpr std::string_view kLanguage = "language";
 
 // Kept boards: one unsolved board per chapter, text (empty: none kept).
 inline constexpr std::string_view kBeginBoard = "beginBoard";
