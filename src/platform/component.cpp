@@ -1,5 +1,6 @@
 #include "platform/component.h"
 
+#include "platform/drawable.h"
 #include "platform/object.h"
 #include "platform/runtime.h"
 
@@ -11,6 +12,11 @@ Runtime& Component::runtime() const {
 Platform& Component::platform() const {
   return owner_->runtime().platform();
 }
+void Component::attach(ScreenObject& o) {
+  owner_ = &o;
+  drawable_ = dynamic_cast<const Drawable*>(this);
+}
+
 bool Component::alive() const {
   return owner_ && !owner_->destroyed() && lifetime_.alive();
 }

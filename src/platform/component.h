@@ -10,6 +10,7 @@ namespace lq {
 class ScreenObject;
 class Runtime;
 struct Platform;
+class Drawable;
 
 // Behaviour attached to one screen object.
 //
@@ -77,7 +78,10 @@ class Component {
   Timers& timers() { return timers_; }
   bool created() const { return created_; }
   void markCreated() { created_ = true; }
-  void attach(ScreenObject& o) { owner_ = &o; }
+  void attach(ScreenObject& o);
+  // The component as a drawable, or null: found once, when it is attached, rather than
+  // cast for every frame's draw list.
+  const Drawable* drawable() const { return drawable_; }
   // The owner was destroyed: handlers and calls stop at once.
   void ownerDestroyed();
   // The owner is removed: sequences are freed.
@@ -91,6 +95,7 @@ class Component {
 
  private:
   ScreenObject* owner_ = nullptr;
+  const Drawable* drawable_ = nullptr;
   Timers timers_;
   Lifetime lifetime_;
   bool enabled_ = true;

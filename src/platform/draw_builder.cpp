@@ -26,7 +26,7 @@ void walk(const ScreenObject& o, const Frame& parent, const Style& style, DrawLi
   const DrawContext ctx{{f.cx - w / 2, f.cy - h / 2, w, h}, f.scale, f.alpha, &style};
   for (const auto& c : o.components()) {
     if (!c->enabled()) continue;
-    if (const auto* d = dynamic_cast<const Drawable*>(c.get())) d->draw(ctx, out);
+    if (const Drawable* d = c->drawable()) d->draw(ctx, out);
   }
   for (const auto& ch : o.ownedChildren()) walk(*ch, f, style, out);
 }

@@ -4,8 +4,11 @@
 #include "platform/component.h"
 #include "platform/drawable.h"
 #include "platform/input.h"
+#include "platform/sibling.h"
 
 namespace lq {
+
+class Selectable;
 
 // A picture by name (the theme turns names into shapes), tinted, optionally filled to a
 // fraction radially or along an axis. Pictures block the pointer unless told not to.
@@ -23,6 +26,9 @@ class Image : public ComponentOf<Image>, public Drawable, public PointerBlocker 
 
   void draw(const DrawContext& ctx, DrawList& out) const override;
   bool blocksPointer() const override { return raycastTarget; }
+
+ private:
+  Sibling<const Selectable> selectable_;
 };
 
 }  // namespace lq

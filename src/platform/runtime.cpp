@@ -285,6 +285,7 @@ void Runtime::step(float dt) {
   comps = &components(false);
   for (Component* c : *comps) {
     // Whatever a timer did, the next frame's updates have to see it.
+    if (c->timers().empty()) continue;
     if (c->alive() && c->timers().tick(dt, [c] { return c->alive(); })) resting = false;
   }
 
@@ -299,6 +300,7 @@ void Runtime::step(float dt) {
 
   comps = &components(false);
   for (Component* c : *comps) {
+    if (c->timers().empty()) continue;
     if (c->alive() && c->timers().runEndOfFrame([c] { return c->alive(); })) resting = false;
   }
 
@@ -325,7 +327,7 @@ void Runtime::step(float dt) {
   float rest = resting && input_.empty() ? std::numeric_limits<float>::infinity() : 0.0f;
   if (rest > 0) {
     for (Component* c : components(false)) {
-      if (c->alive()) rest = std::min(rest, c->timers().nextDue());
+      if (!c->timers().empty() && c->alive()) rest = std::min(rest, c->timers().nextDue());
     }
   }
   restFor_ = rest;

@@ -118,6 +118,8 @@ class Timers {
   bool isInvoking() const;
 
   std::size_t sequenceCount() const;
+  // Nothing started and nothing waiting: the frame loop passes such timers by.
+  bool empty() const { return sequences_.empty() && calls_.empty(); }
   // Seconds of frame time until a sequence or call is due: 0 when one waits for a frame
   // (or the frame's end), infinity when nothing is waiting at all.
   float nextDue() const;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/drawable.h"
@@ -25,6 +26,12 @@ class TextLabel : public ComponentOf<TextLabel>, public Drawable, public Pointer
 
   void draw(const DrawContext& ctx, DrawList& out) const override;
   bool blocksPointer() const override { return raycastTarget; }
+
+ private:
+  // The text as last parsed: most labels show the same text frame after frame.
+  mutable std::string parsedText_;
+  mutable bool parsedBold_ = false;
+  mutable std::vector<std::vector<TextSpan>> parsed_;
 };
 
 }  // namespace lq

@@ -55,6 +55,56 @@ TEST_F(DrawListTest, RadialFillBecomesAPieAndButtonsTintTheirPicture) {
   EXPECT_FLOAT_EQ(pie.outerRadius, 50);
 }
 
+// Labels and pictures keep what they found in earlier frames (the parsed text, the
+// button that tints them): each change must still show, and a copy must not keep the
+// original's.
+TEST_F(DrawListTest, LabelsAndPicturesShowTheirChangesAndCopiesTheirOwn) {
+  TextLabel* label = nullptr;
+  ScreenObject* picture = nullptr;
+  startWith([&](ScreenObject& root) {
+    label = &root.addChild("label").addComponent<TextLabel>("<b>one</b>");
+    picture = &root.addChild("picture");
+    picture->rect = {0, 100, 50, 50};
+    picture->addComponent<Image>().color = {1, 1, 1, 1};
+  });
+  auto texts = [&] {
+    std::vector<std::pair<std::string, bool>> out;
+    for (const auto& item : game->drawList().items)
+      if (const auto* t = std::get_if<TextDraw>(&item))
+        out.push_back({t->plain(), !t->lines[0].empty() && t->lines[0][0].bold});
+    return out;
+  };
+  auto tints = [&] {
+    std::vector<float> out;
+    for (const auto& item : game->drawList().items)
+      if (const auto* r = std::get_if<RoundedRectDraw>(&item)) out.push_back(r->color.a);
+    return out;
+  };
+  game->step();
+  EXPECT_EQ(texts(), (std::vector<std::pair<std::string, bool>>{{"one", true}}));
+  EXPECT_EQ(tints(), std::vector<float>{1.0f});
+
+  label->text = "two";
+  game->step();
+  EXPECT_EQ(texts(), (std::vector<std::pair<std::string, bool>>{{"two", false}}));
+  label->bold = true;
+  game->step();
+  EXPECT_EQ(texts(), (std::vector<std::pair<std::string, bool>>{{"two", true}}));
+
+  // A button added after the picture was first drawn tints it from then on.
+  auto& button = picture->addComponent<Button>();
+  button.colors.disabled = {1, 1, 1, 0.5f};
+  button.setInteractable(false);
+  game->step();
+  EXPECT_EQ(tints(), std::vector<float>{0.5f});
+
+  // The copy is tinted by its own button, which can be pressed.
+  ScreenObject& copy = game->runtime().instantiate(*picture, *game->runtime().screenRoot());
+  copy.getComponent<Button>()->setInteractable(true);
+  game->stepSeconds(1);
+  EXPECT_EQ(tints(), (std::vector<float>{0.5f, 1.0f}));
+}
+
 struct RichCase {
   const char* in;
   std::vector<std::vector<std::pair<std::string, bool>>> out;
