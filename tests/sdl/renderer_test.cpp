@@ -380,6 +380,7 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
   struct Case {
     const char* what;
     std::function<void(DrawList&)> change;
+    bool drawnPartly = true;  // false: the change covers most of the frame
   };
   const Case cases[] = {
       {"a shape moved over text",
@@ -401,6 +402,21 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
        [](DrawList& l) {
          std::get<RoundedRectDraw>(l.items[0]).radius = 4;
          std::get<RoundedRectDraw>(l.items[3]).rect = {300, 760, 40, 40};
+       },
+       false},
+      {"a spark added on top",
+       [](DrawList& l) {
+         l.items.push_back(RingDraw{300, 120, 6, 0, 1, kRed});
+       }},
+      {"a shape put between others",
+       [](DrawList& l) {
+         l.items.insert(l.items.begin() + 2, RoundedRectDraw{{200, 90, 50, 30}, 6, kRed});
+       }},
+      {"a text taken away", [](DrawList& l) { l.items.erase(l.items.begin() + 1); }},
+      {"the last shape gone and one changed before it",
+       [](DrawList& l) {
+         l.items.pop_back();
+         std::get<RingDraw>(l.items[2]).fill = 0.2f;
        }},
   };
   for (const Case& c : cases) {
@@ -420,6 +436,7 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
     for (std::size_t i = 0; i < whole.rgba.size(); ++i)
       differing += partly->rgba[i] != whole.rgba[i];
     EXPECT_EQ(differing, 0);
+    EXPECT_EQ(renderer.partialDraws(), c.drawnPartly ? 1 : 0);
   }
   EXPECT_TRUE(log.errors.empty());
 }

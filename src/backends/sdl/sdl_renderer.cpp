@@ -147,10 +147,7 @@ PixelRect SdlRenderer::outputBounds(const DrawItem& item) {
 }
 
 std::optional<SDL_Rect> SdlRenderer::damageSinceKept(const DrawList& list) {
-  if (!layerValid_ || !(list.clearColor == layerClear_) ||
-      list.items.size() != layerItems_.size()) {
-    return std::nullopt;
-  }
+  if (!layerValid_ || !(list.clearColor == layerClear_)) return std::nullopt;
   // Edges blend over a pixel or two beyond a shape's rect, glyphs over a run's box.
   constexpr float kMargin = 4;
   float left = 0, top = 0, right = 0, bottom = 0;
@@ -168,11 +165,27 @@ std::optional<SDL_Rect> SdlRenderer::damageSinceKept(const DrawList& list) {
     any = true;
     return true;
   };
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
-    if (list.items[i] == layerItems_[i]) continue;
-    if (!add(outputBounds(layerItems_[i])) || !add(outputBounds(list.items[i]))) {
-      return std::nullopt;
+  const std::vector<DrawItem>& now = list.items;
+  const std::vector<DrawItem>& was = layerItems_;
+  if (now.size() == was.size()) {
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (now[i] == was[i]) continue;
+      if (!add(outputBounds(was[i])) || !add(outputBounds(now[i]))) return std::nullopt;
     }
+  } else {
+    // Items came or went (sparks of a burst, a dialog's parts): what both frames share at
+    // the start and at the end is drawn alike, so only the run between them can differ.
+    std::size_t head = 0;
+    while (head < now.size() && head < was.size() && now[head] == was[head]) ++head;
+    std::size_t nowEnd = now.size(), wasEnd = was.size();
+    while (nowEnd > head && wasEnd > head && now[nowEnd - 1] == was[wasEnd - 1]) {
+      --nowEnd;
+      --wasEnd;
+    }
+    for (std::size_t i = head; i < wasEnd; ++i)
+      if (!add(outputBounds(was[i]))) return std::nullopt;
+    for (std::size_t i = head; i < nowEnd; ++i)
+      if (!add(outputBounds(now[i]))) return std::nullopt;
   }
   const PixelSize size = outputSize();
   SDL_Rect damage{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
@@ -202,6 +215,7 @@ void SdlRenderer::draw(const DrawList& list) {
     if (cpuFor(size)) {
       if (changedSinceKept(list)) {
         const std::optional<SDL_Rect> damage = damageSinceKept(list);
+        if (damage) ++partialDraws_;
         drawFrame(list, damage ? &*damage : nullptr);
         SDL_RenderFlush(draw_);
         const SDL_Surface& s = *cpu_->surface;
@@ -228,6 +242,7 @@ void SdlRenderer::draw(const DrawList& list) {
   // layer holds; either way the layer is what the output shows.
   if (changedSinceKept(list)) {
     const std::optional<SDL_Rect> damage = damageSinceKept(list);
+    if (damage) ++partialDraws_;
     SDL_SetRenderTarget(renderer_, layer_.get());
     drawFrame(list, damage ? &*damage : nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -53,12 +53,14 @@ class SdlRenderer {
   bool drawsOnCpu() const { return cpu_.has_value(); }
   // How many frames were drawn anew into the kept layer (the rest showed it as it was).
   long layerDraws() const { return layerDraws_; }
+  // How many of them were drawn only where they changed.
+  long partialDraws() const { return partialDraws_; }
 
  private:
   // Draws the whole frame, or only what lies in `damage` (output pixels) over the kept one.
   void drawFrame(const DrawList& list, const SDL_Rect* damage = nullptr);
   // The part of the output where the list differs from the kept frame; nothing when the
-  // whole frame is to be drawn (another clear colour, items added or removed, most of it).
+  // whole frame is to be drawn (another clear colour, most of it changed).
   std::optional<SDL_Rect> damageSinceKept(const DrawList& list);
   PixelRect outputBounds(const DrawItem& item);
   bool layerFor(PixelSize size);
@@ -104,6 +106,7 @@ class SdlRenderer {
   std::vector<DrawItem> layerItems_;
   Color layerClear_;
   long layerDraws_ = 0;
+  long partialDraws_ = 0;
 };
 
 }  // namespace lq::sdl
