@@ -260,6 +260,11 @@ const std::vector<Component*>& Runtime::components(bool shownOnly) {
   return cache.list;
 }
 
+bool Runtime::stillShown(const Component& c) const {
+  // While the tree is as it was when the shown list was made, all of it is still shown.
+  return shownComponents_.version == treeVersion_ || c.owner().shownInHierarchy();
+}
+
 void Runtime::step(float dt) {
   if (!std::isfinite(dt) || dt < 0) dt = 0;
   dt_ = dt;
@@ -276,7 +281,7 @@ void Runtime::step(float dt) {
   bool resting = !hadInput;
   for (Component* c : *comps) {
     // An earlier update may have hidden or destroyed this one.
-    if (c->alive() && c->created() && c->enabled() && c->owner().shownInHierarchy()) {
+    if (c->alive() && c->created() && c->enabled() && stillShown(*c)) {
       c->update(dt);
       resting = resting && c->resting();
     }
@@ -318,8 +323,7 @@ void Runtime::step(float dt) {
   // Last looks before the frame is drawn: whatever changed anywhere in this frame shows
   // in it. They follow what others did, so they never keep a still screen awake.
   for (Component* c : components(true)) {
-    if (c->looksLate() && c->alive() && c->created() && c->enabled() &&
-        c->owner().shownInHierarchy()) {
+    if (c->looksLate() && c->alive() && c->created() && c->enabled() && stillShown(*c)) {
       c->lateUpdate();
     }
   }

@@ -133,6 +133,8 @@ class Runtime {
   // The live components in tree order (the shown ones only, or all), collected again only
   // when the tree changed since the last time.
   const std::vector<Component*>& components(bool shownOnly);
+  // Whether a component of the shown list is still shown in the hierarchy.
+  bool stillShown(const Component& c) const;
   void createAll(ScreenObject& o);
   void applyDestroys();
   void removeObject(ScreenObject& o);

@@ -57,6 +57,27 @@ TEST_F(ComponentTest, UpdateRunsEachFrameOnlyWhileShownAndEnabled) {
   EXPECT_EQ(root().find<Journaled>("disabled")->updates, 0);
 }
 
+// Hides another part of the screen from its own update.
+struct Hides : ComponentOf<Hides> {
+  ScreenObject* target = nullptr;
+  void update(float) override {
+    if (target) target->setShown(false);
+  }
+};
+
+TEST_F(ComponentTest, AnUpdateThatHidesALaterObjectsParentStopsItsUpdateInThatFrame) {
+  Hides* hider = nullptr;
+  startWith([&](ScreenObject& root) {
+    hider = &root.addChild("hider").addComponent<Hides>();
+    add(root.addChild("panel").addChild("inside"), "inside");
+  });
+  game->step();
+  EXPECT_EQ(root().find<Journaled>("inside")->updates, 1);
+  hider->target = root().find("panel");
+  game->step();
+  EXPECT_EQ(root().find<Journaled>("inside")->updates, 1) << "hidden before its turn came";
+}
+
 TEST_F(ComponentTest, ComponentAddedToALiveScreenIsCreatedAtOnce) {
   startWith([&](ScreenObject& root) { root.addChild("a"); });
   journal.clear();
