@@ -1,5 +1,9 @@
-# cmake -DOUT=file.cpp -DFILES="a.json;b.json" -P embed_content.cmake
-# Writes a C++ source holding each file's bytes, for embeddedChapters().
+# cmake -DOUT=file.cpp -DFILES="a.json;b.json" [-DNAME=function] -P embed_content.cmake
+# Writes a C++ source holding each file's bytes, for embeddedChapters() (or the function
+# NAME, for another language's book).
+if(NOT NAME)
+  set(NAME embeddedChapters)
+endif()
 set(body "")
 set(table "")
 set(i 0)
@@ -19,7 +23,7 @@ namespace {
 ${body}
 }  // namespace
 
-std::span<const content::ChapterText> embeddedChapters() {
+std::span<const content::ChapterText> ${NAME}() {
   static const content::ChapterText files[] = {
 ${table}  };
   return files;

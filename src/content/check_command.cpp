@@ -12,8 +12,9 @@ namespace lq::content {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lumenquill-tool content check [DIR]\n"
-    "  Checks every chapter file of DIR (default: the game's assets/content folder):\n"
+    "usage: lumenquill-tool content check [--language CODE] [DIR]\n"
+    "  Checks every chapter file of DIR (default: the game's assets/content folder, or the\n"
+    "  book of the language CODE in it, assets/content/es for \"es\"):\n"
     "  UTF-8 and NFC text, every column on every level, word and quote lengths, and\n"
     "  sensible numbers. Exit status 0 when sound, 1 on problems, 2 on a usage error.\n";
 

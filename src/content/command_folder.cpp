@@ -10,9 +10,9 @@ namespace lq::content {
 
 std::optional<int> commandFolder(const std::vector<std::string>& args, std::string_view name,
                                  std::string_view usage, std::ostream& out, std::ostream& err,
-                                 std::filesystem::path& dir) {
+                                 std::filesystem::path& dir, Language& language) {
   constexpr int kHelp = 0, kUsage = 2;
-  if (args.empty() || args[0] != name || args.size() > 2) {
+  if (args.empty() || args[0] != name) {
     err << usage;
     return kUsage;
   }
@@ -20,17 +20,38 @@ std::optional<int> commandFolder(const std::vector<std::string>& args, std::stri
     out << usage;
     return kHelp;
   }
-  if (args.size() == 2) {
-    dir = args[1];
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  std::optional<Language> chosen;
+  if (!rest.empty() && rest[0] == "--language") {
+    if (rest.size() < 2) {
+      err << usage;
+      return kUsage;
+    }
+    chosen = languageFromCode(rest[1]);
+    if (!chosen || languageCode(*chosen) != rest[1]) {
+      err << fmt::format("content {}: \"{}\" is not the code of a language the game speaks\n", name,
+                         rest[1]);
+      return kUsage;
+    }
+    rest.erase(rest.begin(), rest.begin() + 2);
+  }
+  if (rest.size() > 1) {
+    err << usage;
+    return kUsage;
+  }
+  if (rest.size() == 1) {
+    dir = rest[0];
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
       err << fmt::format("content {}: {} is not a folder\n", name, dir.string());
       return kUsage;
     }
+    language = chosen.value_or(bookLanguage(dir));
     return std::nullopt;
   }
   if (const auto found = findContentDir()) {
-    dir = *found;
+    language = chosen.value_or(Language::English);
+    dir = bookDir(*found, language);
     return std::nullopt;
   }
   err << fmt::format(
@@ -38,6 +59,13 @@ std::optional<int> commandFolder(const std::vector<std::string>& args, std::stri
       "give DIR\n",
       name);
   return kUsage;
+}
+
+std::optional<int> commandFolder(const std::vector<std::string>& args, std::string_view name,
+                                 std::string_view usage, std::ostream& out, std::ostream& err,
+                                 std::filesystem::path& dir) {
+  Language ignored = Language::English;
+  return commandFolder(args, name, usage, out, err, dir, ignored);
 }
 
 }  // namespace lq::content

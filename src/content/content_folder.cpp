@@ -172,4 +172,18 @@ std::optional<fs::path> findContentDir() {
   return std::nullopt;
 }
 
+fs::path bookDir(const fs::path& contentDir, Language language) {
+  if (language == Language::English) return contentDir;
+  return contentDir / std::string(languageCode(language));
+}
+
+Language bookLanguage(const fs::path& dir) {
+  // "es/" as well as "es": a trailing separator leaves an empty file name.
+  const fs::path name = dir.has_filename() ? dir.filename() : dir.parent_path().filename();
+  for (const Language language : kLanguages) {
+    if (language != Language::English && name == languageCode(language)) return language;
+  }
+  return Language::English;
+}
+
 }  // namespace lq::content

@@ -8,6 +8,7 @@
 
 #include "content/chapter.h"
 #include "content/problem.h"
+#include "platform/language.h"
 
 namespace lq::content {
 
@@ -47,5 +48,11 @@ std::vector<std::filesystem::path> contentDirCandidates(const std::filesystem::p
 
 // The first of those that is a folder, for the running program.
 std::optional<std::filesystem::path> findContentDir();
+
+// Each language has its own book with the same chapters: English in the content folder
+// itself, any other language in the folder named for its code inside it ("es/").
+std::filesystem::path bookDir(const std::filesystem::path& contentDir, Language language);
+// The language of the book in `dir`: the one whose code names the folder, else English.
+Language bookLanguage(const std::filesystem::path& dir);
 
 }  // namespace lq::content

@@ -16,13 +16,15 @@ namespace lq::content {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lumenquill-tool content lint [DIR]\n"
-    "  Reads every chapter of DIR (default: the game's assets/content folder) in the order\n"
+    "usage: lumenquill-tool content lint [--language CODE] [DIR]\n"
+    "  Reads every chapter of DIR (default: the game's assets/content folder, or the book of\n"
+    "  the language CODE in it, assets/content/es for \"es\") in the order\n"
     "  the game opens them and names each level that breaks an editorial rule: quotes end a\n"
     "  sentence, neighbouring verses play in order, no two quotes alike, intros that keep the\n"
     "  answer back, keyboard help that steps down gently, chapters that start no easier than\n"
     "  the one before. DIR/lint-exceptions.txt lists the findings kept on purpose, each with\n"
-    "  its reason. Exit status 0 when clean, 1 on findings, 2 on a usage error.\n";
+    "  its reason. A book's language (CODE, else the one DIR is named for: \"es\") says which\n"
+    "  words are function words. Exit status 0 when clean, 1 on findings, 2 on a usage error.\n";
 
 enum class Exit { Clean = 0, Findings = 1, Usage = 2 };
 
@@ -46,7 +48,10 @@ lint::ExceptionList readExceptions(const std::filesystem::path& dir) {
 
 int lintCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::filesystem::path dir;
-  if (const auto stop = commandFolder(args, "lint", kUsage, out, err, dir)) return *stop;
+  Language language = Language::English;
+  if (const auto stop = commandFolder(args, "lint", kUsage, out, err, dir, language)) {
+    return *stop;
+  }
 
   const ContentLoad load = loadContentFolder(dir);
   if (!load.ok()) {
@@ -59,8 +64,8 @@ int lintCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   for (const std::string& p : exceptions.problems) {
     out << fmt::format("{}: {}\n", (dir / lint::kExceptionFile).string(), p);
   }
-  const std::vector<lint::Finding> findings =
-      lint::applyExceptions(lint::lintChapters(load.content->chapters), exceptions.entries);
+  const std::vector<lint::Finding> findings = lint::applyExceptions(
+      lint::lintChapters(load.content->chapters, language), exceptions.entries);
   for (const lint::Finding& f : findings) out << describe(f) << '\n';
 
   const std::size_t total = findings.size() + exceptions.problems.size();

@@ -67,14 +67,23 @@ void verseOrder(const std::vector<Placed>& levels, std::vector<Finding>& out) {
   }
 }
 
-// The first run of kSharedRunWords words that both word lists hold, or nothing.
+// The first run of kSharedRunWords words that both word lists hold, or nothing. Spanish
+// needs more small words than English to say the same ("á los que en él" for "them
+// that"), so in a Spanish book a run of function words alone says nothing about two
+// quotes and does not count.
 std::optional<std::string> sharedRun(const std::vector<std::string>& a,
-                                     const std::vector<std::string>& b) {
+                                     const std::vector<std::string>& b, Language language) {
   const std::size_t n = kSharedRunWords;
   if (a.size() < n || b.size() < n) return std::nullopt;
+  const auto counts = [&](std::size_t i) {
+    if (language == Language::English) return true;
+    return std::any_of(a.begin() + static_cast<std::ptrdiff_t>(i),
+                       a.begin() + static_cast<std::ptrdiff_t>(i + n),
+                       [&](const std::string& w) { return isContentWord(w, language); });
+  };
   for (std::size_t i = 0; i + n <= a.size(); ++i) {
     for (std::size_t j = 0; j + n <= b.size(); ++j) {
-      if (std::equal(a.begin() + i, a.begin() + i + n, b.begin() + j)) {
+      if (std::equal(a.begin() + i, a.begin() + i + n, b.begin() + j) && counts(i)) {
         std::string run;
         for (std::size_t k = i; k < i + n; ++k) run += (run.empty() ? "" : " ") + a[k];
         return run;
@@ -84,16 +93,16 @@ std::optional<std::string> sharedRun(const std::vector<std::string>& a,
   return std::nullopt;
 }
 
-void sharedText(const std::vector<Placed>& levels, std::vector<Finding>& out) {
+void sharedText(const std::vector<Placed>& levels, Language language, std::vector<Finding>& out) {
   std::vector<std::vector<std::string>> allWords;
   std::vector<std::set<std::string>> content;
   for (const Placed& p : levels) {
     allWords.push_back(words(p.level->quote));
-    content.push_back(contentWords(p.level->quote));
+    content.push_back(contentWords(p.level->quote, language));
   }
   for (std::size_t later = 1; later < levels.size(); ++later) {
     for (std::size_t first = 0; first < later; ++first) {
-      if (const auto run = sharedRun(allWords[later], allWords[first])) {
+      if (const auto run = sharedRun(allWords[later], allWords[first], language)) {
         out.push_back(at(kSharedRun, levels[later],
                          fmt::format("shares the words \"{}\" with {} ({})", *run,
                                      place(levels[first]), levels[first].level->author)));
@@ -118,7 +127,7 @@ void introWords(const std::vector<Placed>& levels, std::vector<Finding>& out) {
     const std::vector<std::string> quote = words(p.level->quote);
     std::set<std::string> shared;
     for (const std::string& w : words(p.level->intro)) {
-      if (w.size() >= static_cast<std::size_t>(kIntroLongWord) &&
+      if (letterCount(w) >= static_cast<std::size_t>(kIntroLongWord) &&
           std::find(quote.begin(), quote.end(), w) != quote.end()) {
         shared.insert(w);
       }
@@ -194,7 +203,7 @@ std::string describe(const Finding& f) {
   return fmt::format("{}: {} level {}: {}", f.check, f.chapter, f.level, f.reason);
 }
 
-std::vector<Finding> lintChapters(const std::vector<Chapter>& chapters) {
+std::vector<Finding> lintChapters(const std::vector<Chapter>& chapters, Language language) {
   const std::vector<const Chapter*> ordered = inOpeningOrder(chapters);
   std::vector<Placed> levels;
   for (const Chapter* c : ordered) {
@@ -205,7 +214,7 @@ std::vector<Finding> lintChapters(const std::vector<Chapter>& chapters) {
   std::vector<Finding> out;
   sentenceEnds(levels, out);
   verseOrder(levels, out);
-  sharedText(levels, out);
+  sharedText(levels, language, out);
   introWords(levels, out);
   keyboard(levels, out);
   chapterStarts(ordered, out);

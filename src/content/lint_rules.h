@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/chapter.h"
+#include "platform/language.h"
 
 // The editorial rules the shipped content keeps beyond what the loader checks: quotes that
 // stand alone and read in order, no two alike, intros that do not give the answer away,
@@ -44,7 +45,9 @@ std::string describe(const Finding& f);
 
 // Every finding of every rule over the chapters, taken in the order the game opens them
 // (the chapter table's order; chapters it does not know come last, in the given order).
-// A rule about two levels reports at the one the player meets second.
-std::vector<Finding> lintChapters(const std::vector<Chapter>& chapters);
+// A rule about two levels reports at the one the player meets second. The language of the
+// book decides which words are function words (contentWords).
+std::vector<Finding> lintChapters(const std::vector<Chapter>& chapters,
+                                  Language language = Language::English);
 
 }  // namespace lq::content::lint

@@ -22,6 +22,35 @@ char lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The Spanish letters beyond a-z, lower-cased; 0 for any other code point.
+char32_t spanishLower(char32_t c) {
+  switch (c) {
+    case U'\u00E1':
+    case U'\u00C1':
+      return U'\u00E1';  // á
+    case U'\u00E9':
+    case U'\u00C9':
+      return U'\u00E9';  // é
+    case U'\u00ED':
+    case U'\u00CD':
+      return U'\u00ED';  // í
+    case U'\u00F3':
+    case U'\u00D3':
+      return U'\u00F3';  // ó
+    case U'\u00FA':
+    case U'\u00DA':
+      return U'\u00FA';  // ú
+    case U'\u00FC':
+    case U'\u00DC':
+      return U'\u00FC';  // ü
+    case U'\u00F1':
+    case U'\u00D1':
+      return U'\u00F1';  // ñ
+    default:
+      return 0;
+  }
+}
+
 bool isApostrophe(std::string_view text, std::size_t at, std::size_t& length) {
   if (text[at] == '\'') {
     length = 1;
@@ -53,7 +82,33 @@ constexpr std::string_view kFunctionWords[] = {
     // makes two quotes no more alike.
     "lord", "lords", "god", "jesus", "christ", "amen"};
 
-bool isFunctionWord(std::string_view w) {
+// The same for the Reina-Valera 1909: articles, pronouns, prepositions, conjunctions, the
+// common verbs of being and having, the old forms (empero, aqueste, vosotros) and the names
+// of God, written as words() gives them.
+constexpr std::string_view kSpanishFunctionWords[] = {
+    "los", "las", "del", "una", "uno", "unos", "unas", "que", "qu\u00E9", "por", "para", "con",
+    "otro", "otra", "otros", "otras", "sin", "sobre", "entre", "hasta", "desde", "hacia", "contra",
+    "ante", "bajo", "tras", "mas", "m\u00E1s", "pero", "empero", "porque", "pues", "como",
+    "c\u00F3mo", "cuando", "donde", "adonde", "aunque", "sino", "tambi\u00E9n", "tampoco",
+    "as\u00ED", "muy", "tan", "tanto", "todo", "toda", "todos", "todas", "cual", "cuales", "quien",
+    "qui\u00E9n", "quienes", "cuyo", "cuya", "este", "esta", "esto", "estos", "estas", "\u00E9ste",
+    "\u00E9sta", "ese", "esa", "eso", "esos", "esas", "aquel", "aquella", "aquello", "aquellos",
+    "aquellas", "aqueste", "\u00E9l", "ella", "ellos", "ellas", "nos", "nosotros", "vosotros",
+    "les", "mis", "tus", "sus", "m\u00EDo", "m\u00EDa", "m\u00EDos", "m\u00EDas", "tuyo", "tuya",
+    "suyo", "suya", "nuestro", "nuestra", "nuestros", "nuestras", "vuestro", "vuestra", "vuestros",
+    "vuestras", "t\u00FA", "m\u00ED", "ti", "mismo", "misma", "ser", "es", "son", "era", "eran",
+    "fu\u00E9", "fue", "fueron", "ser\u00E1", "ser\u00E1n", "est\u00E1", "est\u00E1n", "estaba",
+    "hay", "han", "has", "hab\u00EDa", "haber", "he", "hemos", "sea", "sean", "dijo", "dice",
+    "dicho", "aqu\u00ED", "all\u00ED", "ahora", "luego", "entonces", "nunca", "siempre", "tambien",
+    "oh",
+    // The names of God and the closing amen, as in English.
+    "dios", "jehov\u00E1", "se\u00F1or", "jes\u00FAs", "cristo", "jesucristo", "jah", "am\u00E9n"};
+
+bool isFunctionWord(std::string_view w, Language language) {
+  if (language == Language::Spanish) {
+    return std::find(std::begin(kSpanishFunctionWords), std::end(kSpanishFunctionWords), w) !=
+           std::end(kSpanishFunctionWords);
+  }
   return std::find(std::begin(kFunctionWords), std::end(kFunctionWords), w) !=
          std::end(kFunctionWords);
 }
@@ -90,8 +145,17 @@ std::vector<std::string> words(std::string_view text) {
   std::string current;
   for (std::size_t i = 0; i < text.size();) {
     std::size_t length = 1;
+    char32_t c = 0;
     if (isLetter(text[i])) {
       current += lower(text[i]);
+    } else if (static_cast<unsigned char>(text[i]) >= 0x80) {
+      length = utf8::decodeAt(text, i, c);
+      if (const char32_t letter = spanishLower(c)) {
+        utf8::append(current, letter);
+      } else if (!isApostrophe(text, i, length)) {
+        if (!current.empty()) out.push_back(std::move(current));
+        current.clear();
+      }
     } else if (!isApostrophe(text, i, length)) {
       if (!current.empty()) out.push_back(std::move(current));
       current.clear();
@@ -102,10 +166,18 @@ std::vector<std::string> words(std::string_view text) {
   return out;
 }
 
-std::set<std::string> contentWords(std::string_view text) {
+std::size_t letterCount(std::string_view word) {
+  return utf8::length(word);
+}
+
+bool isContentWord(std::string_view word, Language language) {
+  return letterCount(word) >= 3 && !isFunctionWord(word, language);
+}
+
+std::set<std::string> contentWords(std::string_view text, Language language) {
   std::set<std::string> out;
   for (std::string& w : words(text)) {
-    if (w.size() >= 3 && !isFunctionWord(w)) out.insert(std::move(w));
+    if (isContentWord(w, language)) out.insert(std::move(w));
   }
   return out;
 }

@@ -7,19 +7,29 @@
 #include <vector>
 
 #include "content/chapter.h"
+#include "platform/language.h"
 
 // The text measures the content lint works on: the words of a quote or intro, its content
 // words, how it ends, the verse its author line cites and the keys its keyboard offers.
 namespace lq::content::lint {
 
-// The words of a text, lower-cased, letters a-z only: apostrophes and other marks go
-// ("God's" gives "gods"), anything else separates words.
+// The words of a text, lower-cased, in UTF-8: letters a-z and the Spanish letters
+// (á é í ó ú ü ñ, upper-case ones lowered) only; apostrophes and other marks go ("God's"
+// gives "gods"), anything else separates words. English text has no Spanish letters, so
+// its words are the same either way.
 std::vector<std::string> words(std::string_view text);
 
-// The words that carry meaning: three letters or more and not a function word (the
-// common English ones, the old forms of the translation: thee, unto, hath ..., and the
-// names of God, which so many verses share).
-std::set<std::string> contentWords(std::string_view text);
+// A word's length in letters (an accented letter is one, not its two UTF-8 bytes).
+std::size_t letterCount(std::string_view word);
+
+// The words that carry meaning: three letters or more and not a function word of the
+// language (for English the common ones and the old forms of the translation: thee, unto,
+// hath ...; for Spanish the articles, pronouns, prepositions and the old forms of the
+// Reina-Valera: vosotros, mas, empero ...; in both the names of God, which so many verses
+// share).
+std::set<std::string> contentWords(std::string_view text, Language language = Language::English);
+// True when contentWords would keep `word` (one of words()).
+bool isContentWord(std::string_view word, Language language);
 
 // True when the text ends a sentence: '.', '!' or '?' before any closing quote mark or
 // bracket.

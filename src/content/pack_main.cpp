@@ -1,6 +1,9 @@
 // Build step: checks a content folder in full and writes its pack as a C++ source file:
-//   lq_content_pack DIR OUT.cpp
-// Fails, writing nothing, when the folder has any problem.
+//   lq_content_pack DIR OUT.cpp [FUNCTION]
+// FUNCTION names the function of shipped_pack.h that returns it (default shippedPack; each
+// language's book has its own). Fails, writing nothing, when the folder has any problem.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -8,8 +11,13 @@
 #include "content/content_pack.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: lq_content_pack DIR OUT.cpp\n", stderr);
+  const std::string function = argc == 4 ? argv[3] : "shippedPack";
+  const bool identifier =
+      !function.empty() && std::isalpha(static_cast<unsigned char>(function[0])) != 0 &&
+      std::all_of(function.begin(), function.end(),
+                  [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  if ((argc != 3 && argc != 4) || !identifier) {
+    std::fputs("usage: lq_content_pack DIR OUT.cpp [FUNCTION]\n", stderr);
     return 2;
   }
   const std::filesystem::path dir = argv[1];
@@ -34,10 +42,10 @@ int main(int argc, char** argv) {
     out += byte;
     if (i % 24 == 23) out += '\n';
   }
-  out +=
-      "};\n}  // namespace\n\nstd::string_view shippedPack() {\n"
-      "  return {reinterpret_cast<const char*>(kPack), sizeof kPack};\n}\n\n"
-      "}  // namespace lq::content\n";
+  out += "};\n}  // namespace\n\nstd::string_view " + function +
+         "() {\n"
+         "  return {reinterpret_cast<const char*>(kPack), sizeof kPack};\n}\n\n"
+         "}  // namespace lq::content\n";
   const std::string tmp = std::string(argv[2]) + ".tmp";
   {
     std::ofstream f(tmp, std::ios::binary);

@@ -19,10 +19,10 @@ std::optional<int> number(std::string_view s) {
 
 }  // namespace
 
-std::optional<VerseRef> parseVerseRef(std::string_view text) {
+std::optional<VerseRef> parseVerseRef(std::string_view text, Language language) {
   const std::size_t space = text.rfind(' ');
   if (space == std::string_view::npos) return std::nullopt;
-  const auto book = bookIndex(text.substr(0, space));
+  const auto book = bookIndex(text.substr(0, space), language);
   const std::string_view numbers = text.substr(space + 1);
   const std::size_t colon = numbers.find(':');
   if (!book || colon == std::string_view::npos) return std::nullopt;
@@ -32,17 +32,24 @@ std::optional<VerseRef> parseVerseRef(std::string_view text) {
   return VerseRef{*book, *chapter, *verse};
 }
 
-std::optional<SourceRef> parseSourceRef(std::string_view text) {
+std::optional<SourceParts> splitSource(std::string_view text) {
   const std::size_t open = text.find(" (");
   if (open == std::string_view::npos || !text.ends_with(')')) return std::nullopt;
-  const auto verse = parseVerseRef(text.substr(0, open));
   const std::string_view translation = text.substr(open + 2, text.size() - open - 3);
-  if (!verse || translation.empty()) return std::nullopt;
-  return SourceRef{*verse, std::string(translation)};
+  if (translation.empty()) return std::nullopt;
+  return SourceParts{text.substr(0, open), translation};
 }
 
-std::string citation(const VerseRef& ref) {
-  return std::string(citedBookName(ref.book)) + " " + std::to_string(ref.chapter) + ":" +
+std::optional<SourceRef> parseSourceRef(std::string_view text, Language language) {
+  const auto parts = splitSource(text);
+  if (!parts) return std::nullopt;
+  const auto verse = parseVerseRef(parts->reference, language);
+  if (!verse) return std::nullopt;
+  return SourceRef{*verse, std::string(parts->translation)};
+}
+
+std::string citation(const VerseRef& ref, Language language) {
+  return std::string(citedBookName(ref.book, language)) + " " + std::to_string(ref.chapter) + ":" +
          std::to_string(ref.verse);
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/language.h"
+
 // The references a level carries: its `author` line cites a verse ("Psalm 23:1"), its
 // `source` line adds the translation ("Psalm 23:1 (King James Version)").
 namespace lq::scripture {
@@ -22,12 +24,22 @@ struct SourceRef {
   friend bool operator==(const SourceRef&, const SourceRef&) = default;
 };
 
-// "Book C:V" with a known book and positive numbers; anything else is nothing.
-std::optional<VerseRef> parseVerseRef(std::string_view text);
+// "Book C:V" with a known book and positive numbers; anything else is nothing. The book is
+// named as the language's book cites it (citedBookName): "Psalm 23:1", "Salmos 23:1".
+std::optional<VerseRef> parseVerseRef(std::string_view text, Language language = Language::English);
 // "Book C:V (Translation)".
-std::optional<SourceRef> parseSourceRef(std::string_view text);
+std::optional<SourceRef> parseSourceRef(std::string_view text,
+                                        Language language = Language::English);
 
-// "Psalm 23:1".
-std::string citation(const VerseRef& ref);
+// A source line's two parts, "Book C:V" and "Translation", before the reference is read
+// (the translation says in which language's names it is written).
+struct SourceParts {
+  std::string_view reference;
+  std::string_view translation;
+};
+std::optional<SourceParts> splitSource(std::string_view text);
+
+// "Psalm 23:1"; "Salmos 23:1" in Spanish.
+std::string citation(const VerseRef& ref, Language language = Language::English);
 
 }  // namespace lq::scripture

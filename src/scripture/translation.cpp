@@ -1,6 +1,7 @@
 #include "scripture/translation.h"
 
 #include "scripture/kjv_text.h"
+#include "scripture/rv_text.h"
 #include "scripture/web_text.h"
 
 namespace lq::scripture {
@@ -29,6 +30,7 @@ Library packagedLibrary() {
   Library library;
   library.add(std::string(kKingJames), std::make_unique<KjvText>());
   library.add(std::string(kWorldEnglish), std::make_unique<WebText>());
+  library.add(std::string(kReinaValera), std::make_unique<ReinaValeraText>());
   return library;
 }
 

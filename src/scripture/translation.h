@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/language.h"
 #include "scripture/reference.h"
 
 namespace lq::scripture {
@@ -26,6 +27,8 @@ class Translation {
   // True when the text as read has lost spaces that its markup stood for ("only bornSon"),
   // so a quote may hold a space where the text has none, and nothing else may differ.
   virtual bool losesSpaces() const { return false; }
+  // The language of the text, whose book names a level's references use.
+  virtual Language language() const { return Language::English; }
 };
 
 // The translations the check can read, by the name a level's source gives them.
@@ -42,10 +45,11 @@ class Library {
 
 inline constexpr std::string_view kKingJames = "King James Version";
 inline constexpr std::string_view kWorldEnglish = "World English Bible";
+inline constexpr std::string_view kReinaValera = "Reina-Valera 1909";
 
-// The King James Version through the `bible` program (Debian bible-kjv, bible-kjv-text) and
-// the World English Bible through `diatheke` (Debian diatheke, sword-text-web). Each is read
-// only when a level first asks for it.
+// The King James Version through the `bible` program (Debian bible-kjv, bible-kjv-text),
+// the World English Bible and the Reina-Valera 1909 through `diatheke` (Debian diatheke,
+// sword-text-web, sword-text-sparv). Each is read only when a level first asks for it.
 Library packagedLibrary();
 
 }  // namespace lq::scripture

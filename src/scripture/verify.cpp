@@ -13,20 +13,23 @@ LevelVerdict verifyLevel(const content::Level& level, Library& library) {
     verdict.faults.push_back({column, std::move(reason)});
   };
 
-  const auto source = parseSourceRef(level.source);
+  // The translation says in which language the references name their books.
+  const auto parts = splitSource(level.source);
+  Translation* translation = parts ? library.find(parts->translation) : nullptr;
+  const Language language = translation ? translation->language() : Language::English;
+  const auto source = parseSourceRef(level.source, language);
   if (!source) {
     fault("source", fmt::format("\"{}\" is not \"Book chapter:verse (Translation)\" of a book of "
                                 "the Bible",
                                 level.source));
     return verdict;
   }
-  const auto cited = parseVerseRef(level.author);
+  const auto cited = parseVerseRef(level.author, language);
   if (!cited || !(*cited == source->verse)) {
     fault("author", fmt::format("\"{}\" does not cite the source's verse, {}", level.author,
-                                citation(source->verse)));
+                                citation(source->verse, language)));
   }
 
-  Translation* translation = library.find(source->translation);
   if (!translation) {
     fault("source", fmt::format("\"{}\" is not a translation the check can read ({})",
                                 source->translation, library.names()));
@@ -38,12 +41,12 @@ LevelVerdict verifyLevel(const content::Level& level, Library& library) {
       verdict.unavailable = found.text;
       break;
     case VerseLookup::Status::NoSuchVerse:
-      fault("source",
-            fmt::format("the {} has no verse {}", source->translation, citation(source->verse)));
+      fault("source", fmt::format("the {} has no verse {}", source->translation,
+                                  citation(source->verse, language)));
       break;
     case VerseLookup::Status::Found:
       if (auto diff = quoteDifference(level.quote, found.text, translation->losesSpaces())) {
-        fault("quotes", fmt::format("not {} of the {}: {}", citation(source->verse),
+        fault("quotes", fmt::format("not {} of the {}: {}", citation(source->verse, language),
                                     source->translation, *diff));
       }
       break;

@@ -18,10 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: lumenquill-tool content verify [DIR]\n"
+    "usage: lumenquill-tool content verify [--language CODE] [DIR]\n"
     "  Compares every quote of DIR's chapter files (default: the game's assets/content\n"
-    "  folder) with the verse its source names, in the translation it names, using the\n"
-    "  texts Debian packages (bible-kjv, sword-text-web). Exit status 0 when every quote\n"
+    "  folder, or the book of the language CODE in it, assets/content/es for \"es\") with\n"
+    "  the verse its source names, in the translation it names, using the texts Debian\n"
+    "  packages (bible-kjv, sword-text-web, sword-text-sparv). Exit status 0 when every quote\n"
     "  matches, 1 when one does not, 2 on a usage error or a text that cannot be read.\n";
 
 enum class Exit { Sound = 0, Problems = 1, Usage = 2 };

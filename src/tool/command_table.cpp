@@ -54,17 +54,18 @@ std::span<const Command> commandTable() {
        storeCommand(devShortcut(&resets::add25MindLevel)), devShortcut(&resets::add25MindLevel)},
       {"dev", "add50mind", "dev add50mind", "stores mindlevel with all 50 levels completed",
        storeCommand(devShortcut(&resets::add50MindLevel)), devShortcut(&resets::add50MindLevel)},
-      {"content", "check", "content check [DIR]",
-       "checks every chapter file of DIR (default: the shipped content) and prints each "
-       "problem; writes nothing",
+      {"content", "check", "content check [--language CODE] [DIR]",
+       "checks every chapter file of DIR (default: the shipped content, or the book of the "
+       "language CODE: es) and prints each problem; writes nothing",
        [](ToolContext& ctx, const CommandArgs& args) {
          CommandArgs words{"check"};
          words.insert(words.end(), args.begin(), args.end());
          // The checker's exit codes are the tool's: 0 sound, 1 problems, 2 usage.
          return static_cast<ExitCode>(content::checkCommand(words, ctx.out, ctx.err));
        }},
-      {"content", "lint", "content lint [DIR]",
-       "reads every chapter of DIR (default: the shipped content) in opening order and names "
+      {"content", "lint", "content lint [--language CODE] [DIR]",
+       "reads every chapter of DIR (default: the shipped content, or the book of the language "
+       "CODE: es) in opening order and names "
        "each level that breaks an editorial rule, less the reviewed exceptions; writes nothing",
        [](ToolContext& ctx, const CommandArgs& args) {
          CommandArgs words{"lint"};
@@ -72,10 +73,11 @@ std::span<const Command> commandTable() {
          // 0 clean, 1 findings, 2 usage, like the check.
          return static_cast<ExitCode>(content::lintCommand(words, ctx.out, ctx.err));
        }},
-      {"content", "verify", "content verify [DIR]",
-       "compares every quote of DIR (default: the shipped content) with the verse its source "
-       "names, in the packaged King James Version or World English Bible, and names each "
-       "level that differs; writes nothing",
+      {"content", "verify", "content verify [--language CODE] [DIR]",
+       "compares every quote of DIR (default: the shipped content, or the book of the "
+       "language CODE: es) with the verse its source names, in the packaged King James "
+       "Version, World English Bible or Reina-Valera 1909, and names each level that "
+       "differs; writes nothing",
        [](ToolContext& ctx, const CommandArgs& args) {
          CommandArgs words{"verify"};
          words.insert(words.end(), args.begin(), args.end());

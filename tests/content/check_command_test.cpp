@@ -85,19 +85,30 @@ TEST_P(ContentCheckUsage, RefusesWithExitTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ContentCheckUsage,
-    ::testing::Values(UsageCase{"NoWords", {}, 2, "usage: lumenquill-tool content check [DIR]"},
-                      UsageCase{"UnknownWord", {"verify"}, 2, "usage:"},
-                      UsageCase{"TwoFolders", {"check", "a", "b"}, 2, "usage:"},
-                      UsageCase{"NoSuchFolder",
-                                {"check", "/nonexistent/lq"},
-                                2,
-                                "content check: /nonexistent/lq is not a folder"}),
+    ::testing::Values(
+        UsageCase{"NoWords", {}, 2, "usage: lumenquill-tool content check [--language CODE] [DIR]"},
+        UsageCase{"UnknownWord", {"verify"}, 2, "usage:"},
+        UsageCase{"TwoFolders", {"check", "a", "b"}, 2, "usage:"},
+        UsageCase{"NoSuchFolder",
+                  {"check", "/nonexistent/lq"},
+                  2,
+                  "content check: /nonexistent/lq is not a folder"},
+        UsageCase{"LanguageWithoutCode", {"check", "--language"}, 2, "usage:"},
+        // Codes as the store keeps them, not the variants a locale may give.
+        UsageCase{"UnknownLanguage",
+                  {"check", "--language", "fr"},
+                  2,
+                  "\"fr\" is not the code of a language the game speaks"},
+        UsageCase{
+            "LocaleNotCode", {"check", "--language", "es_ES"}, 2, "\"es_ES\" is not the code"},
+        UsageCase{"LanguageAndTwoFolders", {"check", "--language", "es", "a", "b"}, 2, "usage:"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContentCheck, HelpGoesToStandardOutput) {
   const CommandRun r = run({"check", "--help"});
   EXPECT_EQ(r.code, 0);
-  EXPECT_NE(r.out.find("usage: lumenquill-tool content check [DIR]"), std::string::npos);
+  EXPECT_NE(r.out.find("usage: lumenquill-tool content check [--language CODE] [DIR]"),
+            std::string::npos);
   EXPECT_EQ(r.err, "");
 }
 

@@ -44,6 +44,23 @@ TEST(ContentPack, TheBuildsPackHoldsExactlyWhatTheShippedFolderLoadsTo) {
   EXPECT_EQ(quick.content->chapters, full.content->chapters);
 }
 
+TEST(ContentPack, EachLanguagesBookHasItsOwnPack) {
+  EXPECT_EQ(shippedPack(Language::English), shippedPack());
+  const fs::path spanish = bookDir(kAssets, Language::Spanish);
+  const ContentLoad full = loadContentFolder(spanish);
+  ASSERT_TRUE(full.ok());
+  const auto files = describeChapterFiles(spanish);
+  ASSERT_TRUE(files.has_value());
+  const auto packed = unpackContent(shippedPack(Language::Spanish), *files);
+  ASSERT_TRUE(packed.has_value()) << "the pack was made from other files than assets/content/es";
+  EXPECT_EQ(packed->chapters, full.content->chapters);
+  // One book's pack never stands in for the other's.
+  EXPECT_FALSE(unpackContent(shippedPack(Language::English), *files).has_value());
+  const ContentLoad quick = loadContentFolderWithPack(spanish, shippedPack(Language::Spanish));
+  ASSERT_TRUE(quick.ok());
+  EXPECT_EQ(quick.content->chapters, full.content->chapters);
+}
+
 TEST(ContentPack, AnyChangeOfTheFolderOrThePackSendsTheLoadThroughTheFullCheck) {
   struct Case {
     const char* what;

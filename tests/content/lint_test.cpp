@@ -180,6 +180,48 @@ TEST(ContentLintText, WordsAndCitations) {
   EXPECT_EQ(parseCitation("Psalm 0:3"), std::nullopt);
 }
 
+TEST(ContentLintText, SpanishWordsKeepTheirLetters) {
+  // Accented letters and ñ stay inside their word and are lowered; ¿ ¡ separate words.
+  EXPECT_EQ(words("¿Quién? ¡JEHOVÁ es mi pastor; nada me "
+                  "faltará, niño!"),
+            (std::vector<std::string>{"quién", "jehová", "es", "mi", "pastor", "nada", "me",
+                                      "faltará", "niño"}));
+  EXPECT_EQ(letterCount("niño"), 4u);
+  // An intro word of four letters counts as such even when one of them takes two bytes.
+  EXPECT_EQ(letterCount("más"), 3u);
+  // The Spanish book's function words and names of God are not content words; the English
+  // list does not apply to Spanish nor the Spanish one to English.
+  EXPECT_EQ(contentWords("Porque de tal manera amó Dios al mundo, que ha dado á su Hijo.",
+                         Language::Spanish),
+            (std::set<std::string>{"amó", "dado", "hijo", "manera", "mundo", "tal"}));
+  EXPECT_EQ(contentWords("The son was there.", Language::English), (std::set<std::string>{"son"}));
+  EXPECT_EQ(contentWords("Ellos son los que fueron.", Language::Spanish), std::set<std::string>{});
+}
+
+TEST(ContentLint, SpanishRunsOfSmallWordsAloneAreNotSharedWording) {
+  const auto spanish = [](std::string quote, std::string author) {
+    Level l = level(std::move(quote), std::move(author), "Una línea.");
+    l.source = l.author + " (Reina-Valera 1909)";
+    return l;
+  };
+  // "á los que en él" is five words, every one a function word; "los cielos y la tierra"
+  // holds two content words.
+  const std::vector<Chapter> book{
+      {"begin",
+       {spanish("EN el principio crió Dios los cielos y la tierra.", "Génesis 1:1"),
+        spanish("Bueno es Jehová á los que en él esperan.", "Lamentaciones 3:25"),
+        spanish("Escudo es á los que en él esperan.", "Proverbios 30:5"),
+        spanish("Alábenlo los cielos y la tierra, los mares.", "Salmos 69:34")}}};
+  EXPECT_EQ(checksOf(lintChapters(book, Language::Spanish)),
+            (std::vector<std::string>{"shared-run begin 3", "shared-run begin 4"}));
+  const std::vector<Chapter> small{
+      {"begin", {book[0].levels[1], spanish("Oye á los que en él confían.", "Salmos 2:12")}}};
+  EXPECT_EQ(checksOf(lintChapters(small, Language::Spanish)), std::vector<std::string>{});
+  // English keeps its rule: any five words in a row count.
+  EXPECT_EQ(checksOf(lintChapters(small, Language::English)),
+            (std::vector<std::string>{"shared-run begin 2"}));
+}
+
 TEST(ContentLintExceptions, ParsesReviewedLinesAndRefusesTheRest) {
   const ExceptionList list = parseExceptions(
       "# kept on purpose\n"
@@ -284,7 +326,8 @@ TEST(ContentLintCommand, UsageErrors) {
   EXPECT_EQ(run({"lint", "/no/such/folder"}).code, 2);
   const CommandRun help = run({"lint", "--help"});
   EXPECT_EQ(help.code, 0);
-  EXPECT_NE(help.out.find("usage: lumenquill-tool content lint [DIR]"), std::string::npos);
+  EXPECT_NE(help.out.find("usage: lumenquill-tool content lint [--language CODE] [DIR]"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -73,6 +73,9 @@ tree)
   chapters=$(cd "$source/assets/content" && ls ./*.json | sort)
   shipped=$(cd "$moved/share/lumenquill/content" && ls ./*.json | sort)
   [ "$chapters" = "$shipped" ] || fail "the installed chapters differ from assets/content"
+  chapters=$(cd "$source/assets/content/es" && ls ./*.json | sort)
+  shipped=$(cd "$moved/share/lumenquill/content/es" && ls ./*.json | sort)
+  [ "$chapters" = "$shipped" ] || fail "the installed Spanish chapters differ from assets/content/es"
   ;;
 
 runs)

@@ -19,7 +19,9 @@ struct CommandRun {
 };
 
 CommandRun verify(const std::string& dir) {
-  Library library = packagedLibrary();
+  // One library for every test: each text is read once, on its first verse (the whole
+  // Reina-Valera takes diatheke a few seconds).
+  static Library library = packagedLibrary();
   std::ostringstream out, err;
   const int code = verifyCommand({"verify", dir}, out, err, library);
   return {code, out.str(), err.str()};
@@ -34,6 +36,32 @@ TEST(PackagedVerify, EveryShippedQuoteMatchesItsSource) {
   const CommandRun r = verify(LQ_ASSETS_CONTENT_DIR);
   EXPECT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("every quote matches its source"), std::string::npos) << r.out;
+}
+
+TEST(PackagedVerify, EverySpanishQuoteMatchesTheReinaValera) {
+  const CommandRun r = verify(std::string(LQ_ASSETS_CONTENT_DIR) + "/es");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("636 levels, every quote matches its source"), std::string::npos) << r.out;
+}
+
+TEST(PackagedVerify, CatchesAChangedSpanishWord) {
+  std::ifstream in(std::string(LQ_ASSETS_CONTENT_DIR) + "/es/dawn.json");
+  nlohmann::json chapter = nlohmann::json::parse(in);
+  auto& levels = chapter["levels"];
+  // Psalm 23:1 carries its superscription, as the text prints it.
+  ASSERT_EQ(levels[0]["source"], "Salmos 23:1 (Reina-Valera 1909)");
+  ASSERT_EQ(levels[0]["quotes"], "Salmo de David. JEHOVÁ es mi pastor; nada me faltará.");
+  // One accent dropped.
+  levels[0]["quotes"] = "Salmo de David. JEHOVÁ es mi pastor; nada me faltara.";
+  content::testing::TempDir dir;
+  content::testing::writeFile(dir.path() / "dawn.json", chapter.dump(2));
+  const CommandRun r = verify(dir.path().string());
+  EXPECT_EQ(r.code, 1) << r.out << r.err;
+  EXPECT_NE(r.out.find("level 1, quotes: not Salmos 23:1 of the Reina-Valera 1909: word 10 is "
+                       "\"faltara.\" where the text has \"faltará.\""),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(": 1 problem"), std::string::npos) << r.out;
 }
 
 TEST(PackagedVerify, CatchesAChangedWordAWrongVerseAndAWrongTranslation) {

@@ -53,5 +53,25 @@ TEST(Reference, CitesPsalmsInTheSingular) {
   }
 }
 
+TEST(Reference, TheSpanishBookCitesSpanishNames) {
+  EXPECT_EQ(parseVerseRef("Salmos 23:1", Language::Spanish), (VerseRef{18, 23, 1}));
+  EXPECT_EQ(parseVerseRef("Juan 3:16", Language::Spanish), (VerseRef{42, 3, 16}));
+  EXPECT_EQ(parseVerseRef("1 Tesalonicenses 5:17", Language::Spanish), (VerseRef{51, 5, 17}));
+  EXPECT_EQ(parseVerseRef("Cantares 2:4", Language::Spanish), (VerseRef{21, 2, 4}));
+  EXPECT_EQ(parseVerseRef("Apocalipsis 21:4", Language::Spanish), (VerseRef{65, 21, 4}));
+  // Each book's names are its own: no English name in Spanish, no Spanish one in English,
+  // and the accents belong to the name.
+  EXPECT_EQ(parseVerseRef("John 3:16", Language::Spanish), std::nullopt);
+  EXPECT_EQ(parseVerseRef("Juan 3:16"), std::nullopt);
+  EXPECT_EQ(parseVerseRef("Genesis 1:1", Language::Spanish), std::nullopt);
+  EXPECT_EQ(parseSourceRef("Salmos 23:1 (Reina-Valera 1909)", Language::Spanish),
+            (SourceRef{{18, 23, 1}, "Reina-Valera 1909"}));
+  EXPECT_EQ(citation({18, 23, 1}, Language::Spanish), "Salmos 23:1");
+  for (int b = 0; b < kBookCount; ++b) {
+    EXPECT_EQ(parseVerseRef(citation({b, 1, 1}, Language::Spanish), Language::Spanish),
+              (VerseRef{b, 1, 1}));
+  }
+}
+
 }  // namespace
 }  // namespace lq::scripture

@@ -3,6 +3,7 @@
 
 #include "scripture/books.h"
 #include "scripture/kjv_text.h"
+#include "scripture/rv_text.h"
 #include "scripture/web_text.h"
 
 namespace lq::scripture {
@@ -60,6 +61,47 @@ TEST(DiathekeOutput, JoinsTheVerseLinesAndDropsHeadingAndModule) {
   EXPECT_EQ(parseDiathekeVerse("(engWEB2015eb)\n", {18, 23, 1}), std::nullopt);
   EXPECT_EQ(parseDiathekeVerse("I Samuel 1:1: Now there was a man.\n(engWEB2015eb)\n", {8, 1, 1}),
             "Now there was a man.");
+}
+
+// Diatheke's output of the Reina-Valera module: one verse a line under the SWORD name,
+// in word markup, and the module's name last.
+std::string reinaValeraDump() {
+  std::string dump;
+  for (int b = 0; b < kBookCount; ++b) {
+    dump +=
+        swordBookName(b) + " 1:1: <w savlm=\"strong:H7225\">Verso</w> " + std::to_string(b) + ".\n";
+  }
+  return dump + "(spaRV1909eb)\n";
+}
+
+TEST(ReinaValeraText, MarkupGoesAndTheTextStaysAsPrinted) {
+  // Word tags with their numbers, added words and chapter marks go; what they hold stays,
+  // spaces and all, and so do the text's own capitals and accents.
+  EXPECT_EQ(reinaValeraText("Salmo de David. <w savlm=\"strong:H3068\">JEHOVÁ</w> "
+                            "<w savlm=\"strong:H7462\">es mi pastor</w>; "
+                            "<transChange type=\"added\">nada</transChange>  me faltará.  "
+                            "<chapter eID=\"Ps.23\"/><div eID=\"gen3\" type=\"x-p\"/>"),
+            "Salmo de David. JEHOVÁ es mi pastor; nada me faltará.");
+  // Words the markup put side by side stay together, as the module prints them.
+  EXPECT_EQ(reinaValeraText("<w>Mi socorro</w><transChange>viene</transChange><w>de</w>"),
+            "Mi socorrovienede");
+}
+
+TEST(ReinaValeraText, TheDumpIsReadBookByBook) {
+  std::string dump = reinaValeraDump();
+  dump.insert(dump.find("Exodus"), "Genesis 2:3: <w>Y bendijo</w> Dios.\n");
+  const auto verses = parseReinaValeraDump(dump);
+  ASSERT_TRUE(verses);
+  EXPECT_EQ(verses->at(verseKey({0, 2, 3})), "Y bendijo Dios.");
+  EXPECT_EQ(verses->at(verseKey({65, 1, 1})), "Verso 65.");
+  EXPECT_EQ(verses->count(verseKey({0, 2, 4})), 0u);
+
+  for (const std::string& bad :
+       {std::string(), std::string("Genesis 1:1: EN el principio.\n(spaRV1909eb)\n"),
+        "Exodus 1:1: out of order\n" + reinaValeraDump(),
+        "Genesis 1: no verse\n" + reinaValeraDump()}) {
+    EXPECT_EQ(parseReinaValeraDump(bad), std::nullopt) << bad.substr(0, 30);
+  }
 }
 
 }  // namespace

@@ -16,12 +16,14 @@ class FakeTranslation : public Translation {
       : verses_(std::move(verses)), losesSpaces_(losesSpaces) {}
   VerseLookup verse(const VerseRef& ref) override {
     if (!unavailable.empty()) return {VerseLookup::Status::Unavailable, unavailable};
-    const auto it = verses_.find(citation(ref));
+    const auto it = verses_.find(citation(ref, language_));
     if (it == verses_.end()) return {VerseLookup::Status::NoSuchVerse, {}};
     return {VerseLookup::Status::Found, it->second};
   }
   bool losesSpaces() const override { return losesSpaces_; }
+  Language language() const override { return language_; }
   std::string unavailable;
+  Language language_ = Language::English;
 
  private:
   std::map<std::string, std::string> verses_;
@@ -116,6 +118,37 @@ TEST(VerifyLevel, NamesTheColumnAndHowItDiffers) {
     EXPECT_EQ(got, c.want) << c.what;
     EXPECT_EQ(v.unavailable, "") << c.what;
   }
+}
+
+TEST(VerifyLevel, ASpanishTextIsCitedInSpanish) {
+  Library library;
+  auto rv = std::make_unique<FakeTranslation>(std::map<std::string, std::string>{
+      {"Salmos 23:1", "Salmo de David. JEHOVÁ es mi pastor; nada me faltará."}});
+  rv->language_ = Language::Spanish;
+  library.add("Reina-Valera 1909", std::move(rv));
+  const char* quote = "Salmo de David. JEHOVÁ es mi pastor; nada me faltará.";
+  const auto faults = [&](const content::Level& l) {
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const LevelFault& f : verifyLevel(l, library).faults) got.emplace_back(f.column, f.reason);
+    return got;
+  };
+  EXPECT_EQ(faults(level(quote, "Salmos 23:1", "Salmos 23:1 (Reina-Valera 1909)")),
+            (std::vector<std::pair<std::string, std::string>>{}));
+  // The superscription is part of the verse: a quote without it is cut.
+  EXPECT_EQ(faults(level("JEHOVÁ es mi pastor; nada me faltará.", "Salmos 23:1",
+                         "Salmos 23:1 (Reina-Valera 1909)")),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"quotes",
+                 "not Salmos 23:1 of the Reina-Valera 1909: word 1 is \"JEHOVÁ\" where the text "
+                 "has \"Salmo\""}}));
+  EXPECT_EQ(faults(level(quote, "Salmos 23:1", "Psalm 23:1 (Reina-Valera 1909)")),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"source",
+                 "\"Psalm 23:1 (Reina-Valera 1909)\" is not \"Book chapter:verse "
+                 "(Translation)\" of a book of the Bible"}}));
+  EXPECT_EQ(faults(level(quote, "Psalm 23:1", "Salmos 23:1 (Reina-Valera 1909)")),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"author", "\"Psalm 23:1\" does not cite the source's verse, Salmos 23:1"}}));
 }
 
 TEST(VerifyLevel, AnUnreadableTextDecidesNothing) {
