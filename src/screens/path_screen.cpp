@@ -3,6 +3,7 @@
 #include "menus/page_swiper.h"
 #include "menus/scene_loaders.h"
 #include "platform/drag_area.h"
+#include "platform/reader.h"
 #include "platform/runtime.h"
 #include "progress/chapters.h"
 #include "progress/unlock_level.h"
@@ -129,6 +130,7 @@ ScreenObject& notice(ScreenObject& root, const Palette& p, const std::string& na
   star.addComponent<Image>(std::string(sprite::kStar), p.accent).raycastTarget = false;
   kit::label(card, name + "Title", {0, 24, 360, 40}, std::move(title), 26, p.ink, true);
   kit::label(card, name + "Line", {0, -22, 360, 50}, std::move(line), 17, p.inkSoft);
+  panel.addComponent<ReaderDialog>(name + "Title", name + "Line");
   Button& ok =
       kit::button(card, name + "Close", {0, -90, 200, 52}, "Continue", p, ButtonLook::Primary, 19);
   ScreenObject* o = &panel;
