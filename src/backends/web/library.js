@@ -343,10 +343,12 @@ mergeInto(LibraryManager.library, {
         controls.appendChild(el);
       }
     });
-    // A modal dialog leaves everything under it out of reach.
+    // A modal dialog leaves everything under it out of reach, and out of what is read.
     if (dialog && dialog.modal) {
       Array.prototype.forEach.call(view.children, function (e) {
-        if (e !== dialog.element) e.inert = true;
+        if (e === dialog.element) return;
+        e.inert = true;
+        e.setAttribute('aria-hidden', 'true');
       });
     }
     var named = function (name) {

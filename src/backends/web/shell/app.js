@@ -68,7 +68,11 @@
     screen.hidden = false;
     // Nothing under it is in reach while it stands.
     [canvas, document.getElementById('lq-reader'), document.getElementById('notices')]
-        .forEach(function (e) { if (e) e.inert = true; });
+        .forEach(function (e) {
+          if (!e) return;
+          e.inert = true;
+          e.setAttribute('aria-hidden', 'true');
+        });
     document.getElementById('play-here').focus();
   }
   function storeLost() {
