@@ -66,9 +66,13 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
   follows.chapter = std::string(c.key);
   const float textWidth = l.textWidth;
   kit::label(parent, name + "Title", {l.title.x, l.title.y, textWidth, 44}, std::string(c.title),
-             l.titleSize, p.ink, true);
+             l.titleSize, p.ink, true)
+      .owner()
+      .addComponent<ReaderText>();
   kit::label(parent, name + "Line", {l.line.x, l.line.y, textWidth, 26}, std::string(c.line), 16,
-             p.inkSoft);
+             p.inkSoft)
+      .owner()
+      .addComponent<ReaderText>();
 
   // Locked: a padlock on the circle, the requirement and the unlock button.
   ScreenObject& overlay = parent.addChild("UnlockScreen" + name);
@@ -86,6 +90,7 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
   slot.requirement =
       &kit::label(overlay, name + "ReqText", {l.requirement.x, l.requirement.y, textWidth, 48}, "",
                   16, p.inkSoft);
+  slot.requirement->owner().addComponent<ReaderText>();
   slot.unlock = &kit::button(overlay, "Unlock" + name + "Button", l.button, "Unlock", p,
                              ButtonLook::Primary, 19);
 
@@ -104,6 +109,7 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
   progress.label =
       &kit::label(open, name + "Progress", {l.requirement.x, l.requirement.y, textWidth, 30}, "",
                   17, p.accent, true);
+  progress.label->owner().addComponent<ReaderText>();
   slot.open = &kit::button(open, "Open" + name + "Button", l.button, "Open chapter", p,
                            ButtonLook::Primary, 19);
   Runtime* rt = &parent.runtime();

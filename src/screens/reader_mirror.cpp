@@ -47,11 +47,11 @@ std::string dialogText(const ScreenObject& dialog, const std::string& object) {
   return label ? plain(label->text) : std::string();
 }
 
-// Walks the shown objects under `o`, in drawing order.
+// Walks the shown objects under `o`, in drawing order (every frame: nothing is copied).
 template <class F>
 void eachShown(const ScreenObject& o, const F& visit) {
-  for (const ScreenObject* c : o.children()) {
-    if (!c->shownSelf()) continue;
+  for (const auto& c : o.ownedChildren()) {
+    if (c->destroyed() || !c->shownSelf()) continue;
     visit(*c);
     eachShown(*c, visit);
   }

@@ -29,7 +29,12 @@ const activate = (locator) => locator.evaluate((e) => { e.focus(); e.click(); })
 
 // The object name of the element with the focus (a dialog's are its own).
 const focusedName = (page) => page.evaluate(() => document.activeElement?.getAttribute('data-name') ?? null);
-const focusInside = (dialog) => dialog.evaluate((d) => d.contains(document.activeElement));
+// The name of the dialog the focus is in, if any (read at once: the view is drawn anew
+// whenever the game's screen changes, and the focus carried over).
+const focusedDialog = (page) => page.evaluate(() => {
+  const d = document.activeElement?.closest('[role=dialog]');
+  return d ? document.getElementById(d.getAttribute('aria-labelledby'))?.textContent : null;
+});
 
 // The dialog of that name is open: modal, with the focus inside it and nothing of the
 // screen under it in reach. `message` is what it says under its title.
@@ -42,10 +47,10 @@ async function openDialog(page, name, message) {
       document.querySelector('#lq-reader [role=dialog]').getAttribute('aria-describedby'))?.textContent);
     assert.match(said ?? '', message, `what ${name} says`);
   }
-  assert.ok(await focusInside(dialog), `${name} has the focus (on ${await focusedName(page)})`);
-  const reached = await page.locator('#lq-reader').getByRole('button').count();
-  assert.equal(reached, await dialog.getByRole('button').count(), `only ${name}'s controls are in reach`);
-  return dialog;
+  assert.equal(await focusedDialog(page), name, `${name} has the focus (on ${await focusedName(page)})`);
+  const outside = await page.locator('#lq-reader').getByRole('button')
+    .evaluateAll((all) => all.filter((b) => !b.closest('[role=dialog]')).map((b) => b.textContent));
+  assert.deepEqual(outside, [], `only ${name}'s controls are in reach`);
 }
 
 // Presses the first of `choices` the screen offers, by its role and name.
@@ -127,9 +132,9 @@ test('first launch to a solved level and the bookmarks by names and roles alone'
   }
   await page.getByRole('status').filter({ hasText: 'Quote restored' }).waitFor({ timeout: 10000 });
   // The completed card is a dialog that reads as the quote restored, whole.
-  const completed = await openDialog(page, 'Restored', /^in the beginning god created the heaven and the earth\.\s+-Genesis 1:1$/i);
+  await openDialog(page, 'Restored', /^in the beginning god created the heaven and the earth\.\s+-Genesis 1:1$/i);
   await page.waitForTimeout(1500);  // the letters settle into the closing figure
-  assert.ok(await focusInside(completed), 'the completed card keeps the focus');
+  assert.equal(await focusedDialog(page), 'Restored', 'the completed card keeps the focus');
   assert.ok((await names(page)).some(([, n]) => /^"?in the beginning god created the heaven/i.test(n)),
     JSON.stringify(await names(page)));
   await listen();
