@@ -20,15 +20,14 @@ namespace lq::screens {
 
 namespace {
 
-// A label's text as it reads: markup out, lines run on.
+// A label's text as it reads: markup out, lines run on, no space at either end or twice.
 std::string plain(std::string_view text) {
   std::string out;
   bool inTag = false;
   for (char c : text) {
     if (c == '<') inTag = true;
-    if (!inTag && !(c == '\n' && (out.empty() || out.back() == ' '))) {
-      out.push_back(c == '\n' ? ' ' : c);
-    }
+    const bool space = c == '\n' || c == ' ';
+    if (!inTag && !(space && (out.empty() || out.back() == ' '))) out.push_back(space ? ' ' : c);
     if (c == '>') inTag = false;
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
@@ -217,11 +216,20 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
       add(std::move(n), nullptr);
     }
   }
+  const std::vector<puzzle::keyboardStop*> boardFields =
+      board ? board->liveFields() : std::vector<puzzle::keyboardStop*>{};
   for (Selectable* s : reachableControls(rt)) {
-    if (dynamic_cast<TextField*>(s)) continue;  // the board's fields are given above
     ReaderNode n;
     n.role = ReaderNode::Role::Button;
-    n.label = plainLabel(s->owner());
+    if (auto* field = dynamic_cast<TextField*>(s)) {
+      // The board's fields are given above, by word and place; any other (an exercise's,
+      // a word's) by its letter.
+      if (std::find(boardFields.begin(), boardFields.end(), s) != boardFields.end()) continue;
+      n.role = ReaderNode::Role::Field;
+      n.label = missingLetter(field->text());
+    } else {
+      n.label = plainLabel(s->owner());
+    }
     n.name = s->owner().name();
     n.dialog = within(s->owner());
     if (auto* t = dynamic_cast<Toggle*>(s)) n.label += t->isOn() ? ", on" : ", off";

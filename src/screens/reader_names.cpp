@@ -107,6 +107,10 @@ std::string controlName(std::string_view object, std::string_view text) {
   return blank ? identifierInWords(object) : std::string(text);
 }
 
+std::string missingLetter(std::string_view letter) {
+  return "Missing letter: " + (letter.empty() ? std::string("blank") : std::string(letter));
+}
+
 std::string dialogTitle(std::string_view object, std::string_view title) {
   if (title.empty()) return identifierInWords(object);
   bool number = true;

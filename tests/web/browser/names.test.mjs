@@ -82,6 +82,12 @@ test('first launch to a solved level and the bookmarks by names and roles alone'
   };
   await heading(page, 'Tutorial');
   await listen();
+  // Its instructions are read, and its first exercise (GR_CE) is played by the names alone.
+  assert.ok(await page.locator('#lq-reader').getByText('Press the space of the missing letter!').count(), 'the instruction is read');
+  await press(page, 'Missing letter: blank');
+  await press(page, 'A');
+  await page.getByRole('status').filter({ hasText: 'Well done!' }).waitFor({ timeout: 10000 });
+  await listen();
   await press(page, 'Skip');
   await heading(page, 'Welcome');
   await listen();
