@@ -56,11 +56,23 @@ void eachShown(const ScreenObject& o, const F& visit) {
   }
 }
 
+// What the player sees, in drawing order: the screen, then what stays on top of every
+// screen (a full-screen advert).
+template <class F>
+void eachShownOnScreen(Runtime& rt, const F& visit) {
+  if (ScreenObject* root = rt.screenRoot()) eachShown(*root, visit);
+  for (const auto& top : rt.world().ownedChildren()) {
+    if (top->destroyed() || !top->staysOnTop() || !top->shownSelf()) continue;
+    visit(*top);
+    eachShown(*top, visit);
+  }
+}
+
 // The dialog the player meets now: the modal one drawn last, else the last other one.
-const ScreenObject* openDialog(const ScreenObject& root) {
+const ScreenObject* openDialog(Runtime& rt) {
   const ScreenObject* found = nullptr;
   bool modal = false;
-  eachShown(root, [&](const ScreenObject& o) {
+  eachShownOnScreen(rt, [&](const ScreenObject& o) {
     const auto* d = o.getComponent<ReaderDialog>();
     if (d && (d->modal || !modal)) {
       found = &o;
@@ -173,7 +185,7 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
     }
   }
   // The dialog open now, with what is inside it.
-  const ScreenObject* dialog = root ? openDialog(*root) : nullptr;
+  const ScreenObject* dialog = openDialog(rt);
   int dialogId = -1;
   auto within = [&](const ScreenObject& o) { return inside(o, dialog) ? dialogId : -1; };
   if (dialog) {
@@ -187,21 +199,19 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
     dialogId = add(std::move(n), nullptr);
   }
   // The lines to read where they are shown: instructions and notices.
-  if (root) {
-    eachShown(*root, [&](const ScreenObject& o) {
-      const auto* label = o.getComponent<TextLabel>();
-      const auto* text = o.getComponent<ReaderText>();
-      if (!label || !text) return;
-      ReaderNode n;
-      n.role = ReaderNode::Role::Text;
-      n.label = plain(label->text);
-      if (n.label.empty()) return;
-      if (text->announce) notices.push_back(n.label);
-      n.name = o.name();
-      n.dialog = within(o);
-      add(std::move(n), nullptr);
-    });
-  }
+  eachShownOnScreen(rt, [&](const ScreenObject& o) {
+    const auto* label = o.getComponent<TextLabel>();
+    const auto* text = o.getComponent<ReaderText>();
+    if (!label || !text) return;
+    ReaderNode n;
+    n.role = ReaderNode::Role::Text;
+    n.label = plain(label->text);
+    if (n.label.empty()) return;
+    if (text->announce) notices.push_back(n.label);
+    n.name = o.name();
+    n.dialog = within(o);
+    add(std::move(n), nullptr);
+  });
   // The counts and the quote's reference, read as they are shown.
   if (root) {
     for (const auto& [object, what] : countLabels()) {
