@@ -60,6 +60,10 @@ std::vector<Selectable*> reachableControls(Runtime& rt) {
   ScreenObject* root = rt.screenRoot();
   if (!root) return all;
   collect(*root, all);
+  // What stays on top of every screen (a full-screen advert) is reached over it.
+  for (ScreenObject* top : rt.world().children()) {
+    if (top->staysOnTop()) collect(*top, all);
+  }
   struct Place {
     Selectable* s;
     Vec2 at;

@@ -4,6 +4,7 @@
 
 #include "platform/button.h"
 #include "platform/image.h"
+#include "platform/reader.h"
 #include "platform/text_label.h"
 #include "puzzle/puzzle_screen.h"
 
@@ -16,7 +17,9 @@ ScreenObject& addNotice(ScreenObject& root, const std::string& name, const std::
   ScreenObject& panel = root.addChild(name);
   panel.rect = {0, 120, 320, 120};
   panel.addComponent<Image>("panel");
-  panel.addChild(name + "Text").addComponent<TextLabel>(text, 18);
+  ScreenObject& line = panel.addChild(name + "Text");
+  line.addComponent<TextLabel>(text, 18);
+  line.addComponent<ReaderText>(true);
   ClosesByItself* closer = &panel.addComponent<ClosesByItself>();
   panel.addComponent<Button>().onClick.add([closer] { closer->close(); });
   panel.setShown(false);

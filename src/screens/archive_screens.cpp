@@ -3,6 +3,7 @@
 #include "collections/archive_books.h"
 #include "collections/copy_text.h"
 #include "collections/journey_archive.h"
+#include "platform/reader.h"
 #include "platform/runtime.h"
 #include "progress/chapters.h"
 #include "screens/collection_quotes.h"
@@ -23,7 +24,9 @@ ScreenObject& notice(ScreenObject& root, const Palette& p, const char* name, con
   ScreenObject& o = root.addChild(name);
   o.rect = {0, -340, 320, 48};
   o.addComponent<Image>(std::string(sprite::kPill), p.ink);
-  kit::label(o, std::string(name) + "Text", {0, 0, 300, 40}, text, 17, p.surface, true);
+  kit::label(o, std::string(name) + "Text", {0, 0, 300, 40}, text, 17, p.surface, true)
+      .owner()
+      .addComponent<ReaderText>(true);
   o.setShown(false);
   return o;
 }
@@ -134,6 +137,8 @@ void buildArchiveReader(ScreenObject& root, std::string_view theme,
   reader.textQuote = &kit::label(card, "QuoteText", {0, 50, 380, 300}, "", 23, p.ink);
   reader.textQuote->face = kit::readingFaceFor(root);
   reader.authorName = &kit::label(card, "AuthorText", {0, -134, 380, 30}, "", 17, p.inkSoft, true);
+  for (TextLabel* line : {reader.num, reader.textQuote, reader.authorName})
+    line->owner().addComponent<ReaderText>();
   reader.jumpBack =
       &kit::button(card, "JumpBack", {-165, -210, 70, 52}, "-10", p, ButtonLook::Secondary, 18);
   reader.previousButton =

@@ -1,4 +1,5 @@
 #include "collections/fav_read.h"
+#include "platform/reader.h"
 #include "screens/collection_quotes.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -24,6 +25,8 @@ void buildBookmarksScreen(ScreenObject& root, const content::Content& content) {
   list.quoteText = &kit::label(card, "QuoteText", {0, 50, 380, 290}, "", 22, p.ink, true);
   list.quoteText->face = kit::readingFaceFor(root);
   list.authorText = &kit::label(card, "AuthorText", {0, -128, 380, 30}, "", 17, p.inkSoft);
+  for (TextLabel* line : {list.titleN, list.chapterLine, list.quoteText, list.authorText})
+    line->owner().addComponent<ReaderText>();
   list.prevRead =
       &kit::button(card, "PrevRead", {-160, -220, 64, 52}, "<", p, ButtonLook::Secondary, 24);
   list.nextRead =
@@ -35,7 +38,9 @@ void buildBookmarksScreen(ScreenObject& root, const content::Content& content) {
   notice.rect = {0, -340, 340, 48};
   notice.addComponent<Image>(std::string(sprite::kPill), p.ink);
   kit::label(notice, "RemovedText", {0, 0, 320, 40}, "Removed from your bookmarks", 17, p.surface,
-             true);
+             true)
+      .owner()
+      .addComponent<ReaderText>(true);
   notice.setShown(false);
   list.removedNotice = &notice;
   list.parent = &root;

@@ -5,6 +5,7 @@
 #include "menus/menu_wheel.h"
 #include "menus/wheel_rules.h"
 #include "platform/animator.h"
+#include "platform/reader.h"
 #include "platform/runtime.h"
 #include "progress/button_helper.h"
 #include "progress/completion_screen.h"
@@ -235,6 +236,8 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
   // quotes on the card.
   if (list.quoteText->face == FontFace::Dyslexic) list.quoteText->fontSize = 20;
   list.authorText = &kit::label(card, "AuthorText", {0, -96, 380, 30}, "", 17, p.inkSoft);
+  list.authorText->owner().addComponent<ReaderText>();
+  panel.addComponent<ReaderDialog>("NumberQuote", "QuoteText");
   list.prevRead =
       &kit::button(card, "PrevRead", {-160, -180, 64, 52}, "<", p, ButtonLook::Secondary, 24);
   list.nextRead =
@@ -250,7 +253,9 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
   ScreenObject& notice = root.addChild("SavedNotice");
   notice.rect = {0, -330, 320, 48};
   notice.addComponent<Image>(std::string(sprite::kPill), p.ink);
-  kit::label(notice, "SavedText", {0, 0, 300, 40}, "Saved to your bookmarks", 17, p.surface, true);
+  kit::label(notice, "SavedText", {0, 0, 300, 40}, "Saved to your bookmarks", 17, p.surface, true)
+      .owner()
+      .addComponent<ReaderText>(true);
   notice.setShown(false);
   list.savedNotice = &notice;
   list.parent = &root;
@@ -259,7 +264,9 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
   ScreenObject& closed = root.addChild("ClosedNotice");
   closed.rect = {0, -330, 320, 48};
   closed.addComponent<Image>(std::string(sprite::kPill), p.ink);
-  kit::label(closed, "ClosedText", {0, 0, 300, 40}, "", 17, p.surface, true);
+  kit::label(closed, "ClosedText", {0, 0, 300, 40}, "", 17, p.surface, true)
+      .owner()
+      .addComponent<ReaderText>(true);
   closed.setShown(false);
   list.closedNotice = &closed;
 }
@@ -272,6 +279,7 @@ void buildTransition(ScreenObject& root, const Palette& p, progress::button_help
   auto& intro = card.addComponent<LevelIntroLabel>();
   intro.label = &kit::label(card, "TransitionIntro", {0, -20, 360, 90}, "", 18, p.inkSoft);
   kit::label(card, "TransitionHint", {0, -84, 360, 24}, "Tap to begin", 14, p.inkSoft);
+  panel.addComponent<ReaderDialog>("TransitionTitle", "TransitionIntro");
   list.transitionPanel = &panel;
   // A tap anywhere on the intro, card included, starts the level; otherwise it stays for
   // transitionTime.

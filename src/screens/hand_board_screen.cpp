@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "platform/reader.h"
 #include "platform/runtime.h"
 #include "puzzle/hand_board.h"
 #include "screens/game_keys.h"
@@ -39,6 +40,7 @@ void buildHandBoardScreen(ScreenObject& root) {
   ScreenObject& doneCard = kit::panel(done, "HandDoneCard", {0, 150, 400, 240}, p);
   kit::label(doneCard, "HandDoneTitle", {0, 60, 360, 44}, "Restored", 30, p.ink, true);
   kit::label(doneCard, "HandDoneQuote", {0, 10, 360, 40}, "Pray without ceasing.", 20, p.ink);
+  done.addComponent<ReaderDialog>("HandDoneTitle", "HandDoneQuote");
   Button& back = kit::button(doneCard, std::string(names::kReturn), {0, -70, 220, 54}, "Continue",
                              p, ButtonLook::Primary, 20);
   kit::sound(back, kit::ButtonSound::Back);

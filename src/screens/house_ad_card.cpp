@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/reader.h"
 #include "platform/runtime.h"
 #include "screens/chapter_info.h"
 #include "screens/kit.h"
@@ -98,6 +99,7 @@ bool HouseAdCardView::present(Runtime& rt, const services::HouseAdShow& show,
   kit::label(panel, "HouseAdLine", {0, 140, 390, 28}, show.content.chapterLine, 16, p.inkSoft);
   kit::label(panel, "HouseAdQuote", {0, 10, 380, 210}, show.content.quote, 19, p.ink, true);
   kit::label(panel, "HouseAdAuthor", {0, -112, 380, 28}, show.content.author, 16, p.inkSoft);
+  card.addComponent<ReaderDialog>("HouseAdHeading", "HouseAdQuote");
   auto& count = card.addComponent<HouseAdCountdown>();
   count.kind = kind;
   count.remaining = show.seconds;

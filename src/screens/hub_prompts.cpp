@@ -2,6 +2,7 @@
 #include <string>
 
 #include "menus/guidance.h"
+#include "platform/reader.h"
 #include "platform/runtime.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -21,6 +22,7 @@ ScreenObject& promptPanel(ScreenObject& root, std::string_view name, const Palet
   ScreenObject& card = kit::panel(shade, "Card", {0, 20, 400, 300}, p, sprite::kCard);
   kit::label(card, "Title", {0, 100, 360, 40}, std::move(title), 26, p.ink, true);
   kit::label(card, "Line", {0, 28, 350, 90}, std::move(line), 17, p.inkSoft);
+  shade.addComponent<ReaderDialog>("Title", "Line");
   shade.setShown(false);
   return card;
 }

@@ -5,6 +5,7 @@
 
 #include "menus/sanctum_management.h"
 #include "menus/scene_loaders.h"
+#include "platform/reader.h"
 #include "platform/runtime.h"
 #include "progress/chapters.h"
 #include "progress/experience_display.h"
@@ -107,10 +108,14 @@ void buildHub(ScreenObject& root) {
   // the normal view with every path.
   ScreenObject& first = root.addChild("BeginingSelection");
   ScreenObject& welcome = kit::panel(first, "WelcomeCard", {0, -60, 420, 250}, p, sprite::kCard);
-  kit::label(welcome, "WelcomeTitle", {0, 78, 380, 40}, "Your first steps", 26, p.ink, true);
+  kit::label(welcome, "WelcomeTitle", {0, 78, 380, 40}, "Your first steps", 26, p.ink, true)
+      .owner()
+      .addComponent<ReaderText>();
   kit::label(welcome, "WelcomeLine", {0, 18, 370, 70},
              "Every journey starts at dawn. Restore your first quotes on the Dawn Path.", 17,
-             p.inkSoft);
+             p.inkSoft)
+      .owner()
+      .addComponent<ReaderText>();
   Button& start = kit::button(welcome, "DawnStart", {0, -70, 260, 60}, "Begin at dawn", p,
                               ButtonLook::Primary, 21);
   menus::dynamicSceneLoader* s = &sections;

@@ -3,6 +3,7 @@
 #include "menus/page_swiper.h"
 #include "menus/scene_loaders.h"
 #include "platform/drag_area.h"
+#include "platform/reader.h"
 #include "platform/runtime.h"
 #include "progress/chapters.h"
 #include "progress/unlock_level.h"
@@ -65,9 +66,13 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
   follows.chapter = std::string(c.key);
   const float textWidth = l.textWidth;
   kit::label(parent, name + "Title", {l.title.x, l.title.y, textWidth, 44}, std::string(c.title),
-             l.titleSize, p.ink, true);
+             l.titleSize, p.ink, true)
+      .owner()
+      .addComponent<ReaderText>();
   kit::label(parent, name + "Line", {l.line.x, l.line.y, textWidth, 26}, std::string(c.line), 16,
-             p.inkSoft);
+             p.inkSoft)
+      .owner()
+      .addComponent<ReaderText>();
 
   // Locked: a padlock on the circle, the requirement and the unlock button.
   ScreenObject& overlay = parent.addChild("UnlockScreen" + name);
@@ -85,6 +90,7 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
   slot.requirement =
       &kit::label(overlay, name + "ReqText", {l.requirement.x, l.requirement.y, textWidth, 48}, "",
                   16, p.inkSoft);
+  slot.requirement->owner().addComponent<ReaderText>();
   slot.unlock = &kit::button(overlay, "Unlock" + name + "Button", l.button, "Unlock", p,
                              ButtonLook::Primary, 19);
 
@@ -103,6 +109,7 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
   progress.label =
       &kit::label(open, name + "Progress", {l.requirement.x, l.requirement.y, textWidth, 30}, "",
                   17, p.accent, true);
+  progress.label->owner().addComponent<ReaderText>();
   slot.open = &kit::button(open, "Open" + name + "Button", l.button, "Open chapter", p,
                            ButtonLook::Primary, 19);
   Runtime* rt = &parent.runtime();
@@ -129,6 +136,7 @@ ScreenObject& notice(ScreenObject& root, const Palette& p, const std::string& na
   star.addComponent<Image>(std::string(sprite::kStar), p.accent).raycastTarget = false;
   kit::label(card, name + "Title", {0, 24, 360, 40}, std::move(title), 26, p.ink, true);
   kit::label(card, name + "Line", {0, -22, 360, 50}, std::move(line), 17, p.inkSoft);
+  panel.addComponent<ReaderDialog>(name + "Title", name + "Line");
   Button& ok =
       kit::button(card, name + "Close", {0, -90, 200, 52}, "Continue", p, ButtonLook::Primary, 19);
   ScreenObject* o = &panel;

@@ -5,6 +5,7 @@
 
 #include "menus/guidance.h"
 #include "platform/particles.h"
+#include "platform/reader.h"
 #include "platform/runtime.h"
 #include "platform/toggle.h"
 #include "progress/completion_screen.h"
@@ -189,6 +190,7 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   panel.getComponent<Image>()->sprite = std::string(sprite::kShade);
   ScreenObject& card = kit::panel(panel, "CompletedCard", {0, 60, 430, 460}, p);
   kit::label(card, "CompletedTitle", {0, 180, 400, 44}, "Restored", 30, p.ink, true);
+  panel.addComponent<ReaderDialog>("CompletedTitle", std::string(pn::kQuoteFinish));
   // Sparks rise on either side of the title and fade before the card's top edge, so they
   // read as the card's own celebration.
   for (const float side : {-1.0f, 1.0f}) {
@@ -204,6 +206,7 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   reward->setParent(card);
   reward->rect = {0, 136, 300, 40};
   auto* rewardText = reward->getComponent<TextLabel>();
+  reward->addComponent<ReaderText>();
   rewardText->color = p.accent;
   rewardText->bold = true;
   rewardText->fontSize = 24;
@@ -268,6 +271,8 @@ ScreenObject& hintPopUp(ScreenObject& root, std::string name, float x, std::stri
                         const Palette& p, std::function<void()> gotIt) {
   ScreenObject& pop = kit::panel(root, std::move(name), {x, -104, 300, 132}, p);
   kit::label(pop, "Text", {0, 22, 276, 74}, std::move(text), 17, p.ink);
+  // The game goes on beside it: a dialog that leaves the board in reach.
+  pop.addComponent<ReaderDialog>("Text", "", false);
   Button& ok = kit::button(pop, "GotIt", {0, -38, 130, 40}, "Got it", p, ButtonLook::Primary, 17);
   kit::onPress(ok, std::move(gotIt));
   pop.setShown(false);

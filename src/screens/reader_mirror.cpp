@@ -20,17 +20,73 @@ namespace lq::screens {
 
 namespace {
 
-std::string plainLabel(const ScreenObject& o) {
-  std::string text;
-  if (auto* label = o.getComponentInChildren<TextLabel>()) text = label->text;
+// A label's text as it reads: markup out, lines run on, no space at either end or twice.
+std::string plain(std::string_view text) {
   std::string out;
   bool inTag = false;
   for (char c : text) {
     if (c == '<') inTag = true;
-    if (!inTag) out.push_back(c == '\n' ? ' ' : c);
+    const bool space = c == '\n' || c == ' ';
+    if (!inTag && !(space && (out.empty() || out.back() == ' '))) out.push_back(space ? ' ' : c);
     if (c == '>') inTag = false;
   }
-  return controlName(o.name(), out);
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+std::string plainLabel(const ScreenObject& o) {
+  const auto* label = o.getComponentInChildren<TextLabel>();
+  return controlName(o.name(), label ? plain(label->text) : std::string());
+}
+
+// The text of a dialog's label, by object name, shown or not.
+std::string dialogText(const ScreenObject& dialog, const std::string& object) {
+  const ScreenObject* o = object.empty() ? nullptr : dialog.find(object);
+  const auto* label = o ? o->getComponent<TextLabel>() : nullptr;
+  return label ? plain(label->text) : std::string();
+}
+
+// Walks the shown objects under `o`, in drawing order (every frame: nothing is copied).
+template <class F>
+void eachShown(const ScreenObject& o, const F& visit) {
+  for (const auto& c : o.ownedChildren()) {
+    if (c->destroyed() || !c->shownSelf()) continue;
+    visit(*c);
+    eachShown(*c, visit);
+  }
+}
+
+// What the player sees, in drawing order: the screen, then what stays on top of every
+// screen (a full-screen advert).
+template <class F>
+void eachShownOnScreen(Runtime& rt, const F& visit) {
+  if (ScreenObject* root = rt.screenRoot()) eachShown(*root, visit);
+  for (const auto& top : rt.world().ownedChildren()) {
+    if (top->destroyed() || !top->staysOnTop() || !top->shownSelf()) continue;
+    visit(*top);
+    eachShown(*top, visit);
+  }
+}
+
+// The dialog the player meets now: the modal one drawn last, else the last other one.
+const ScreenObject* openDialog(Runtime& rt) {
+  const ScreenObject* found = nullptr;
+  bool modal = false;
+  eachShownOnScreen(rt, [&](const ScreenObject& o) {
+    const auto* d = o.getComponent<ReaderDialog>();
+    if (d && (d->modal || !modal)) {
+      found = &o;
+      modal = d->modal;
+    }
+  });
+  return found;
+}
+
+bool inside(const ScreenObject& o, const ScreenObject* ancestor) {
+  for (const ScreenObject* at = &o; ancestor && at; at = at->parent()) {
+    if (at == ancestor) return true;
+  }
+  return false;
 }
 
 // Labels that show a count or the quote's reference, by object name, and what they count.
@@ -69,7 +125,8 @@ ReaderMirror& ReaderMirror::install(Runtime& rt, ReaderOutput& out) {
   return o.addComponent<ReaderMirror>(&out);
 }
 
-void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>& targets) const {
+void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>& targets,
+                            std::vector<std::string>& notices) const {
   Runtime& rt = runtime();
   auto add = [&](ReaderNode n, Selectable* control) {
     n.id = static_cast<int>(nodes.size());
@@ -127,6 +184,34 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
       }
     }
   }
+  // The dialog open now, with what is inside it.
+  const ScreenObject* dialog = openDialog(rt);
+  int dialogId = -1;
+  auto within = [&](const ScreenObject& o) { return inside(o, dialog) ? dialogId : -1; };
+  if (dialog) {
+    const auto& d = *dialog->getComponent<ReaderDialog>();
+    ReaderNode n;
+    n.role = ReaderNode::Role::Dialog;
+    n.label = dialogTitle(dialog->name(), dialogText(*dialog, d.title));
+    n.description = dialogText(*dialog, d.message);
+    n.modal = d.modal;
+    n.name = dialog->name();
+    dialogId = add(std::move(n), nullptr);
+  }
+  // The lines to read where they are shown: instructions and notices.
+  eachShownOnScreen(rt, [&](const ScreenObject& o) {
+    const auto* label = o.getComponent<TextLabel>();
+    const auto* text = o.getComponent<ReaderText>();
+    if (!label || !text) return;
+    ReaderNode n;
+    n.role = ReaderNode::Role::Text;
+    n.label = plain(label->text);
+    if (n.label.empty()) return;
+    if (text->announce) notices.push_back(n.label);
+    n.name = o.name();
+    n.dialog = within(o);
+    add(std::move(n), nullptr);
+  });
   // The counts and the quote's reference, read as they are shown.
   if (root) {
     for (const auto& [object, what] : countLabels()) {
@@ -137,15 +222,26 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
       n.role = ReaderNode::Role::Text;
       n.label = what + ": " + label->text;
       n.name = o->name();
+      n.dialog = within(*o);
       add(std::move(n), nullptr);
     }
   }
+  const std::vector<puzzle::keyboardStop*> boardFields =
+      board ? board->liveFields() : std::vector<puzzle::keyboardStop*>{};
   for (Selectable* s : reachableControls(rt)) {
-    if (dynamic_cast<TextField*>(s)) continue;  // the board's fields are given above
     ReaderNode n;
     n.role = ReaderNode::Role::Button;
-    n.label = plainLabel(s->owner());
+    if (auto* field = dynamic_cast<TextField*>(s)) {
+      // The board's fields are given above, by word and place; any other (an exercise's,
+      // a word's) by its letter.
+      if (std::find(boardFields.begin(), boardFields.end(), s) != boardFields.end()) continue;
+      n.role = ReaderNode::Role::Field;
+      n.label = missingLetter(field->text());
+    } else {
+      n.label = plainLabel(s->owner());
+    }
     n.name = s->owner().name();
+    n.dialog = within(s->owner());
     if (auto* t = dynamic_cast<Toggle*>(s)) n.label += t->isOn() ? ", on" : ", off";
     add(std::move(n), s);
   }
@@ -155,7 +251,8 @@ void ReaderMirror::update(float) {
   if (!out_) return;
   std::vector<ReaderNode> nodes;
   std::vector<Target> targets;
-  if (platform().prefs.getInt(keys::kReaderMirror, 1) != 0) describe(nodes, targets);
+  std::vector<std::string> notices;
+  if (platform().prefs.getInt(keys::kReaderMirror, 1) != 0) describe(nodes, targets, notices);
   const std::string& screen = runtime().currentScreen();
   const bool newScreen = screen != screen_;
   if (!newScreen && nodes == nodes_) return;
@@ -176,6 +273,13 @@ void ReaderMirror::update(float) {
   solved_ = solved;
   const std::string title = screenTitle(screen);
   if (newScreen) out_->announce(title);
+  // A notice is said as it appears; a new screen's own are read with it.
+  for (const std::string& notice : notices) {
+    if (!newScreen && std::find(notices_.begin(), notices_.end(), notice) == notices_.end()) {
+      out_->announce(notice);
+    }
+  }
+  notices_ = std::move(notices);
   screen_ = screen;
   nodes_ = std::move(nodes);
   targets_ = std::move(targets);

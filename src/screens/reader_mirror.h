@@ -15,7 +15,8 @@ namespace lq::screens {
 
 // Gives a screen reader the screen: the board as words of fields (each with its place and
 // its letter or "blank"), the keys and every other control a tap could press, kept in
-// step with what is drawn; announces the screen, each letter placed and the solve. Off
+// step with what is drawn, the open dialog with what is inside it, and the lines marked to
+// be read; announces the screen, each letter placed, the solve and each notice shown. Off
 // ("readerMirror" 0) it gives an empty screen. Presses come back through press().
 class ReaderMirror : public ComponentOf<ReaderMirror> {
  public:
@@ -32,11 +33,14 @@ class ReaderMirror : public ComponentOf<ReaderMirror> {
     Selectable* control = nullptr;
     std::weak_ptr<const void> life;
   };
-  void describe(std::vector<ReaderNode>& nodes, std::vector<Target>& targets) const;
+  // `notices`: the lines shown now that are said aloud when they appear.
+  void describe(std::vector<ReaderNode>& nodes, std::vector<Target>& targets,
+                std::vector<std::string>& notices) const;
 
   ReaderOutput* out_;
   std::vector<ReaderNode> nodes_;
   std::vector<Target> targets_;
+  std::vector<std::string> notices_;
   std::string screen_;
   bool solved_ = false;
 };

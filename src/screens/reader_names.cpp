@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "puzzle/puzzle_screen.h"
+#include "screens/screen_names.h"
 
 namespace lq::screens {
 namespace {
@@ -30,6 +31,18 @@ constexpr std::array kControls = {
     Pair{"FxButton", "Sound effects"},
     Pair{"VibrateButton", "Vibration test"},
     Pair{"SkipIntro", "Skip intro"},
+    Pair{"PrevRead", "Previous quote"},
+    Pair{"NextRead", "Next quote"},
+    Pair{"PreviousQuote", "Previous quote"},
+    Pair{"NextQuote", "Next quote"},
+    Pair{"JumpBack", "Ten quotes back"},
+    Pair{"JumpForward", "Ten quotes on"},
+    Pair{"PrevMonth", "Previous month"},
+    Pair{"NextMonth", "Next month"},
+    Pair{"PreviousPage", "Previous page"},
+    Pair{"NextPage", "Next page"},
+    // The level's intro card starts the level wherever it is tapped.
+    Pair{names::kTransition, "Begin the quote"},
     Pair{puzzle::names::kSize16, "Smaller text"},
     Pair{puzzle::names::kSize22, "Medium text"},
     Pair{puzzle::names::kSize30, "Larger text"},
@@ -92,6 +105,17 @@ std::string controlName(std::string_view object, std::string_view text) {
   bool blank = true;
   for (char c : text) blank = blank && std::isspace(static_cast<unsigned char>(c)) != 0;
   return blank ? identifierInWords(object) : std::string(text);
+}
+
+std::string missingLetter(std::string_view letter) {
+  return "Missing letter: " + (letter.empty() ? std::string("blank") : std::string(letter));
+}
+
+std::string dialogTitle(std::string_view object, std::string_view title) {
+  if (title.empty()) return identifierInWords(object);
+  bool number = true;
+  for (char c : title) number = number && std::isdigit(static_cast<unsigned char>(c)) != 0;
+  return number ? "Level " + std::string(title) : std::string(title);
 }
 
 }  // namespace lq::screens

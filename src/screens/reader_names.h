@@ -15,6 +15,13 @@ std::string screenTitle(std::string_view screen);
 // text gets its object's name in words.
 std::string controlName(std::string_view object, std::string_view text);
 
+// A field for one letter away from the board: "Missing letter: blank", "Missing letter: A".
+std::string missingLetter(std::string_view letter);
+
+// A dialog's name from its object's name and its title's text: a level's number alone is
+// "Level 3"; a dialog without a title gets its object's name in words.
+std::string dialogTitle(std::string_view object, std::string_view title);
+
 // "MusicButton" -> "Music", "SkipIntro" -> "Skip intro", "beginChapter" -> "Begin chapter".
 std::string identifierInWords(std::string_view id);
 

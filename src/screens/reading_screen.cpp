@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "backends/text/text_fit.h"
+#include "platform/reader.h"
 #include "platform/rich_text.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
@@ -64,6 +65,7 @@ void buildReadingScreen(ScreenObject& root) {
   ScreenObject& content = page.addChild("Content");
   content.rect = {0, page.rect.height / 2 - 700.0f / 2, 420, 700};
   auto& text = kit::label(content, "PageText", {0, 0, 420, 700}, kPsalm, 24, p.ink);
+  text.owner().addComponent<ReaderText>();
   text.valign = VAlign::Top;
   text.halign = HAlign::Left;
   text.face = kit::readingFaceFor(root);

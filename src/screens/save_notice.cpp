@@ -4,6 +4,7 @@
 
 #include "platform/image.h"
 #include "platform/platform.h"
+#include "platform/reader.h"
 #include "progress/pref_keys.h"
 #include "screens/kit.h"
 
@@ -73,6 +74,7 @@ ScreenList withSaveNotice(ScreenList screens) {
       TextLabel& line = kit::label(banner, "saveNoticeText", {0, 0, kCanvasWidth - 40, kHeight}, "",
                                    12, look.words, true);
       line.wrap = false;
+      line.owner().addComponent<ReaderText>(true);
       banner.setShown(false);
       auto& notice = holder.addComponent<SaveNotice>();
       notice.banner = &banner;

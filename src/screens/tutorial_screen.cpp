@@ -4,6 +4,7 @@
 #include "menus/flow_names.h"
 #include "menus/scene_loaders.h"
 #include "platform/animator.h"
+#include "platform/reader.h"
 #include "platform/runtime.h"
 #include "progress/pref_keys.h"
 #include "puzzle/keyboard_stop.h"
@@ -72,7 +73,9 @@ ScreenObject& doneMarker(ScreenObject& panel, const std::string& id, const Palet
   ScreenObject& star = done.addChild(id + "Star");
   star.rect = {-88, 0, 34, 34};
   star.addComponent<Image>(std::string(sprite::kStar), p.success).raycastTarget = false;
-  kit::label(done, id + "Well", {20, 0, 200, 40}, "Well done!", 24, p.success, true);
+  kit::label(done, id + "Well", {20, 0, 200, 40}, "Well done!", 24, p.success, true)
+      .owner()
+      .addComponent<ReaderText>(true);
   done.addComponent<Animator>();
   done.setShown(false);
   return done;
@@ -87,7 +90,9 @@ ScreenObject& panelCard(ScreenObject& root, int index, const Palette& p) {
 
 void stepLabel(ScreenObject& panel, int step, const Palette& p) {
   kit::label(panel, panel.name() + "Step", {0, 130, 380, 30},
-             "Step " + std::to_string(step) + " of 6", 16, p.inkSoft, true);
+             "Step " + std::to_string(step) + " of 6", 16, p.inkSoft, true)
+      .owner()
+      .addComponent<ReaderText>();
 }
 
 }  // namespace
@@ -123,6 +128,9 @@ void buildTutorialScreen(ScreenObject& root) {
   controller.instrucAlt =
       &kit::label(root, "InstructionAlt", {0, -92, 440, 50}, "", 17, p.accent, true);
   controller.instrucAlt->owner().setShown(false);
+  // The instructions change as the player goes: each is said as it comes.
+  controller.instruction1->owner().addComponent<ReaderText>(true);
+  controller.instrucAlt->owner().addComponent<ReaderText>(true);
 
   std::array<ScreenObject*, 8> panels{};
   for (int i = 0; i < 8; ++i) panels[static_cast<std::size_t>(i)] = &panelCard(root, i, p);
@@ -176,11 +184,15 @@ void buildTutorialScreen(ScreenObject& root) {
 
   // Between the single letters and the linked ones.
   ScreenObject& between = *panels[5];
-  kit::label(between, "LinkedTitle", {0, 100, 380, 40}, "Linked letters", 26, p.ink, true);
+  kit::label(between, "LinkedTitle", {0, 100, 380, 40}, "Linked letters", 26, p.ink, true)
+      .owner()
+      .addComponent<ReaderText>();
   kit::label(between, "LinkedLine", {0, 20, 380, 100},
              "A letter may be missing in more than one place. Fill one space and every space "
              "of that letter fills with it.",
-             18, p.inkSoft);
+             18, p.inkSoft)
+      .owner()
+      .addComponent<ReaderText>();
   Button& next =
       kit::button(between, "LinkedNext", {0, -100, 200, 54}, "Next", p, ButtonLook::Primary, 20);
   kit::sound(next, kit::ButtonSound::Normal);
@@ -213,9 +225,13 @@ void buildTutorialScreen(ScreenObject& root) {
 
   // The end, and the way on.
   ScreenObject& end = *panels[7];
-  kit::label(end, "EndTitle", {0, 100, 380, 44}, "You are ready", 28, p.ink, true);
+  kit::label(end, "EndTitle", {0, 100, 380, 44}, "You are ready", 28, p.ink, true)
+      .owner()
+      .addComponent<ReaderText>();
   kit::label(end, "EndLine", {0, 25, 380, 90},
-             "Every quote is restored the same way, one letter at a time.", 18, p.inkSoft);
+             "Every quote is restored the same way, one letter at a time.", 18, p.inkSoft)
+      .owner()
+      .addComponent<ReaderText>();
   Button& go = kit::button(end, std::string(names::kReturn), {0, -100, 240, 58}, "Begin", p,
                            ButtonLook::Primary, 21);
   kit::sound(go, kit::ButtonSound::Normal);

@@ -3,6 +3,7 @@
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/random.h"
+#include "platform/reader.h"
 #include "platform/runtime.h"
 #include "puzzle/keyboard_stop.h"
 #include "puzzle/word_mode.h"
@@ -96,6 +97,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   kit::label(done, "WordDoneTitle", {0, 100, 400, 44}, "Complete", 30, p.ink, true);
   kit::label(done, "WordDoneLine", {0, 56, 400, 30}, "Every word is back in its place", 17,
              p.inkSoft);
+  done.addComponent<ReaderDialog>("WordDoneTitle", "WordDoneLine");
   Button& another = kit::button(done, std::string(names::kWordAnother), {0, -20, 260, 56},
                                 "Another quote", p, ButtonLook::Primary, 20);
   const content::Content* c = &content;

@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "app/game_fixture.h"
+#include "platform/reader.h"
 #include "progress/pref_keys.h"
 #include "screens/house_ad_card.h"
+#include "screens/reader_mirror.h"
 #include "services/house_ads.h"
 #include "support/wheel_reveal.h"
 #include "tutorial/tutorial_input_field.h"
@@ -247,6 +249,33 @@ class HardwareKeysAdvertTest : public HardwareKeysTest {
   headless::RecordingLog adsLog;
   std::unique_ptr<services::HouseAds> ads;
 };
+
+// A card over every screen reaches a screen reader as a dialog holding its controls; the
+// screen under it is out of reach.
+TEST_F(HardwareKeysAdvertTest, ACardOverTheScreenIsADialogToAScreenReader) {
+  struct Recorder : ReaderOutput {
+    void show(std::string_view, const std::vector<ReaderNode>& n) override { nodes = n; }
+    void announce(std::string_view) override {}
+    std::vector<ReaderNode> nodes;
+  } reader;
+  startWithAds(names::kAbout);
+  screens::ReaderMirror::install(rt(), reader);
+  ASSERT_TRUE(game->tap("WatchAdvertButton"));
+  game->stepSeconds(ads->rewardedSeconds + 0.5f);
+  const auto dialog =
+      std::find_if(reader.nodes.begin(), reader.nodes.end(),
+                   [](const ReaderNode& n) { return n.role == ReaderNode::Role::Dialog; });
+  ASSERT_NE(dialog, reader.nodes.end());
+  EXPECT_EQ(dialog->label, "A chapter to discover");
+  EXPECT_TRUE(dialog->modal);
+  std::vector<std::string> controls;
+  for (const ReaderNode& n : reader.nodes) {
+    if (n.role != ReaderNode::Role::Button) continue;
+    EXPECT_EQ(n.dialog, dialog->id) << n.name;
+    controls.push_back(n.name);
+  }
+  EXPECT_NE(std::find(controls.begin(), controls.end(), screens::kHouseAdClose), controls.end());
+}
 
 // While a rewarded card is up, Escape is its Close: before the end it pays nothing, after
 // the countdown the advert was watched and pays; the screen under it stays either way.

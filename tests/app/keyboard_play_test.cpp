@@ -96,6 +96,58 @@ TEST_F(KeyboardPlay, ALevelFromTheHubWithKeysAlone) {
   EXPECT_EQ(reader.said.back(), "Quote restored");
 }
 
+// The reader's node of that object, or null.
+const ReaderNode* nodeNamed(const RecordingReader& r, std::string_view name) {
+  for (const ReaderNode& n : r.nodes) {
+    if (n.name == name) return &n;
+  }
+  return nullptr;
+}
+
+const ReaderNode* openDialog(const RecordingReader& r) {
+  for (const ReaderNode& n : r.nodes) {
+    if (n.role == ReaderNode::Role::Dialog) return &n;
+  }
+  return nullptr;
+}
+
+// A panel over the screen reaches the reader as a dialog named by its title and described
+// by its message, holding every control in reach; closed, it is gone. A notice shown is said.
+TEST_F(KeyboardPlay, PanelsReachTheReaderAsDialogsAndNoticesAreSaid) {
+  store.setText(keys::kBeginLevel, "1");
+  store.setText(keys::kBeginLock, "unlocked");
+  start(screens::names::chapterScreen("begin"));
+  RecordingReader reader;
+  auto& mirror = screens::ReaderMirror::install(rt(), reader);
+  for (int i = 0; i < 30; ++i) game->step();
+  EXPECT_EQ(openDialog(reader), nullptr);
+
+  const ReaderNode* level = nodeNamed(reader, screens::names::levelButton(1));
+  ASSERT_NE(level, nullptr);
+  mirror.press(level->id);
+  for (int i = 0; i < 10; ++i) game->step();
+  const ReaderNode* dialog = openDialog(reader);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->label, "Level 1");
+  EXPECT_TRUE(dialog->modal);
+  EXPECT_NE(dialog->description.find("IN THE BEGINNING"), std::string::npos) << dialog->description;
+  std::vector<std::string> inside;
+  for (const ReaderNode& n : reader.nodes) {
+    if (n.role != ReaderNode::Role::Button) continue;
+    EXPECT_EQ(n.dialog, dialog->id) << n.name << " is out of the dialog";
+    inside.push_back(n.label);
+  }
+  EXPECT_EQ(inside, (std::vector<std::string>{"Bookmark", "Close"}));
+
+  mirror.press(nodeNamed(reader, "Save")->id);
+  for (int i = 0; i < 3; ++i) game->step();
+  EXPECT_EQ(reader.said.back(), "Saved to your bookmarks");
+  mirror.press(nodeNamed(reader, screens::names::kClose)->id);
+  for (int i = 0; i < 10; ++i) game->step();
+  EXPECT_EQ(openDialog(reader), nullptr);
+  EXPECT_NE(nodeNamed(reader, screens::names::levelButton(1)), nullptr);
+}
+
 TEST_F(KeyboardPlay, SwitchedOffTabDoesNothingAndNoRingIsDrawn) {
   store.setInt(keys::kKeyboardPlay, 0);
   start(screens::names::kHub);

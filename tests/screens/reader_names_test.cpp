@@ -39,8 +39,16 @@ TEST(ReaderNames, ControlsAreNamedAsThePlayerKnowsThem) {
       {"CongratsScreenClose", " ", "Congrats screen close"},
       {"Key_Q", "Q", "Q"},
       {"Level_3", "3", "Level 3"},
+      {"NextRead", ">", "Next quote"},
+      {"JumpBack", "-10", "Ten quotes back"},
   };
   for (const Case& c : cases) EXPECT_EQ(controlName(c.object, c.text), c.name) << c.object;
+}
+
+TEST(ReaderNames, DialogsAreNamedByTheirTitles) {
+  EXPECT_EQ(dialogTitle("RatePanel", "Enjoying Lumenquill?"), "Enjoying Lumenquill?");
+  EXPECT_EQ(dialogTitle("ReadPanel", "12"), "Level 12");  // the read panel shows the number
+  EXPECT_EQ(dialogTitle("HintPopUp1", ""), "Hint pop up1");
 }
 
 TEST(ReaderNames, IdentifiersBecomeWords) {

@@ -258,21 +258,28 @@ mergeInto(LibraryManager.library, {
     document.body.appendChild(root);
     return root;
   },
-  lq_reader_show__deps: ['$lqReaderRoot'],
+  // The open dialog's name and the control that had the focus before it opened.
+  $lqReaderFocus: {dialog: null, back: null},
+  lq_reader_show__deps: ['$lqReaderRoot', '$lqReaderFocus'],
   lq_reader_show: function (json, length) {
     lqReaderRoot();
     var view = document.getElementById('lq-reader-view');
     var data = JSON.parse(UTF8ToString(json, length));
     // Focus stays on the same control (its object's name; ids are places in the list and
     // move when the list changes).
-    var focused = document.activeElement && view.contains(document.activeElement)
-        ? document.activeElement.getAttribute('data-name') : null;
+    var active = document.activeElement;
+    var inView = !!active && view.contains(active);
+    var focused = inView ? active.getAttribute('data-name') : null;
+    var unfocused = !active || active === document.body;
     var press = function (id) { return function () { Module._lq_web_reader_press(id); }; };
     view.textContent = '';
     var heading = document.createElement('h1');
     heading.textContent = data.screen;
+    heading.tabIndex = -1;
     view.appendChild(heading);
     var lists = {};
+    var dialogs = {};
+    var dialog = null;
     var controls = null;
     data.nodes.forEach(function (n) {
       var el;
@@ -280,6 +287,30 @@ mergeInto(LibraryManager.library, {
         el = document.createElement('ul');
         el.setAttribute('aria-label', n.label);
         lists[n.id] = el;
+        view.appendChild(el);
+        return;
+      }
+      if (n.role === 'dialog') {
+        // Named by its title, described by its message; it holds what is inside it.
+        el = document.createElement('div');
+        el.setAttribute('role', 'dialog');
+        if (n.modal) el.setAttribute('aria-modal', 'true');
+        el.setAttribute('data-name', n.name);
+        el.tabIndex = -1;
+        var title = document.createElement('h2');
+        title.id = 'lq-reader-dialog-title';
+        title.textContent = n.label;
+        el.setAttribute('aria-labelledby', title.id);
+        el.appendChild(title);
+        if (n.description) {
+          var message = document.createElement('p');
+          message.id = 'lq-reader-dialog-message';
+          message.textContent = n.description;
+          el.setAttribute('aria-describedby', message.id);
+          el.appendChild(message);
+        }
+        dialogs[n.id] = el;
+        dialog = {element: el, name: n.name, modal: !!n.modal};
         view.appendChild(el);
         return;
       }
@@ -300,6 +331,8 @@ mergeInto(LibraryManager.library, {
         var item = document.createElement('li');
         item.appendChild(el);
         lists[n.word].appendChild(item);
+      } else if (n.dialog >= 0 && dialogs[n.dialog]) {
+        dialogs[n.dialog].appendChild(el);
       } else {
         if (!controls) {
           controls = document.createElement('div');
@@ -310,11 +343,37 @@ mergeInto(LibraryManager.library, {
         controls.appendChild(el);
       }
     });
-    if (focused !== null) {
-      var again = Array.prototype.find.call(view.querySelectorAll('[data-name]'),
-          function (e) { return e.getAttribute('data-name') === focused; });
-      if (again) again.focus();
+    // A modal dialog leaves everything under it out of reach, and out of what is read.
+    if (dialog && dialog.modal) {
+      Array.prototype.forEach.call(view.children, function (e) {
+        if (e === dialog.element) return;
+        e.inert = true;
+        e.setAttribute('aria-hidden', 'true');
+      });
     }
+    var named = function (name) {
+      return name === null ? null : Array.prototype.find.call(view.querySelectorAll('[data-name]'),
+          function (e) { return e.getAttribute('data-name') === name && !e.inert && !e.closest('[inert]'); });
+    };
+    var state = lqReaderFocus;
+    var opened = dialog ? dialog.name : null;
+    var target = null;
+    if (opened !== state.dialog) {
+      if (opened && dialog.modal && (inView || unfocused)) {
+        // A dialog takes the focus (its first control, else itself) and gives it back to
+        // the control that had it when it closes.
+        if (state.dialog === null) state.back = focused;
+        target = dialog.element.querySelector('button:not([disabled])') || dialog.element;
+      } else if (!opened && (inView || unfocused) && state.back !== null) {
+        target = named(state.back);
+      }
+      if (!opened) state.back = null;
+      state.dialog = opened;
+    }
+    if (!target && focused !== null) target = named(focused);
+    // The control the focus was on is gone with its screen: the new screen's heading has it.
+    if (!target && inView) target = heading;
+    if (target) target.focus();
   },
   lq_reader_announce__deps: ['$lqReaderRoot'],
   lq_reader_announce: function (text, length) {

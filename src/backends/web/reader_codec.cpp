@@ -17,6 +17,8 @@ const char* roleName(ReaderNode::Role r) {
       return "text";
     case ReaderNode::Role::Button:
       return "button";
+    case ReaderNode::Role::Dialog:
+      return "dialog";
   }
   return "button";
 }
@@ -32,7 +34,10 @@ std::string readerJson(std::string_view screen, const std::vector<ReaderNode>& n
                     {"label", n.label},
                     {"disabled", n.disabled},
                     {"word", n.word},
-                    {"name", n.name}});
+                    {"name", n.name},
+                    {"description", n.description},
+                    {"modal", n.modal},
+                    {"dialog", n.dialog}});
   }
   out["nodes"] = std::move(list);
   return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

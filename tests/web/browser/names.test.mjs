@@ -1,7 +1,9 @@
 // A player with a screen reader goes from the first launch through the tutorial (skipped)
 // to a solved level and the bookmarks by the accessibility tree's roles and names alone,
 // and every name on the way is words: none is an identifier (no spaces and mixed case,
-// or ending in "Button"). The counts and the quote's reference are read on the way.
+// or ending in "Button"). The counts and the quote's reference are read on the way, and
+// every panel that stands over a screen is a dialog that takes the focus, leaves nothing
+// under it in reach and gives the focus back.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -22,8 +24,34 @@ async function heading(page, title) {
 }
 
 // The mirror is out of sight, as for a screen reader: its elements are activated as an
-// assistive technology does, not clicked at a place on the screen.
-const activate = (locator) => locator.evaluate((e) => e.click());
+// assistive technology does (the focus moved there), not clicked at a place on the screen.
+const activate = (locator) => locator.evaluate((e) => { e.focus(); e.click(); });
+
+// The object name of the element with the focus (a dialog's are its own).
+const focusedName = (page) => page.evaluate(() => document.activeElement?.getAttribute('data-name') ?? null);
+// The name of the dialog the focus is in, if any (read at once: the view is drawn anew
+// whenever the game's screen changes, and the focus carried over).
+const focusedDialog = (page) => page.evaluate(() => {
+  const d = document.activeElement?.closest('[role=dialog]');
+  return d ? document.getElementById(d.getAttribute('aria-labelledby'))?.textContent : null;
+});
+
+// The dialog of that name is open: modal, with the focus inside it and nothing of the
+// screen under it in reach. `message` is what it says under its title.
+async function openDialog(page, name, message) {
+  const dialog = page.locator('#lq-reader').getByRole('dialog', { name, exact: true });
+  await dialog.waitFor({ timeout: 15000 });
+  assert.equal(await dialog.getAttribute('aria-modal'), 'true', `${name} is modal`);
+  if (message) {
+    const said = await page.evaluate(() => document.getElementById(
+      document.querySelector('#lq-reader [role=dialog]').getAttribute('aria-describedby'))?.textContent);
+    assert.match(said ?? '', message, `what ${name} says`);
+  }
+  assert.equal(await focusedDialog(page), name, `${name} has the focus (on ${await focusedName(page)})`);
+  const outside = await page.locator('#lq-reader').getByRole('button')
+    .evaluateAll((all) => all.filter((b) => !b.closest('[role=dialog]')).map((b) => b.textContent));
+  assert.deepEqual(outside, [], `only ${name}'s controls are in reach`);
+}
 
 // Presses the first of `choices` the screen offers, by its role and name.
 async function press(page, ...choices) {
@@ -54,6 +82,12 @@ test('first launch to a solved level and the bookmarks by names and roles alone'
   };
   await heading(page, 'Tutorial');
   await listen();
+  // Its instructions are read, and its first exercise (GR_CE) is played by the names alone.
+  assert.ok(await page.locator('#lq-reader').getByText('Press the space of the missing letter!').count(), 'the instruction is read');
+  await press(page, 'Missing letter: blank');
+  await press(page, 'A');
+  await page.getByRole('status').filter({ hasText: 'Well done!' }).waitFor({ timeout: 10000 });
+  await listen();
   await press(page, 'Skip');
   await heading(page, 'Welcome');
   await listen();
@@ -62,14 +96,21 @@ test('first launch to a solved level and the bookmarks by names and roles alone'
   await listen();
   await press(page, 'Begin at dawn');
   await heading(page, 'Dawn Path');
-  for (let i = 0; i < 6 && !(await page.getByRole('heading', { name: 'Begin chapter' }).count()); i++) {
-    await listen();
-    await press(page, 'Close', 'Continue', 'Open Begin', 'Unlock Begin', 'Begin');
-    await page.waitForTimeout(400);
-  }
+  await listen();
+  // The chapter's unlock prompt is a dialog; closed, it gives the focus back to the unlock.
+  await press(page, 'Unlock Begin');
+  await openDialog(page, 'Chapter unlocked', /new chapter opens/);
+  await listen();
+  await press(page, 'Continue');
+  await page.waitForFunction(() => !document.querySelector('#lq-reader [role=dialog]'));
+  assert.equal(await focusedName(page), 'UnlockBeginButton', 'the focus is back on the unlock');
+  await press(page, 'Open Begin', 'Begin');
   await heading(page, 'Begin chapter');
   await listen();
+  // The level's intro card is a dialog too, until the level begins.
   await press(page, 'Level 1');
+  await openDialog(page, 'A new quote');
+  await listen();
   await heading(page, 'Quote');
   await listen();
   // The counts and the quote's reference are read too.
@@ -96,13 +137,25 @@ test('first launch to a solved level and the bookmarks by names and roles alone'
     }
   }
   await page.getByRole('status').filter({ hasText: 'Quote restored' }).waitFor({ timeout: 10000 });
-  await listen();
-  // The completed card reads as the quote restored, whole.
+  // The completed card is a dialog that reads as the quote restored, whole.
+  await openDialog(page, 'Restored', /^in the beginning god created the heaven and the earth\.\s+-Genesis 1:1$/i);
   await page.waitForTimeout(1500);  // the letters settle into the closing figure
+  assert.equal(await focusedDialog(page), 'Restored', 'the completed card keeps the focus');
   assert.ok((await names(page)).some(([, n]) => /^"?in the beginning god created the heaven/i.test(n)),
     JSON.stringify(await names(page)));
+  await listen();
   await press(page, 'Continue');
   await heading(page, 'Begin chapter');
+  // The level solved opens its read panel: a dialog with the quote, its bookmark said aloud;
+  // closed, the focus is back on the level.
+  await press(page, 'Level 1');
+  await openDialog(page, 'Level 1', /in the beginning god created/i);
+  await listen();
+  await press(page, 'Bookmark');
+  await page.getByRole('status').filter({ hasText: 'Saved to your bookmarks' }).waitFor({ timeout: 5000 });
+  await press(page, 'Close');
+  await page.waitForFunction(() => !document.querySelector('#lq-reader [role=dialog]'));
+  assert.equal(await focusedName(page), 'Level_1', 'the focus is back on the level');
   await press(page, 'Back');
   await heading(page, 'Dawn Path');
   await press(page, 'Back');
@@ -113,6 +166,9 @@ test('first launch to a solved level and the bookmarks by names and roles alone'
   await press(page, 'Bookmarks');
   await heading(page, 'Bookmarks');
   await listen();
+  // The bookmark made on the way is there, read as its quote.
+  const shelf = await names(page);
+  assert.ok(shelf.some(([, n]) => /in the beginning god created/i.test(n)), `the bookmark is read: ${JSON.stringify(shelf)}`);
   for (const name of ['Music', 'Sound effects', 'Vibration test', 'Smaller text']) assert.ok(heard.has(name), `"${name}" was heard`);
   assert.deepEqual(problems, []);
   await context.close();

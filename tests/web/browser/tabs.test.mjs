@@ -22,6 +22,12 @@ async function waitForElsewhere(page) {
   await page.waitForFunction(() => !document.getElementById('elsewhere').hidden, null, { timeout: 10000 });
   const text = await page.evaluate(() => document.querySelector('#elsewhere p').textContent);
   assert.equal(text, 'Lumenquill is open in another tab — play here');
+  // To a screen reader it is a dialog that has the focus on its one control, and nothing
+  // of the game under it is in reach.
+  const screen = page.getByRole('dialog', { name: /open in another tab/ });
+  assert.equal(await screen.getAttribute('aria-modal'), 'true');
+  assert.deepEqual(await page.getByRole('button').evaluateAll((all) => all.map((b) => b.textContent)), ['play here']);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'play-here');
 }
 
 // "play here": the page starts again on the store as the other tab left it.

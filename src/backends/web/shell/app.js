@@ -46,7 +46,12 @@
     close.type = 'button';
     close.textContent = '\u00d7';
     close.setAttribute('aria-label', 'Close');
-    close.addEventListener('click', function () { line.remove(); });
+    close.addEventListener('click', function () {
+      // The focus was on the line closed: the game has it back.
+      var had = line.contains(document.activeElement);
+      line.remove();
+      if (had) canvas.focus();
+    });
     line.appendChild(text);
     line.appendChild(close);
     box.appendChild(line);
@@ -61,6 +66,13 @@
   function showElsewhere() {
     var screen = document.getElementById('elsewhere');
     screen.hidden = false;
+    // Nothing under it is in reach while it stands.
+    [canvas, document.getElementById('lq-reader'), document.getElementById('notices')]
+        .forEach(function (e) {
+          if (!e) return;
+          e.inert = true;
+          e.setAttribute('aria-hidden', 'true');
+        });
     document.getElementById('play-here').focus();
   }
   function storeLost() {
