@@ -79,6 +79,12 @@ void instantiateInputField::onCreate() {
 
   const staticData& level = record();
   if (level.quote.empty()) platform().log.info("no level to play: the level record is empty");
+  if (const auto bad = utf8::firstMalformed(level.quote)) {
+    // The content check refuses such a quote; one that reaches the board anyway still plays.
+    platform().log.info("the quote of " + level.theme + " level " + std::to_string(level.level) +
+                        " is not well-formed UTF-8 (byte " + std::to_string(*bad) +
+                        "): its bad bytes show as U+FFFD");
+  }
   corText = boardText(level.quote);
   quote = utf8::encode(corText);
   sourceString = level.author;
@@ -87,7 +93,8 @@ void instantiateInputField::onCreate() {
   // A board kept from an earlier visit hides what it hid then; a fresh one is drawn.
   const std::optional<KeptBoard> kept = loadKeptBoard();
   const Redaction r =
-      kept ? redactionOf(corText, kept->hidden) : redact(corText, redactednum, platform().random);
+      kept ? redactionOf(corText, kept->hidden)
+           : redact(corText, redactednum, platform().random, keyLetters(level.language));
   Redactedtext = r.Redactedtext;
   allText = r.allText;
   hiddenText = r.hiddenText;

@@ -35,6 +35,10 @@ TEST(HintRules, RollLetters) {
   EXPECT_EQ(rollLetters(U'Z').size(), 25u);
   EXPECT_EQ(rollLetters(U'*'), U"");
   EXPECT_EQ(rollLetters(U'é'), U"");
+  // Spanish letters roll through A-Z: an accented vowel up to its base letter, Ñ after N.
+  EXPECT_EQ(rollLetters(U'É'), U"ABCD");
+  EXPECT_EQ(rollLetters(U'Á'), U"");
+  EXPECT_EQ(rollLetters(U'Ñ'), U"ABCDEFGHIJKLMN");
 }
 
 TEST(HintRules, StartIsUniformBelowTheLastField) {
