@@ -1,5 +1,7 @@
 #include "content/book.h"
 
+#include "content/content_pack.h"
+
 namespace lq::content {
 
 std::filesystem::path bookFolder(const std::filesystem::path& contentDir, Language language) {
@@ -9,6 +11,13 @@ std::filesystem::path bookFolder(const std::filesystem::path& contentDir, Langua
 
 void markLanguage(Content& book, Language language) {
   for (Chapter& c : book.chapters) c.language = language;
+}
+
+ContentLoad loadBook(const std::filesystem::path& contentDir, Language language,
+                     std::string_view pack) {
+  ContentLoad load = loadContentFolderWithPack(bookFolder(contentDir, language), pack);
+  if (load.content) markLanguage(*load.content, language);
+  return load;
 }
 
 bool switchBook(Content& shown, const Content& book) {
