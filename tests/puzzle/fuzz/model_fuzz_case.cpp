@@ -226,8 +226,8 @@ std::string checkNames(const Case& c, const Redaction& r, const BoardLayout& l) 
 std::string checkKeys(const Case& c, const Redaction& r, const EntryModel& m) {
   const KeyStates& keys = m.keys();
   int disabled = 0;
-  for (char32_t ch = U'A'; ch <= U'Z'; ++ch) {
-    if (keys.isEnabled(ch)) continue;
+  for (char32_t ch : allKeyLetters()) {
+    if (!keys.keySet().contains(ch) || keys.isEnabled(ch)) continue;
     ++disabled;
     if (r.hiddenText.contains(ch)) return "keys: a hidden letter's key is disabled";
   }
@@ -273,8 +273,9 @@ std::string checkFields(const EntryModel& m, const std::vector<std::string>& sho
 }
 
 // Characters a player's keyboard (or a desktop one) could send besides A-Z.
-constexpr char32_t kOddCharacters[] = {U'a',      U'z',      U'*',      U' ',      U'0', U'-',
-                                       U'\u00E9', U'\u00DF', U'\uFFFD', U'\u0130', U'[', 0};
+constexpr char32_t kOddCharacters[] = {U'a', U'z',      U'*',      U' ',      U'0',
+                                       U'-', U'\u00E9', U'\u00DF', U'\uFFFD', U'\u0130',
+                                       U'[', 0,         U'\u00D1', U'\u00C1', U'\u00DC'};
 
 std::string runEntry(const Case& c, const Redaction& r, const BoardLayout& l) {
   EntryModel m(r, l, c.record);
@@ -356,7 +357,8 @@ std::string runEntry(const Case& c, const Redaction& r, const BoardLayout& l) {
 std::string runModelCase(const std::uint8_t* data, std::size_t size) {
   const Case c = readCase({data, size});
   BytesRandom random(c.picks);
-  const Redaction r = redact(boardText(c.quote), c.record.redactNum, random);
+  const Redaction r =
+      redact(boardText(c.quote), c.record.redactNum, random, keyLetters(c.record.language));
   if (std::string bad = checkRedaction(c, r); !bad.empty()) return bad;
   const BoardLayout l = layoutBoard(r.Redactedtext, c.metrics, r.corText);
   if (std::string bad = checkLayout(c, r, l); !bad.empty()) return bad;
