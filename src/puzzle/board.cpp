@@ -92,9 +92,11 @@ void instantiateInputField::onCreate() {
 
   // A board kept from an earlier visit hides what it hid then; a fresh one is drawn.
   const std::optional<KeptBoard> kept = loadKeptBoard();
-  const Redaction r =
-      kept ? redactionOf(corText, kept->hidden)
-           : redact(corText, redactednum, platform().random, keyLetters(level.language));
+  // Only letters the keyboard can type are hidden: its language's (the quote's, as the game
+  // builds the screen).
+  const LetterSet keys = keyLetters(keyboard ? keyboard->language : level.language);
+  const Redaction r = kept ? redactionOf(corText, kept->hidden)
+                           : redact(corText, redactednum, platform().random, keys);
   Redactedtext = r.Redactedtext;
   allText = r.allText;
   hiddenText = r.hiddenText;
