@@ -12,6 +12,7 @@
 #include "progress/level_string.h"
 #include "progress/unlock_rules.h"
 #include "puzzle/board.h"
+#include "puzzle/field_name.h"
 #include "puzzle/keyboard_handler.h"
 #include "puzzle/puzzle_screen.h"
 #include "screens/screen_names.h"
@@ -241,8 +242,10 @@ void Autoplay::fillBoard() {
     pressedFor_ = nullptr;
     for (const puzzle::keyboardStop* f : fields) {
       if (f == before && f->text().empty()) {
-        fail(fmt::format("pressing \"{}\" left field \"{}\" empty",
-                         puzzle::names::keyName(f->owner().name()[1]), f->owner().name()));
+        fail(fmt::format(
+            "pressing \"{}\" left field \"{}\" empty",
+            puzzle::names::keyName(puzzle::keyLetter(puzzle::correctCharacter(f->owner().name()))),
+            f->owner().name()));
         return;
       }
     }
@@ -272,13 +275,14 @@ void Autoplay::fillBoard() {
     }
     return;
   }
-  // A field is named masked character, right character, position: "*E12".
-  const char letter = name.size() > 1 ? name[1] : '?';
+  // A field is named masked character, right character, position: "*E12"; an accented
+  // letter is typed with its base letter's key.
+  const char32_t letter = puzzle::keyLetter(puzzle::correctCharacter(name));
   puzzle::keyboardHandler* keyboard = b->keyboard;
   if (ScreenObject* k = onScreen(puzzle::names::kKeyboard); !keyboard && k) {
     keyboard = k->getComponent<puzzle::keyboardHandler>();
   }
-  Button* key = keyboard ? keyboard->keyOf(static_cast<char32_t>(letter)) : nullptr;
+  Button* key = keyboard ? keyboard->keyOf(letter) : nullptr;
   if (!key) {
     fail(fmt::format("no on-screen key for the letter of field \"{}\"", name));
     return;

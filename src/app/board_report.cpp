@@ -33,7 +33,7 @@ struct ReportPlatform {
 }  // namespace
 
 std::string boardReport(const content::Content& content, std::string_view quote, int redactNum,
-                        std::uint32_t seed) {
+                        std::uint32_t seed, Language language) {
   ReportPlatform outside(seed);
   screens::Theme theme;
   Runtime rt(outside.platform, screens::gameScreens(content), &theme);
@@ -44,6 +44,7 @@ std::string boardReport(const content::Content& content, std::string_view quote,
   level.quote = std::string(quote);
   level.author = "Report";
   level.redactNum = redactNum;
+  level.language = language;
   if (!rt.startScreen(std::string(screens::names::kPuzzle))) return "{}";
   // The board settles over its first frames (layout, the opening tweens).
   for (int frame = 0; frame < 120; ++frame) rt.step(1.0f / 60);

@@ -1,4 +1,4 @@
-// lumenquill-board-report: reads cases from stdin, one a line, "HEXQUOTE REDACT SEED", and
+// lumenquill-board-report: reads cases from stdin, one a line, "HEXQUOTE REDACT SEED [LANG]", and
 // prints one board report (app/board_report.h) a line, for the cross-build test; a line
 // "daily YYYYMMDD" prints that day's daily quote (app/daily_report.h) instead.
 #include <cstdint>
@@ -59,7 +59,18 @@ int main() {
       std::fprintf(stderr, "lumenquill-board-report: bad case line: %s\n", line.c_str());
       return 2;
     }
-    std::string report = lq::app::boardReport(*load.content, quote, redact, seed);
+    // A language code may follow: the quote's letters and keyboard are that language's.
+    std::string code;
+    lq::Language language = lq::Language::English;
+    if (in >> code) {
+      const auto named = lq::languageFromCode(code);
+      if (!named) {
+        std::fprintf(stderr, "lumenquill-board-report: unknown language: %s\n", code.c_str());
+        return 2;
+      }
+      language = *named;
+    }
+    std::string report = lq::app::boardReport(*load.content, quote, redact, seed, language);
     for (char& c : report) {
       if (c == '\n') c = ' ';
     }

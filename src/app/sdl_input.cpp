@@ -53,9 +53,11 @@ InputAction translateEvent(const SDL_Event& e, int windowWidth, int windowHeight
         break;
       }
       if (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) break;
-      if (k >= SDLK_a && k <= SDLK_z) {
+      // A layout's own letter keys (ñ on a Spanish keyboard) have their character as the
+      // key code; a dead key's accent comes with the base letter's key, which types it.
+      if (const char32_t letter = k > 0 ? typedLetter(static_cast<char32_t>(k)) : 0) {
         a.kind = InputAction::Kind::Key;
-        a.key = {KeyEvent::Key::Letter, static_cast<char32_t>('A' + (k - SDLK_a))};
+        a.key = {KeyEvent::Key::Letter, letter};
       } else if (k == SDLK_BACKSPACE) {
         a.kind = InputAction::Kind::Key;
         a.key = {KeyEvent::Key::Backspace, 0};

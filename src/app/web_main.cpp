@@ -318,12 +318,15 @@ EMSCRIPTEN_KEEPALIVE void lq_web_frame_stats_reset() {
 }
 
 // Test hook: the board report of the cross-build test.
+// language: 0 English, 1 Spanish (lq::Language), as the desktop report's code names it.
 EMSCRIPTEN_KEEPALIVE const char* lq_web_board_report(const char* quote, int length, int redactNum,
-                                                     unsigned seed) {
+                                                     unsigned seed, int language) {
   static std::string report;
   if (!game) return "{}";
-  report = lq::app::boardReport(
-      game->content, std::string_view(quote, static_cast<std::size_t>(length)), redactNum, seed);
+  const lq::Language spoken = language == 1 ? lq::Language::Spanish : lq::Language::English;
+  report =
+      lq::app::boardReport(game->content, std::string_view(quote, static_cast<std::size_t>(length)),
+                           redactNum, seed, spoken);
   return report.c_str();
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace lq::content {
 
 // One level as authored in a chapter file. The names follow the level list's columns; the
@@ -26,6 +28,8 @@ struct Level {
 struct Chapter {
   std::string theme;  // chapter key, "mind"
   std::vector<Level> levels;
+  // The book's language, set by whoever loads the book (a chapter file does not say it).
+  Language language = Language::English;
 
   friend bool operator==(const Chapter&, const Chapter&) = default;
 };

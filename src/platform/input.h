@@ -44,6 +44,34 @@ class PointerBlocker {
   virtual bool blocksPointer() const = 0;
 };
 
+// The letter a hardware key or a layout's composed character types, upper-cased: a-z,
+// ñ, and the accented vowels á é í ó ú ü (the board takes those as their base letter);
+// 0 for anything else.
+constexpr char32_t typedLetter(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 32;
+  if (c >= U'A' && c <= U'Z') return c;
+  switch (c) {
+    case U'\u00F1':  // ñ
+    case U'\u00E1':  // á
+    case U'\u00E9':  // é
+    case U'\u00ED':  // í
+    case U'\u00F3':  // ó
+    case U'\u00FA':  // ú
+    case U'\u00FC':  // ü
+      return c - 32;
+    case U'\u00D1':
+    case U'\u00C1':
+    case U'\u00C9':
+    case U'\u00CD':
+    case U'\u00D3':
+    case U'\u00DA':
+    case U'\u00DC':
+      return c;
+    default:
+      return 0;
+  }
+}
+
 struct KeyEvent {
   enum class Key {
     Letter,
@@ -61,8 +89,10 @@ struct KeyEvent {
     Redo,  // Ctrl+Shift+Z or Ctrl+Y
   };
   Key key = Key::Other;
-  char32_t letter = 0;  // for Letter: 'A'..'Z' after upper-casing
-  bool shift = false;   // for Tab: Shift+Tab goes back
+  // For Letter: 'A'..'Z', 'Ñ' or an accented vowel Á É Í Ó Ú Ü (typed as its base
+  // letter), upper-cased.
+  char32_t letter = 0;
+  bool shift = false;  // for Tab: Shift+Tab goes back
 };
 
 }  // namespace lq

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ std::size_t decodeAt(std::string_view text, std::size_t at, char32_t& out);
 
 // True when the text is well-formed UTF-8.
 bool isValid(std::string_view text);
+// The byte offset of the first byte that starts no well-formed sequence, or nothing when
+// the text is well-formed.
+std::optional<std::size_t> firstMalformed(std::string_view text);
 
 // Encodes one code point (invalid ones as U+FFFD).
 void append(std::string& out, char32_t cp);

@@ -105,6 +105,7 @@ void button_helper::play(std::size_t i) {
   }
   auto& record = runtime().shared<puzzle::staticData>();
   record.theme = theme;
+  record.language = language;
   record.quote = quotes[i];
   record.author = author[i];
   record.Intro = intro[i];

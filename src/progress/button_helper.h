@@ -5,6 +5,7 @@
 
 #include "platform/button.h"
 #include "platform/component.h"
+#include "platform/language.h"
 #include "platform/object.h"
 #include "platform/text_label.h"
 #include "platform/types.h"
@@ -18,9 +19,10 @@ namespace lq::progress {
 class button_helper : public ComponentOf<button_helper> {
  public:
   // Authored.
-  std::vector<Button*> buttons;  // index i = level i + 1
-  std::string theme;             // chapter key, "mind"
-  std::string paths;             // puzzle screen
+  std::vector<Button*> buttons;           // index i = level i + 1
+  std::string theme;                      // chapter key, "mind"
+  Language language = Language::English;  // the book the quotes come from
+  std::string paths;                      // puzzle screen
   // Per-level columns, indexed like buttons; a new list holds nine entries each.
   std::vector<std::string> quotes = std::vector<std::string>(kStartEntries);
   std::vector<std::string> author = std::vector<std::string>(kStartEntries);

@@ -266,7 +266,8 @@ inline constexpr std::array kCatalogue = {
     KeyInfo{kStatCheckHints, PrefKind::Int},
 };
 
-// The catalogue entry of a key, or nullptr for a key the game does not know.
+// The catalogue entry of a key (a per-language key in another language's spelling too,
+// progress/language_prefs.h), or nullptr for a key the game does not know.
 const KeyInfo* findKey(std::string_view key);
 
 }  // namespace lq::keys

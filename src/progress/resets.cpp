@@ -4,6 +4,7 @@
 #include <string>
 
 #include "progress/chapters.h"
+#include "progress/language_prefs.h"
 #include "progress/level_string.h"
 #include "progress/pref_keys.h"
 
@@ -17,10 +18,16 @@ std::string completedThenClear(int completed, int length) {
 }
 
 void clearChapter(Prefs& prefs, ChapterId id) {
-  const Chapter& c = chapter(id);
-  prefs.setText(c.levelKey, allClear(c.length));
-  prefs.setText(c.savesKey, allClear(c.length));
+  progress::inEveryLanguage(prefs, [id](Prefs& p) {
+    const Chapter& c = chapter(id);
+    p.setText(c.levelKey, allClear(c.length));
+    p.setText(c.savesKey, allClear(c.length));
+  });
 }
+
+void clearAllLevelsIn(Prefs& prefs);
+void clearSavedBoardIn(Prefs& prefs, ChapterId id);
+void clearPlayRecordsIn(Prefs& prefs);
 
 }  // namespace
 
@@ -66,7 +73,14 @@ void deleteAndResetALlprefs(Prefs& prefs, Log& log) {
   resetAllData(prefs, log);
 }
 
+// Every language's book progress goes (a language whose keys were never stored has
+// nothing written).
 void clearAllLevels(Prefs& prefs) {
+  progress::inEveryLanguage(prefs, clearAllLevelsIn);
+}
+
+namespace {
+void clearAllLevelsIn(Prefs& prefs) {
   for (auto key : {keys::kMindLevel, keys::kSignsLevel, keys::kResolveLevel, keys::kBondsLevel,
                    keys::kSpiritLevel}) {
     prefs.setText(key, allClear(50));
@@ -102,6 +116,23 @@ void clearAllLevels(Prefs& prefs) {
   prefs.setInt(keys::kShowFieldsUnder, 0);
 }
 
+void clearSavedBoardIn(Prefs& prefs, ChapterId id) {
+  const std::string_view key = chapter(id).boardKey;
+  if (!prefs.getText(key).empty()) prefs.setText(key, "");
+}
+
+void clearPlayRecordsIn(Prefs& prefs) {
+  for (auto key : {keys::kDailyDays, keys::kDailyBoard, keys::kDailyBoards, keys::kStatTimes,
+                   keys::kStatBoardTimes}) {
+    if (!prefs.getText(key).empty()) prefs.setText(key, "");
+  }
+  for (auto key : {keys::kDailySeenDay, keys::kDailyBoardDay, keys::kStatLettersTyped,
+                   keys::kStatLettersCorrected, keys::kStatLetterHints, keys::kStatCheckHints}) {
+    if (prefs.has(key)) prefs.setInt(key, 0);
+  }
+}
+}  // namespace
+
 void clearDawnLevels(Prefs& prefs) {
   clearChapter(prefs, ChapterId::Dawn);
 }
@@ -122,23 +153,17 @@ void clearSignsLevels(Prefs& prefs) {
 }
 
 void clearSavedBoard(Prefs& prefs, ChapterId id) {
-  const std::string_view key = chapter(id).boardKey;
-  if (!prefs.getText(key).empty()) prefs.setText(key, "");
+  progress::inEveryLanguage(prefs, [id](Prefs& p) { clearSavedBoardIn(p, id); });
 }
 
 void clearSavedBoards(Prefs& prefs) {
-  for (const Chapter& c : kChapters) clearSavedBoard(prefs, c.id);
+  progress::inEveryLanguage(prefs, [](Prefs& p) {
+    for (const Chapter& c : kChapters) clearSavedBoardIn(p, c.id);
+  });
 }
 
 void clearPlayRecords(Prefs& prefs) {
-  for (auto key : {keys::kDailyDays, keys::kDailyBoard, keys::kDailyBoards, keys::kStatTimes,
-                   keys::kStatBoardTimes}) {
-    if (!prefs.getText(key).empty()) prefs.setText(key, "");
-  }
-  for (auto key : {keys::kDailySeenDay, keys::kDailyBoardDay, keys::kStatLettersTyped,
-                   keys::kStatLettersCorrected, keys::kStatLetterHints, keys::kStatCheckHints}) {
-    if (prefs.has(key)) prefs.setInt(key, 0);
-  }
+  progress::inEveryLanguage(prefs, clearPlayRecordsIn);
 }
 
 ChapterReset findChapterReset(std::string_view chapterKey) {

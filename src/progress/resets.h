@@ -7,7 +7,9 @@
 #include "progress/chapters.h"
 
 // The progress resets and developer shortcuts: fixed sequences of writes to the store, in
-// the order the game has always made them (tests compare the order too).
+// the order the game has always made them (tests compare the order too). The resets of a
+// book's progress clear it in every language (progress/language_prefs.h): the language in
+// view first, in that order, then what another language has stored.
 namespace lq::resets {
 
 // Full reset: settings, coins and counters to their starting values, then the level reset,

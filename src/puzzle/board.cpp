@@ -79,6 +79,12 @@ void instantiateInputField::onCreate() {
 
   const staticData& level = record();
   if (level.quote.empty()) platform().log.info("no level to play: the level record is empty");
+  if (const auto bad = utf8::firstMalformed(level.quote)) {
+    // The content check refuses such a quote; one that reaches the board anyway still plays.
+    platform().log.info("the quote of " + level.theme + " level " + std::to_string(level.level) +
+                        " is not well-formed UTF-8 (byte " + std::to_string(*bad) +
+                        "): its bad bytes show as U+FFFD");
+  }
   corText = boardText(level.quote);
   quote = utf8::encode(corText);
   sourceString = level.author;
@@ -86,8 +92,11 @@ void instantiateInputField::onCreate() {
 
   // A board kept from an earlier visit hides what it hid then; a fresh one is drawn.
   const std::optional<KeptBoard> kept = loadKeptBoard();
-  const Redaction r =
-      kept ? redactionOf(corText, kept->hidden) : redact(corText, redactednum, platform().random);
+  // Only letters the keyboard can type are hidden: its language's (the quote's, as the game
+  // builds the screen).
+  const LetterSet keys = keyLetters(keyboard ? keyboard->language : level.language);
+  const Redaction r = kept ? redactionOf(corText, kept->hidden)
+                           : redact(corText, redactednum, platform().random, keys);
   Redactedtext = r.Redactedtext;
   allText = r.allText;
   hiddenText = r.hiddenText;

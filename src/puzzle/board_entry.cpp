@@ -55,7 +55,8 @@ void instantiateInputField::updateOthers(keyboardStop& current) {
     }
     if (letterKey(g->owner().name()) == key) {
       g->removeAllChangeHandlers();
-      g->setText(currentText);
+      // Each place shows its own form of the letter: an Á where Á stands.
+      g->setText(shownLetter(correctCharacter(g->owner().name()), currentText));
       addEntryHandlers(*g);
       if (isHintOn && makeLockedField) {
         if (keyboardStop* locked = makeLockedField(*g)) {

@@ -20,10 +20,12 @@ bool isHiddenName(std::string_view name) {
   return !name.empty() && static_cast<unsigned char>(name[0]) == kMasked;
 }
 
-char keptState(const keyboardStop& f) {
-  if (!f.editable()) return kKeptLocked;
-  const std::string& t = f.text();
-  return t.size() == 1 && t[0] >= 'A' && t[0] <= 'Z' ? t[0] : kKeptEmpty;
+// A typed letter is kept as its key letter (an Á as A: the field shows its own form).
+std::string keptState(const keyboardStop& f) {
+  if (!f.editable()) return std::string(1, kKeptLocked);
+  const std::string t = keyText(f.text());
+  const std::u32string letter = utf8::decode(t);
+  return letter.size() == 1 && isKeyLetter(letter[0]) ? t : std::string(1, kKeptEmpty);
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ std::optional<KeptBoard> instantiateInputField::loadKeptBoard() {
 }
 
 KeptBoard instantiateInputField::keptBoard() const {
-  std::vector<std::pair<std::size_t, char>> places;
+  std::vector<std::pair<std::size_t, std::string>> places;
   for (const FieldRef& r : fields) {
     const keyboardStop* f = r.get();
     if (!f || !isHiddenName(f->owner().name())) continue;
@@ -60,13 +62,14 @@ KeptBoard instantiateInputField::keptBoard() const {
   b.check = quoteCheck(corText);
   for (const auto& [at, state] : places) {
     b.hidden.push_back(at);
-    b.states.push_back(state);
+    b.states += state;
   }
   return b;
 }
 
 void instantiateInputField::applyKept(const KeptBoard& kept) {
   // Fields stand in reading order, as the kept positions do: one walk over both.
+  const std::u32string states = utf8::decode(kept.states);
   std::size_t next = 0;
   restoring_ = true;  // shown as it was: nothing is typed, checked or focused
   for (FieldRef& slot : fields) {
@@ -78,8 +81,8 @@ void instantiateInputField::applyKept(const KeptBoard& kept) {
     while (next < kept.hidden.size() && kept.hidden[next] < at) ++next;
     if (next == kept.hidden.size()) break;
     if (kept.hidden[next] != at) continue;
-    const char state = kept.states[next];
-    if (state == kKeptLocked) {
+    const char32_t state = next < states.size() ? states[next] : char32_t{kKeptEmpty};
+    if (state == static_cast<char32_t>(kKeptLocked)) {
       const std::string name = g->owner().name();
       if (keyboardStop* locked = lockField(at, *g)) {
         g->owner().destroy();
@@ -90,8 +93,8 @@ void instantiateInputField::applyKept(const KeptBoard& kept) {
         }
         if (keyboard) keyboard->disableKey(correctCharacter(name));
       }
-    } else if (state != kKeptEmpty) {
-      g->setText(std::string(1, state));
+    } else if (state != static_cast<char32_t>(kKeptEmpty)) {
+      g->setText(shownLetter(correctCharacter(g->owner().name()), utf8::encode(state)));
     }
   }
   restoring_ = false;
@@ -127,7 +130,7 @@ std::string instantiateInputField::keptValue() {
   std::string value = keptPrefix_;
   for (const FieldRef& r : fields) {
     const keyboardStop* f = r.get();
-    if (f && isHiddenName(f->owner().name())) value.push_back(keptState(*f));
+    if (f && isHiddenName(f->owner().name())) value += keptState(*f);
   }
   return value;
 }
@@ -199,7 +202,7 @@ bool instantiateInputField::applyEntry(const LetterEntry& e, bool forward) {
     keyboardStop* f = r.get();
     if (!f || letterKey(f->owner().name()) != e.key) continue;
     // A hint has locked the letter, or it shows something else now: not this entry's.
-    if (!f->editable() || f->text() != from) return false;
+    if (!f->editable() || keyText(f->text()) != keyText(from)) return false;
     if (!target) target = f;
   }
   if (!target) return false;

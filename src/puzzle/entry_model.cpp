@@ -12,7 +12,10 @@ namespace lq::puzzle {
 
 EntryModel::EntryModel(const Redaction& redaction, const BoardLayout& layout,
                        const staticData& record)
-    : redacted_(redaction.Redactedtext), hiddenText_(redaction.hiddenText), record_(record) {
+    : redacted_(redaction.Redactedtext),
+      hiddenText_(redaction.hiddenText),
+      record_(record),
+      keys_(keyLetters(record.language)) {
   fields_.reserve(layout.fieldCount);
   for (const PlacedItem& item : layout.items) {
     if (item.kind != PlacedKind::ShownField && item.kind != PlacedKind::HiddenField) continue;
@@ -81,7 +84,9 @@ void EntryModel::updateOthers(std::size_t current) {
   const std::string currentText = fields_[current].text;
   bool solved = true;
   for (std::size_t g = 0; g < fields_.size(); ++g) {
-    if (fields_[g].key == key) setText(g, currentText, false);
+    if (fields_[g].key == key) {
+      setText(g, shownLetter(correctCharacter(fields_[g].name), currentText), false);
+    }
     if (!passesCheck(fields_[g].name, fields_[g].text, currentText, key)) solved = false;
   }
   if (solved) ++solves_;
@@ -114,10 +119,11 @@ bool EntryModel::allCorrect() const {
 }
 
 bool EntryModel::linkedFieldsAgree() const {
-  std::unordered_map<std::string_view, std::string_view> textOfKey;
+  // Linked places agree on the letter: an Á and an A both show the key A.
+  std::unordered_map<std::string_view, std::string> textOfKey;
   for (const ModelField& f : fields_) {
-    const auto [it, fresh] = textOfKey.try_emplace(f.key, f.text);
-    if (!fresh && it->second != f.text) return false;
+    const auto [it, fresh] = textOfKey.try_emplace(f.key, keyText(f.text));
+    if (!fresh && it->second != keyText(f.text)) return false;
   }
   return true;
 }

@@ -15,7 +15,7 @@ enum class Editability { Shown, Editable };
 
 struct ModelField {
   std::string name;
-  std::string key;  // letter key: the first two characters of the name
+  std::string key;  // letter key: the first two characters of the name, folded
   std::string text;
   Editability editability = Editability::Shown;
   std::int64_t position = 0;
@@ -46,7 +46,7 @@ class EntryModel {
   int letterCues() const { return letterCues_; }
   // Every field shows its correct character.
   bool allCorrect() const;
-  // Every field agrees with every other field of its letter key.
+  // Every field agrees with every other field of its letter key (folded to key letters).
   bool linkedFieldsAgree() const;
 
  private:

@@ -1,6 +1,7 @@
 #include "puzzle/field_name.h"
 
 #include "platform/utf8.h"
+#include "puzzle/letters.h"
 
 namespace lq::puzzle {
 
@@ -31,8 +32,17 @@ std::string hyphenName(std::string_view displacedName) {
   return name;
 }
 
-std::string_view letterKey(std::string_view name) {
-  return name.substr(0, prefixBytes(name, 2));
+std::string letterKey(std::string_view name) {
+  const std::size_t first = prefixBytes(name, 1);
+  std::string key(name.substr(0, first));
+  const char32_t correct = correctCharacter(name);
+  const char32_t folded = keyLetter(correct);
+  if (folded == correct || prefixBytes(name, 2) == first) {
+    key += name.substr(first, prefixBytes(name, 2) - first);
+  } else {
+    utf8::append(key, folded);
+  }
+  return key;
 }
 
 char32_t correctCharacter(std::string_view name) {

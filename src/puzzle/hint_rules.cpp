@@ -21,7 +21,10 @@ std::size_t letterHintStart(Random& random, std::size_t fieldCount) {
 std::u32string rollLetters(char32_t correct) {
   std::u32string out;
   if (!isLetter(correct)) return out;
-  for (char32_t c = U'A'; c < correct; ++c) out.push_back(c);
+  // The roll runs through A-Z: an accented vowel stops before its base letter, 'Ñ' after N.
+  const char32_t key = keyLetter(correct);
+  const char32_t last = key == kEnye ? U'O' : key;
+  for (char32_t c = U'A'; c < last; ++c) out.push_back(c);
   return out;
 }
 

@@ -24,7 +24,8 @@ HintOutcome revealHintOutcome(bool anyLetterFilled, std::int32_t coins);
 std::size_t letterHintStart(Random& random, std::size_t fieldCount);
 
 // The letters the roll passes through before it settles on `correct`: 'A' up to, not
-// including, the correct letter ("ABC" for 'D', nothing for 'A' or anything not A-Z).
+// including, the correct letter's key ("ABC" for 'D', "ABCD" for 'É', 'A'..'N' for 'Ñ',
+// nothing for 'A', 'Á' or anything that is no letter).
 std::u32string rollLetters(char32_t correct);
 
 }  // namespace lq::puzzle

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <map>
 
+#include "platform/utf8.h"
 #include "puzzle/letters.h"
 
 namespace lq::puzzle {
@@ -31,8 +33,9 @@ std::optional<T> number(std::string_view s, int base = 10) {
   return v;
 }
 
-bool validState(char c) {
-  return c == kKeptEmpty || c == kKeptLocked || (c >= 'A' && c <= 'Z');
+bool validState(char32_t c) {
+  return c == static_cast<char32_t>(kKeptEmpty) || c == static_cast<char32_t>(kKeptLocked) ||
+         isKeyLetter(c);
 }
 
 }  // namespace
@@ -99,17 +102,18 @@ KeptBoardRead readKeptBoard(std::string_view stored, std::int32_t level,
       b.hidden.push_back(*at);
     }
   }
-  if (b.hidden.empty() || b.states.size() != b.hidden.size()) {
+  const std::u32string states = utf8::decode(b.states);
+  if (b.hidden.empty() || !utf8::isValid(b.states) || states.size() != b.hidden.size()) {
     r.problem = "its letters do not match its hidden places";
     return r;
   }
   // Every place of a hidden letter is hidden, and linked places show the same thing.
-  std::array<char, 26> shown{};
+  std::map<char32_t, char32_t> shown;  // what each hidden key letter shows
   LetterSet hidden;
   for (std::size_t i = 0; i < b.hidden.size(); ++i) {
-    const char32_t letter = corText[b.hidden[i]];
-    const char state = b.states[i];
-    char& seen = shown[letter - U'A'];
+    const char32_t letter = keyLetter(corText[b.hidden[i]]);
+    const char32_t state = states[i];
+    char32_t& seen = shown[letter];
     if (!validState(state) || (hidden.contains(letter) && seen != state)) {
       r.problem = "its letters are damaged";
       return r;

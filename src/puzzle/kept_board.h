@@ -15,8 +15,9 @@ inline constexpr char kKeptEmpty = '.';
 inline constexpr char kKeptLocked = '#';  // a hint's letter: shows the right one, locked
 
 // An unsolved board as it is kept between runs: which positions of the quote are hidden
-// and what each shows ('A'..'Z' typed, kKeptEmpty, kKeptLocked). The quote's check value
-// tells a board kept for other words from one kept for these.
+// and what each shows (a typed key letter 'A'..'Z' or 'Ñ', kKeptEmpty, kKeptLocked), one
+// UTF-8 character per place. The quote's check value tells a board kept for other words
+// from one kept for these.
 struct KeptBoard {
   std::int32_t level = 0;
   std::uint32_t check = 0;

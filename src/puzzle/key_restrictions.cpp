@@ -2,48 +2,39 @@
 
 namespace lq::puzzle {
 
-std::array<bool, kLetterKeys> KeyStates::filled() {
-  std::array<bool, kLetterKeys> a{};
-  a.fill(true);
-  return a;
-}
+KeyStates::KeyStates(LetterSet keys) : keys_(keys), activeBoard(keys.size()) {}
 
 bool KeyStates::disableKey(char32_t ch) {
-  if (!isLetter(ch)) return false;
-  bool& on = enabled_[ch - U'A'];
-  if (!on) return false;
-  on = false;
+  if (!isEnabled(ch)) return false;
+  disabled_.insert(ch);
   --activeBoard;
   return true;
 }
 
 void KeyStates::enableAllkey() {
-  enabled_.fill(true);
-  activeBoard = kLetterKeys;
+  disabled_ = LetterSet{};
+  activeBoard = keys_.size();
 }
 
 bool KeyStates::isEnabled(char32_t ch) const {
-  return isLetter(ch) && enabled_[ch - U'A'];
+  return keys_.contains(ch) && !disabled_.contains(ch);
 }
 
 std::string KeyStates::disabledLetters() const {
-  std::string out;
-  for (char32_t c = U'A'; c <= U'Z'; ++c) {
-    if (!isEnabled(c)) out.push_back(static_cast<char>(c));
-  }
-  return out;
+  return disabled_.letters();
 }
 
 void applyKeyRestrictions(std::u32string_view redacted, const LetterSet& hiddenText,
                           LetterSet& apparentText, const staticData& record, KeyPanel& keys) {
   if (!record.disApparentKeys) return;
+  const LetterSet keySet = keys.keySet();
   for (char32_t c : redacted) {
-    if (!isLetter(c)) continue;
+    if (!keySet.contains(c)) continue;
     apparentText.insert(c);
-    keys.disableKey(c);
+    keys.disableKey(keyLetter(c));
   }
   int further = 0;
-  for (char32_t c = U'A'; c <= U'Z'; ++c) {
+  for (char32_t c : keySet.members()) {
     if (keys.getNumberOfActiveKeys() == hiddenText.size()) break;
     if (further >= record.noOfkeysToDis) break;
     if (hiddenText.contains(c) || apparentText.contains(c)) continue;

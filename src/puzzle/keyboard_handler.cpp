@@ -27,13 +27,20 @@ void keyboardHandler::onCreate() {
     defaSelected = defaultSelected;
     defaDisabled = defaultDisabled;
   }
-  hold = {A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z};
+  const LetterSet keySet = keyLetters(language);
+  keys_ = KeyStates(keySet);
+  hold = {A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, NTilde};
+  // A key the language has no letter for is never pressed.
+  for (char32_t c : allKeyLetters()) {
+    if (!keySet.contains(c)) hold[keyIndex(c)] = nullptr;
+  }
   applyColors();
 
-  for (std::size_t i = 0; i < hold.size(); ++i) {
-    if (!hold[i]) continue;
-    const std::string letter(1, static_cast<char>('A' + i));
-    hold[i]->onClick.add(lifetime(), [this, letter] { put(letter); });
+  for (char32_t c : allKeyLetters()) {
+    Button* key = hold[keyIndex(c)];
+    if (!key) continue;
+    const std::string letter = utf8::encode(c);
+    key->onClick.add(lifetime(), [this, letter] { put(letter); });
   }
   if (Backspace) {
     Backspace->onClick.add(lifetime(), [this] {
@@ -86,8 +93,9 @@ void keyboardHandler::onKeyEvent(const KeyEvent& e) {
 }
 
 Button* keyboardHandler::keyOf(char32_t letter) const {
-  if (!isLetter(letter) || hold.size() != kLetterKeys) return nullptr;
-  return hold[letter - U'A'];
+  const char32_t key = keyLetter(letter);
+  if (!isKeyLetter(key) || hold.size() != kLetterKeys) return nullptr;
+  return hold[keyIndex(key)];
 }
 
 void keyboardHandler::applyColors() {

@@ -15,9 +15,10 @@ namespace lq::puzzle {
 
 class instantiateInputField;
 
-// The puzzle screen's A-Z keyboard with Backspace. A letter key writes into the field
-// that has focus; keys can be disabled (key restrictions, hints) and then show the
-// disabled colour and cannot be pressed. Desktop key presses go through the same keys.
+// The puzzle screen's keyboard with Backspace: A-Z, and Ñ in Spanish (`language`). A
+// letter key writes into the field that has focus; keys can be disabled (key restrictions,
+// hints) and then show the disabled colour and cannot be pressed. Desktop key presses go
+// through the same keys.
 class keyboardHandler : public ComponentOf<keyboardHandler>, public KeyPanel {
  public:
   // Authored colour sets: light and dark, five states each.
@@ -32,12 +33,15 @@ class keyboardHandler : public ComponentOf<keyboardHandler>, public KeyPanel {
          *M = nullptr, *N = nullptr, *O = nullptr, *P = nullptr, *Q = nullptr, *R = nullptr,
          *S = nullptr, *T = nullptr, *U = nullptr, *V = nullptr, *W = nullptr, *X = nullptr,
          *Y = nullptr, *Z = nullptr;
+  Button* NTilde = nullptr;  // 'Ñ', on a Spanish keyboard
+  // Authored: whose letters the keys are.
+  Language language = Language::English;
   Button* Backspace = nullptr;
   // The puzzle board, for Backspace. The member carries the board's class name, so the
   // type is named with its namespace inside this class.
   puzzle::instantiateInputField* instantiateInputField = nullptr;
 
-  // The letter keys in alphabetical order, filled at creation.
+  // The letter keys, 'A'..'Z' then 'Ñ' (keyIndex order), filled at creation.
   std::vector<Button*> hold;
   // The field key presses go to: the last board field that gained focus.
   ComponentRef<TextField> selected;
@@ -52,9 +56,11 @@ class keyboardHandler : public ComponentOf<keyboardHandler>, public KeyPanel {
   void enableAllkey();
   int getNumberOfActiveKeys() const override { return keys_.getNumberOfActiveKeys(); }
   bool isKeyEnabled(char32_t ch) const { return keys_.isEnabled(ch); }
+  LetterSet keySet() const override { return keys_.keySet(); }
   void changeColor();
 
-  // The key of a letter 'A'..'Z', or nullptr.
+  // The key of a letter ('A'..'Z', 'Ñ' on a Spanish keyboard; an accented vowel's is its
+  // base letter's), or nullptr.
   Button* keyOf(char32_t letter) const;
 
  private:

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/language.h"
+
 namespace lq::puzzle {
 
 // The level being played now. A chapter's level list fills it as a whole when a level is
@@ -18,6 +20,8 @@ struct staticData {
   std::int32_t coinReward = 0;
   std::int32_t noOfkeysToDis = 0;  // further (absent) letters whose keys go, at most
   bool disApparentKeys = false;
+  // The book the quote comes from: its letters and keyboard are that language's.
+  Language language = Language::English;
 
   friend bool operator==(const staticData&, const staticData&) = default;
 };

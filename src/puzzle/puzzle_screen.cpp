@@ -8,7 +8,9 @@
 #include "platform/image.h"
 #include "platform/text_label.h"
 #include "platform/toggle.h"
+#include "platform/utf8.h"
 #include "puzzle/board.h"
+#include "puzzle/key_rows.h"
 #include "puzzle/keyboard_handler.h"
 #include "puzzle/keyboard_stop.h"
 #include "puzzle/on_select.h"
@@ -17,8 +19,8 @@
 
 namespace lq::puzzle {
 
-std::string names::keyName(char letter) {
-  return std::string("Key_") + letter;
+std::string names::keyName(char32_t letter) {
+  return "Key_" + utf8::encode(letter);
 }
 
 namespace {
@@ -41,21 +43,22 @@ keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look) {
   kb.darkModeColor = d.normal, kb.darkModeHigh = d.highlighted, kb.darkModePressed = d.pressed;
   kb.darkModeSelected = d.selected, kb.darkModeDisabled = d.disabled;
 
-  std::array<Button*, 26> keys{};
-  const std::array<const char*, 3> rows = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+  kb.language = look.language;
+  std::array<Button*, kLetterKeys> keys{};
+  const auto rows = keyRows(look.language);
   constexpr float kPitch = 46;
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::string row = rows[r];
+    const std::u32string_view row = rows[r];
     const float left = -kPitch * static_cast<float>(row.size() - 1) / 2;
     for (std::size_t i = 0; i < row.size(); ++i) {
-      const char letter = row[i];
+      const char32_t letter = row[i];
       Button& key = addTextButton(
           pad, names::keyName(letter),
           {left + kPitch * static_cast<float>(i), -250 - 68 * static_cast<float>(r), 42, 60},
-          std::string(1, letter));
+          utf8::encode(letter));
       key.owner().getComponent<Image>()->sprite = "key";
       key.colors = l;
-      keys[static_cast<std::size_t>(letter - 'A')] = &key;
+      keys[keyIndex(letter)] = &key;
     }
   }
   kb.A = keys[0], kb.B = keys[1], kb.C = keys[2], kb.D = keys[3], kb.E = keys[4];
@@ -63,7 +66,7 @@ keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look) {
   kb.K = keys[10], kb.L = keys[11], kb.M = keys[12], kb.N = keys[13], kb.O = keys[14];
   kb.P = keys[15], kb.Q = keys[16], kb.R = keys[17], kb.S = keys[18], kb.T = keys[19];
   kb.U = keys[20], kb.V = keys[21], kb.W = keys[22], kb.X = keys[23], kb.Y = keys[24];
-  kb.Z = keys[25];
+  kb.Z = keys[25], kb.NTilde = keys[26];
   kb.Backspace = &addTextButton(pad, names::kBackspace, {200, -386, 70, 60}, "<");
   return kb;
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/button.h"
+#include "platform/language.h"
 #include "platform/object.h"
 #include "platform/selectable.h"
 #include "platform/types.h"
@@ -29,8 +30,8 @@ inline constexpr const char* kSize22 = "Size22";
 inline constexpr const char* kSize30 = "Size30";
 inline constexpr const char* kClueSwitch = "ClueSwitch";
 inline constexpr const char* kBackground = "Background";
-// "Key_A" .. "Key_Z".
-std::string keyName(char letter);
+// "Key_A" .. "Key_Z", "Key_Ñ".
+std::string keyName(char32_t letter);
 }  // namespace names
 
 struct PuzzleScreenLook {
@@ -38,6 +39,8 @@ struct PuzzleScreenLook {
   float canvasWidth = 460;
   float canvasHeight = 560;
   int shiftby = 1;
+  // Whose keyboard: the Spanish one has Ñ.
+  Language language = Language::English;
   ColorBlock lightKeys{};
   ColorBlock darkKeys{{0.25f, 0.26f, 0.3f, 1},
                       {0.3f, 0.31f, 0.36f, 1},
@@ -51,8 +54,8 @@ struct PuzzleScreenLook {
 void buildPuzzleScreen(ScreenObject& root, const PuzzleScreenLook& look = {});
 
 class keyboardHandler;
-// The A-Z keyboard with Backspace under `root` (named names::kKeyboard), as the puzzle
-// screen has it; screens with their own fields use it too.
+// The keyboard of `look.language` with Backspace under `root` (named names::kKeyboard), as
+// the puzzle screen has it; screens with their own fields use it too.
 keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look = {});
 
 // A plain button with a centred label child named `<name>Label`, as the puzzle screen's

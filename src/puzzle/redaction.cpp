@@ -19,7 +19,7 @@ namespace {
 int hideEvery(std::u32string& text, char32_t letter) {
   int replaced = 0;
   for (char32_t& c : text) {
-    if (c == letter) {
+    if (c != kMasked && keyLetter(c) == letter) {
       c = kMasked;
       ++replaced;
     }
@@ -29,22 +29,23 @@ int hideEvery(std::u32string& text, char32_t letter) {
 
 // Position of the first letter still shown at or after `from`, wrapping; there is one
 // whenever fewer letters are hidden than the quote has.
-std::size_t firstShownLetter(const std::u32string& text, std::size_t from) {
+std::size_t firstShownLetter(const std::u32string& text, std::size_t from, const LetterSet& keys) {
   for (std::size_t k = 0; k < text.size(); ++k) {
     const std::size_t i = (from + k) % text.size();
-    if (isLetter(text[i])) return i;
+    if (keys.contains(text[i])) return i;
   }
   return text.size();
 }
 
 }  // namespace
 
-Redaction redact(std::u32string_view corText, int redactNum, Random& random) {
+Redaction redact(std::u32string_view corText, int redactNum, Random& random,
+                 const LetterSet& keys) {
   Redaction r;
   r.corText = std::u32string(corText);
   r.Redactedtext = r.corText;
   for (char32_t c : r.corText) {
-    if (isLetter(c)) {
+    if (keys.contains(c)) {
       ++r.lengthOfQuote;
       r.allText.insert(c);
     }
@@ -64,23 +65,23 @@ Redaction redact(std::u32string_view corText, int redactNum, Random& random) {
     while (chosen < redactNum) {
       const int pick = random.range(0, n);
       std::size_t at = r.Redactedtext.size();
-      if (pick >= 0 && pick < n && isLetter(r.Redactedtext[static_cast<std::size_t>(pick)])) {
+      if (pick >= 0 && pick < n && keys.contains(r.Redactedtext[static_cast<std::size_t>(pick)])) {
         at = static_cast<std::size_t>(pick);
       } else if (++misses >= missLimit) {
-        at = firstShownLetter(r.Redactedtext, pick >= 0 && pick < n ? pick : 0);
+        at = firstShownLetter(r.Redactedtext, pick >= 0 && pick < n ? pick : 0, keys);
         if (at == r.Redactedtext.size()) break;  // nothing left to hide
       } else {
         continue;
       }
       misses = 0;
-      const char32_t letter = r.Redactedtext[at];
+      const char32_t letter = keyLetter(r.Redactedtext[at]);
       r.hiddenText.insert(letter);
       r.redactednum += hideEvery(r.Redactedtext, letter);
       ++chosen;
     }
   } else {
     for (char32_t& c : r.Redactedtext) {
-      if (isLetter(c)) {
+      if (keys.contains(c)) {
         r.hiddenText.insert(c);
         c = kMasked;
       }

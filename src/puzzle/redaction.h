@@ -17,8 +17,8 @@ std::u32string boardText(std::string_view authoredQuote);
 struct Redaction {
   std::u32string corText;       // the correct characters, spaces included
   std::u32string Redactedtext;  // corText with every hidden letter replaced by '*'
-  LetterSet allText;            // the different letters of the quote
-  LetterSet hiddenText;         // the letters chosen to be hidden
+  LetterSet allText;            // the different (key) letters of the quote
+  LetterSet hiddenText;         // the (key) letters chosen to be hidden
   int lengthOfQuote = 0;        // number of letter positions
   int redactednum = 0;          // number of hidden positions
 };
@@ -26,7 +26,9 @@ struct Redaction {
 // Hides `redactNum` different letters, every occurrence of each. Letters are chosen by
 // picking positions uniformly, so a frequent letter is more likely to go. When the
 // count reaches the number of letters (or of different letters), every letter is hidden;
-// zero or less hides nothing.
-Redaction redact(std::u32string_view corText, int redactNum, Random& random);
+// zero or less hides nothing. A letter is its key letter: hiding A hides every Á with it.
+// Only letters the keyboard has keys for (`keys`) count; others stay shown like marks.
+Redaction redact(std::u32string_view corText, int redactNum, Random& random,
+                 const LetterSet& keys = keyLetters(Language::English));
 
 }  // namespace lq::puzzle

@@ -216,10 +216,12 @@ bool instantiateInputLevel2::effectsOn() const {
 char32_t instantiateInputLevel2::MyValidate(char32_t typed, TextField& field) {
   const char32_t upper = utf8::toUpper(typed);
   sound = field.owner().getComponent<AudioSource>();
-  if (upper == correctCharacter(field.owner().name())) {
+  const char32_t right = correctCharacter(field.owner().name());
+  // A base letter restores its accented form where that stands.
+  if (isLetter(right) && keyLetter(upper) == keyLetter(right)) {
     // A linked place filled by propagation makes no sound of its own.
     if (!propagating_ && sound && effectsOn()) sound->playOneShot(correct, 0.5f);
-    return upper;
+    return right;
   }
   if (auto* shake = field.owner().getComponent<Animator>()) shake->setTrigger("shake");
   return 0;

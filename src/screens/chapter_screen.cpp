@@ -301,6 +301,7 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
   ScreenObject& listObject = root.addChild(std::string(names::kLevelList));
   auto& list = listObject.addComponent<progress::button_helper>();
   list.theme = chapter.theme;
+  list.language = chapter.language;
   list.paths = std::string(names::kPuzzle);
   list.transitionTime = 3;
   const content::LevelColumns cols = content::columnsOf(chapter);

@@ -4,6 +4,7 @@
 #include "platform/animator.h"
 #include "platform/image.h"
 #include "platform/text_label.h"
+#include "puzzle/letters.h"
 #include "puzzle/puzzle_screen.h"
 #include "screens/kit.h"
 #include "screens/screen_parts.h"
@@ -24,7 +25,7 @@ void animatePresses(ScreenObject& key) {
 
 void styleGameKeys(ScreenObject& root, const Palette& p) {
   namespace pn = puzzle::names;
-  for (char c = 'A'; c <= 'Z'; ++c) {
+  for (char32_t c : puzzle::allKeyLetters()) {
     ScreenObject* key = root.find(pn::keyName(c));
     if (!key) continue;
     animatePresses(*key);
@@ -43,7 +44,9 @@ void styleGameKeys(ScreenObject& root, const Palette& p) {
   animatePresses(*del);
   // A key of the bottom row: a key's gap after M, under the row above's last key.
   if (const ScreenObject* m = root.find(pn::keyName('M'))) {
-    const ScreenObject* l = root.find(pn::keyName('L'));
+    // The middle row ends in Ñ on a Spanish keyboard.
+    const ScreenObject* l = root.find(pn::keyName(puzzle::kEnye));
+    if (!l) l = root.find(pn::keyName('L'));
     const float right = l ? l->rect.x + l->rect.width / 2 : m->rect.x + m->rect.width * 1.5f;
     const float gap = 4;
     const float left = m->rect.x + m->rect.width / 2 + gap;
@@ -64,8 +67,9 @@ void styleGameKeys(ScreenObject& root, const Palette& p) {
   }
 }
 
-puzzle::keyboardHandler& addGameKeyboard(ScreenObject& root, const Palette& p) {
+puzzle::keyboardHandler& addGameKeyboard(ScreenObject& root, const Palette& p, Language language) {
   puzzle::PuzzleScreenLook look;
+  look.language = language;
   look.lightKeys = keyColours(lightPalette());
   look.darkKeys = keyColours(darkPalette());
   puzzle::keyboardHandler& kb = puzzle::addKeyboard(root, look);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/language.h"
 #include "platform/object.h"
 #include "puzzle/keyboard_handler.h"
 #include "screens/theme.h"
@@ -12,7 +13,8 @@ ColorBlock keyColours(const Palette& p);
 // colour, faded while a key cannot be pressed, and a "Del" key.
 void styleGameKeys(ScreenObject& root, const Palette& p);
 
-// The puzzle keyboard for a screen with fields of its own, in the game's look.
-puzzle::keyboardHandler& addGameKeyboard(ScreenObject& root, const Palette& p);
+// The puzzle keyboard (of `language`) for a screen with fields of its own, in the game's look.
+puzzle::keyboardHandler& addGameKeyboard(ScreenObject& root, const Palette& p,
+                                         Language language = Language::English);
 
 }  // namespace lq::screens

@@ -309,6 +309,8 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   puzzle::PuzzleScreenLook look;
   look.lightKeys = keyColours(lightPalette());
   look.darkKeys = keyColours(darkPalette());
+  // The keys are those of the quote's language, as the board hides only letters they type.
+  look.language = root.runtime().shared<puzzle::staticData>().language;
   puzzle::buildPuzzleScreen(root, look);
   puzzle::addHintControls(root, 0.12f);
 

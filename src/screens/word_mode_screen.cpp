@@ -65,7 +65,10 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   largeTemplate.addComponent<Animator>();
   largeTemplate.setShown(false);
 
-  puzzle::keyboardHandler& keyboard = addGameKeyboard(root, p);
+  // The keys of the book "Another quote" draws from (a Spanish one has Ñ).
+  const Language language =
+      content.chapters.empty() ? Language::English : content.chapters.front().language;
+  puzzle::keyboardHandler& keyboard = addGameKeyboard(root, p, language);
 
   ScreenObject& boardObject = root.addChild("WordBoard");
   auto& board = boardObject.addComponent<puzzle::instantiateInputLevel2>();

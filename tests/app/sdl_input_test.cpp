@@ -31,6 +31,13 @@ TEST(SdlInputTest, KeysBecomeLettersBackspaceAndEscape) {
       {keyDown(SDLK_LEFT), InputAction::Kind::Key, KeyEvent::Key::Left, 0},
       {keyDown(SDLK_RIGHT), InputAction::Kind::Key, KeyEvent::Key::Right, 0},
       {keyDown(SDLK_1), InputAction::Kind::None, KeyEvent::Key::Other, 0},
+      // A Spanish layout's Ñ key has its character as its key code; so has a layout's
+      // accented vowel, typed with its base letter's key on the board.
+      {keyDown(0xF1), InputAction::Kind::Key, KeyEvent::Key::Letter, U'Ñ'},
+      {keyDown(0xF1, KMOD_LSHIFT), InputAction::Kind::Key, KeyEvent::Key::Letter, U'Ñ'},
+      {keyDown(0xE9), InputAction::Kind::Key, KeyEvent::Key::Letter, U'É'},
+      {keyDown(0xE7), InputAction::Kind::None, KeyEvent::Key::Other, 0},  // ç: no key
+      {keyDown(0xF1, KMOD_LCTRL), InputAction::Kind::None, KeyEvent::Key::Other, 0},
   };
   for (const auto& c : cases) {
     const auto a = translateEvent(c.event, 480, 854);

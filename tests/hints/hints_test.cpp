@@ -35,6 +35,10 @@ TEST(HintRules, RollLetters) {
   EXPECT_EQ(rollLetters(U'Z').size(), 25u);
   EXPECT_EQ(rollLetters(U'*'), U"");
   EXPECT_EQ(rollLetters(U'é'), U"");
+  // Spanish letters roll through A-Z: an accented vowel up to its base letter, Ñ after N.
+  EXPECT_EQ(rollLetters(U'É'), U"ABCD");
+  EXPECT_EQ(rollLetters(U'Á'), U"");
+  EXPECT_EQ(rollLetters(U'Ñ'), U"ABCDEFGHIJKLMN");
 }
 
 TEST(HintRules, StartIsUniformBelowTheLastField) {
@@ -356,6 +360,61 @@ TEST_F(RevealHint, NoticesCloseByThemselvesAndCountAfreshWhenShownAgain) {
   letterHint();
   game->stepSeconds(2);
   EXPECT_TRUE(shown(names::kNotEnoughCoins));
+}
+
+// Hints on Spanish letters: the letter hint settles an Á (typed with A) and locks the A's
+// key; the reveal hint tells a Ñ typed as N from a right N.
+class SpanishHint : public testing::HintScreenTest {
+ protected:
+  void openSpanish(const char* quote, std::vector<int> picks, int coins) {
+    store.setInt(keys::kCoins, coins);
+    startWith({{"Menu", [](ScreenObject&) {}},
+               {"Puzzle",
+                [](ScreenObject& root) {
+                  PuzzleScreenLook look;
+                  look.language = Language::Spanish;
+                  buildPuzzleScreen(root, look);
+                  addHintControls(root, kStep);
+                }}},
+              &store);
+    staticData l = level(quote, 9);
+    l.language = Language::Spanish;
+    rt().shared<staticData>() = l;
+    game->random().script(std::move(picks));
+    rt().loadScreen("Puzzle");
+    game->step();
+  }
+};
+
+TEST_F(SpanishHint, TheLetterHintSettlesTheAccentedFormAndItsBaseLetter) {
+  openSpanish("Á A", {0}, 100);
+  ASSERT_EQ(fieldNames(), (Strings{"*Á0", "*A2"}));
+  letterHint();
+  game->stepSeconds(kStep * 2);
+  EXPECT_EQ(texts(), (Strings{"Á", "A"}));
+  EXPECT_FALSE(keyboard().isKeyEnabled(U'A'));
+  EXPECT_TRUE(game->find(names::kCompletedPanel)->shownSelf());
+}
+
+TEST_F(SpanishHint, TheRevealHintTellsEnyeFromN) {
+  openSpanish("ÑA NA", {}, 100);
+  ASSERT_EQ(fieldNames(), (Strings{"*Ñ0", "*A1", "*N3", "*A4"}));
+  tapField("*Ñ0");
+  press('N');  // wrong: the Ñ is its own letter
+  tapField("*A1");
+  press('A');
+  EXPECT_EQ(texts(), (Strings{"N", "A", "", "A"}));
+  revealHint();
+  EXPECT_FALSE(boardField("*A1").editable());
+  EXPECT_EQ(boardField("*Ñ0").textColor, board().revealWrongHintColor);
+  game->stepSeconds(kRevealHighlightSeconds + 0.1f);
+  EXPECT_EQ(texts(), (Strings{"", "A", "", "A"}));
+  tapField("*Ñ0");
+  ASSERT_TRUE(game->tap(names::keyName(kEnye)));
+  tapField("*N3");
+  press('N');
+  EXPECT_EQ(texts(), (Strings{"Ñ", "A", "N", "A"}));
+  EXPECT_TRUE(game->find(names::kCompletedPanel)->shownSelf());
 }
 
 }  // namespace

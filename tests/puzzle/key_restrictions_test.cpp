@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RestrictionCase{"EverythingHidden", U"** ***", "AB", true, 2, "CD", 24},
                       RestrictionCase{"NegativeFurther", U"*B", "A", true, -4, "B", 25},
                       // Shown non-letters and accented letters have no keys.
-                      RestrictionCase{"NoKeysForNonLetters", U"*É 1,'", "A", true, 0, "", 26}),
+                      RestrictionCase{"NoKeysForNonLetters", U"* 1,'", "A", true, 0, "", 26},
+                      // A shown É is an E: its key goes as E's would.
+                      RestrictionCase{"ShownAccentTakesItsBaseKey", U"*É", "A", true, 0, "E", 25},
+                      // No Ñ key on an English keyboard: a shown Ñ takes none.
+                      RestrictionCase{"NoEnyeKeyInEnglish", U"*Ñ", "A", true, 0, "", 26}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyStates, DisableKeyOnlyOnceAndOnlyLetters) {
@@ -66,8 +70,10 @@ TEST(KeyStates, DisableKeyOnlyOnceAndOnlyLetters) {
   EXPECT_FALSE(keys.disableKey(U'Q'));
   EXPECT_FALSE(keys.disableKey(U'q'));
   EXPECT_FALSE(keys.disableKey(U'*'));
-  EXPECT_FALSE(keys.disableKey(U'É'));
-  EXPECT_EQ(keys.getNumberOfActiveKeys(), 25);
+  EXPECT_FALSE(keys.disableKey(U'Ñ')) << "no Ñ key in English";
+  EXPECT_TRUE(keys.disableKey(U'É')) << "É is typed with E";
+  EXPECT_FALSE(keys.isEnabled(U'E'));
+  EXPECT_EQ(keys.getNumberOfActiveKeys(), 24);
   keys.enableAllkey();
   EXPECT_EQ(keys.getNumberOfActiveKeys(), 26);
   EXPECT_TRUE(keys.isEnabled(U'Q'));

@@ -65,12 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ByteFE", "\xFE", 1}, BadCase{"ByteFF", "\xFF", 1},
         BadCase{"FEFFPair", "\xFE\xFF", 2}));
 
-// A valid character right after bad bytes decodes normally and stays shown.
+// A valid character right after bad bytes decodes normally: the É is a letter (an E).
 TEST(MalformedQuote, ValidTextAfterBadBytesSurvives) {
   testing::ScriptedRandom random;
   const Redaction r = redact(boardText("\xE2\x82\xC3\xA9t\xFF"), 99, random);
-  EXPECT_EQ(utf8::encode(r.Redactedtext), kBad + kBad + "É*" + kBad);
-  EXPECT_EQ(r.redactednum, 1);
+  EXPECT_EQ(utf8::encode(r.Redactedtext), kBad + kBad + "**" + kBad);
+  EXPECT_EQ(r.redactednum, 2);
+  EXPECT_EQ(r.hiddenText.letters(), "ET");
 }
 
 // Bad bytes at the end of the quote, or a quote of nothing else, are not a crash.

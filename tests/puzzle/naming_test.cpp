@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{U',', U',', 5, ",,5", ",,"}, NameCase{U'*', U'E', 10, "*E10", "*E"},
                       NameCase{U'*', U'Z', 0, "*Z0", "*Z"},
                       // Digits in the quote do not confuse the position number.
-                      NameCase{U'7', U'7', 42, "7742", "77"}, NameCase{U'É', U'É', 3, "ÉÉ3", "ÉÉ"},
+                      NameCase{U'7', U'7', 42, "7742", "77"}, NameCase{U'É', U'É', 3, "ÉÉ3", "ÉE"},
                       NameCase{utf8::kReplacement, utf8::kReplacement, 7,
                                "\xEF\xBF\xBD\xEF\xBF\xBD"
                                "7",
@@ -87,11 +87,18 @@ TEST(LetterSet, OnlyLettersAreMembers) {
   LetterSet s;
   s.insert(U'Q');
   s.insert(U'*');
-  s.insert(U'É');
+  s.insert(U'é');  // lower case is no letter of the board
   s.insert(U'A');
   EXPECT_EQ(s.letters(), "AQ");
   EXPECT_EQ(s.size(), 2);
   EXPECT_FALSE(s.contains(U'*'));
+  // An accented vowel stands for its base letter; Ñ is a letter of its own.
+  s.insert(U'Ü');
+  s.insert(U'Ñ');
+  EXPECT_EQ(s.letters(), "AÑQU");
+  EXPECT_TRUE(s.contains(U'U'));
+  EXPECT_TRUE(s.contains(U'Ú'));
+  EXPECT_FALSE(s.contains(U'N'));
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         RedactionCase{"NoLetters", "123, 45.", 2, {}, "123, 45.", "", 0},
         RedactionCase{"EmptyQuote", "", 3, {}, "", "", 0},
         RedactionCase{"LowerCaseIsUpperCased", "hi", 5, {}, "**", "HI", 2},
-        // Letters outside A-Z are upper-cased for display and never hidden.
-        RedactionCase{"AccentsStayShown", "café ñu", 9, {}, "***É Ñ*", "ACFU", 4},
+        // Accented vowels go with their base letter; a letter the keyboard has no key for
+        // (Ñ on the English one) is upper-cased for display and never hidden.
+        RedactionCase{"AccentsGoWithTheirBase", "café ñu", 9, {}, "**** Ñ*", "ACEFU", 5},
         RedactionCase{"ApostropheStaysShown", "it's", 9, {}, "**'*", "IST", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 

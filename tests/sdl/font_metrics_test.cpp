@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backends/sdl/font_locator.h"
+#include "backends/sdl/text_renderer.h"
 #include "backends/text/font_metrics.h"
 #include "backends/text/text_fit.h"
 
@@ -37,7 +38,8 @@ TEST_F(RealFonts, TheHeadlessMeasureMatchesTheRenderedWidthsWithinTheHintingAllo
                          "HEAR INSTRUCTION, AND BE WISE, AND REFUSE IT NOT.",
                          "mmmmmmmmmm iiiiiiiiii WWWWW",
                          "“Quoted” — dash…",
-                         "Ünïcödé façade"};
+                         "Ünïcödé façade",
+                         "¿Señor? ¡Jehová es mi pastor! «Pingüino»"};
   ASSERT_FALSE(fonts_->serif.regular.empty()) << "no serif reading face";
   ASSERT_FALSE(fonts_->dyslexic.regular.empty()) << "no reading face for dyslexia";
   // Kerning draws some pairs closer than the advances say: a little in the sans face, up to
@@ -57,7 +59,17 @@ TEST_F(RealFonts, TheHeadlessMeasureMatchesTheRenderedWidthsWithinTheHintingAllo
         for (const char* t : texts) {
           int real = 0;
           int h = 0;
-          ASSERT_EQ(TTF_SizeUTF8(font, t, &real, &h), 0);
+          // As the window draws it: a bold file without the text's letters gives way to
+          // the regular file.
+          TTF_Font* drawn = font;
+          TTF_Font* regular = nullptr;
+          if (w == FontWeight::Bold && sdl::lacksGlyphBeyondAscii(font, t)) {
+            regular = open(size, FontWeight::Normal, face);
+            ASSERT_NE(regular, nullptr) << TTF_GetError();
+            drawn = regular;
+          }
+          ASSERT_EQ(TTF_SizeUTF8(drawn, t, &real, &h), 0);
+          if (regular) TTF_CloseFont(regular);
           const float ours = measure.width(t, w);
           const auto at = ::testing::Message()
                           << "\"" << t << "\" at " << size << (w == FontWeight::Bold ? " bold" : "")

@@ -28,6 +28,29 @@ TEST(FontMetrics, AdvancesComeFromTheFontsTables) {
       << "malformed text measures as the replacement character it shows";
 }
 
+TEST(FontMetrics, EveryFaceDrawsTheSpanishLetters) {
+  // Every face and weight has its own glyph (not the missing one) for the Spanish letters
+  // and marks. The serif's bold file stops at ASCII: beyond it, its bold is the regular's.
+  for (const FontFace face : {FontFace::Sans, FontFace::Serif, FontFace::Dyslexic}) {
+    for (const FontWeight weight : {FontWeight::Normal, FontWeight::Bold}) {
+      const FontMetrics& m = fontMetrics(face, weight);
+      for (const char32_t c : std::u32string_view(U"ÁÉÍÓÚÜÑáéíóúüñ¿¡«»")) {
+        EXPECT_NE(m.advance(c), m.missingAdvance)
+            << static_cast<int>(face) << " " << static_cast<int>(weight) << " U+" << std::hex
+            << static_cast<int>(c);
+      }
+    }
+  }
+  EXPECT_EQ(ebGaramondBold().advance(U'Ñ'), ebGaramond().advance(U'Ñ'));
+  int bold = 0;
+  int regular = 0;
+  for (char32_t c = U'a'; c <= U'z'; ++c) {
+    bold += ebGaramondBold().advance(c);
+    regular += ebGaramond().advance(c);
+  }
+  EXPECT_NE(bold, regular) << "ASCII is the bold file's";
+}
+
 TEST(TextFit, TellsWrappedBrokenAndOverflowingText) {
   struct Case {
     const char* name;

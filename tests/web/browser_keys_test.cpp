@@ -43,7 +43,17 @@ TEST(BrowserKeys, TheDesktopsKeysAndNoOthers) {
       {"z", kCtrl | kAlt, false, K::Other, 0, false},
       {"a", kAlt, false, K::Other, 0, false},
       {"1", 0, false, K::Other, 0, false},
-      {"é", 0, false, K::Other, 0, false},
+      // A layout's own letters: ñ types Ñ, a composed á or Ü the accented vowel (the board
+      // takes it as its base letter); other letters and a half character are no key.
+      {"ñ", 0, true, K::Letter, U'Ñ', false},
+      {"Ñ", kShift, true, K::Letter, U'Ñ', false},
+      {"á", 0, true, K::Letter, U'Á', false},
+      {"Ü", kShift, true, K::Letter, U'Ü', false},
+      {"ñ", kRepeat, false, K::Other, 0, false},
+      {"ç", 0, false, K::Other, 0, false},
+      {"è", 0, false, K::Other, 0, false},
+      {"\xC3", 0, false, K::Other, 0, false},
+      {"ña", 0, false, K::Other, 0, false},
       {"F5", 0, false, K::Other, 0, false},
       {"", 0, false, K::Other, 0, false},
       {"Dead", 0, false, K::Other, 0, false},

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "backends/sdl/geometry.h"
+#include "platform/utf8.h"
 
 namespace lq::sdl {
 namespace {
@@ -27,7 +28,7 @@ class TextRenderer::Measure : public text::TextMeasure {
     TextKey key{std::string(text), pixelSize_, weight, face_};
     if (const float* w = owner_.widths_.find(key)) return *w;
     float result = 0;
-    if (TTF_Font* f = owner_.font(pixelSize_, weight, face_)) {
+    if (TTF_Font* f = owner_.fontFor(key.text, pixelSize_, weight, face_)) {
       int w = 0;
       int h = 0;
       if (TTF_SizeUTF8(f, key.text.c_str(), &w, &h) == 0) result = static_cast<float>(w);
@@ -83,11 +84,27 @@ TTF_Font* TextRenderer::font(int pixelSize, FontWeight weight, FontFace face) {
   return fonts_.insert(key, std::move(opened), 1).get();
 }
 
+TTF_Font* TextRenderer::fontFor(const std::string& text, int pixelSize, FontWeight weight,
+                                FontFace face) {
+  TTF_Font* f = font(pixelSize, weight, face);
+  if (!f || weight != FontWeight::Bold) return f;
+  if (!lacksGlyphBeyondAscii(f, text)) return f;
+  TTF_Font* regular = font(pixelSize, FontWeight::Normal, face);
+  return regular ? regular : f;
+}
+
+bool lacksGlyphBeyondAscii(TTF_Font* font, std::string_view text) {
+  for (const char32_t c : utf8::decode(text)) {
+    if (c >= 0x80 && TTF_GlyphIsProvided32(font, c) == 0) return true;
+  }
+  return false;
+}
+
 const TextTexture* TextRenderer::texture(const std::string& text, int pixelSize, FontWeight weight,
                                          FontFace face) {
   TextKey key{text, pixelSize, weight, face};
   if (TextTexture* t = textures_.find(key)) return t;
-  TTF_Font* f = font(pixelSize, weight, face);
+  TTF_Font* f = fontFor(text, pixelSize, weight, face);
   if (!f) return nullptr;
   SurfaceHandle surface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
   if (!surface) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "backends/sdl/font_locator.h"
 #include "backends/sdl/lru_cache.h"
@@ -82,6 +83,9 @@ class TextRenderer {
  private:
   class Measure;
   TTF_Font* font(int pixelSize, FontWeight weight, FontFace face);
+  // The font `text` is drawn in: the weight's, or the regular one where the bold file
+  // lacks a character of the text.
+  TTF_Font* fontFor(const std::string& text, int pixelSize, FontWeight weight, FontFace face);
   const TextTexture* texture(const std::string& text, int pixelSize, FontWeight weight,
                              FontFace face);
 
@@ -101,5 +105,10 @@ class TextRenderer {
   LruCache<TextKey, TextTexture, TextKeyHash> textures_;
   LruCache<TextKey, float, TextKeyHash> widths_;
 };
+
+// Whether `font` lacks a glyph for a character of `text` beyond ASCII. A bold file that
+// does (the book serif's has no accented letters) gives way to the regular file for that
+// text, as the font metrics measure it.
+bool lacksGlyphBeyondAscii(TTF_Font* font, std::string_view text);
 
 }  // namespace lq::sdl

@@ -1,5 +1,7 @@
 #include "backends/web/browser_keys.h"
 
+#include "platform/utf8.h"
+
 namespace lq::web {
 
 namespace {
@@ -7,11 +9,11 @@ namespace {
 using Key = KeyEvent::Key;
 
 std::optional<KeyEvent> plainKey(std::string_view key, bool shift) {
-  if (key.size() == 1) {
-    const char c = key[0];
-    if (c >= 'a' && c <= 'z') return KeyEvent{Key::Letter, char32_t(c - 'a' + 'A')};
-    if (c >= 'A' && c <= 'Z') return KeyEvent{Key::Letter, char32_t(c)};
-    if (c == ' ') return KeyEvent{Key::Space, 0};
+  if (key == " ") return KeyEvent{Key::Space, 0};
+  // One character: a letter of the layout, "ñ" or a composed "á" as well as "a".
+  char32_t c = 0;
+  if (!key.empty() && utf8::decodeAt(key, 0, c) == key.size()) {
+    if (const char32_t letter = typedLetter(c)) return KeyEvent{Key::Letter, letter};
     return std::nullopt;
   }
   if (key == "Backspace") return KeyEvent{Key::Backspace, 0};

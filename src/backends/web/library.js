@@ -23,7 +23,8 @@ mergeInto(LibraryManager.library, {
     if (state === undefined) {
       lq.faceState[face] = 'loading';
       Promise.all([document.fonts.load('22px ' + lq.faces[face]),
-                   document.fonts.load('bold 22px ' + lq.faces[face])]).then(function (got) {
+                   // A bold face may come in two files (ASCII, and the rest): both.
+                   document.fonts.load('bold 22px ' + lq.faces[face], ' \u00c1')]).then(function (got) {
         // No font face matched: its file did not load; the sans face stays in its place.
         if (!got[0].length) {
           lq.faceState[face] = 'failed';

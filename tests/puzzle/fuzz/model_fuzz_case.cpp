@@ -110,7 +110,7 @@ std::string checkRedaction(const Case& c, const Redaction& r) {
   for (std::size_t i = 0; i < r.corText.size(); ++i) {
     const char32_t cor = r.corText[i];
     if (cor != utf8::toUpper(decoded[i])) return "redaction: a character not upper-cased";
-    if (isLetter(cor)) {
+    if (keyLetters(c.record.language).contains(cor)) {
       ++positions;
       letters.insert(cor);
     }
@@ -212,7 +212,7 @@ std::string checkNames(const Case& c, const Redaction& r, const BoardLayout& l) 
     if (correctCharacter(name) != correct) return "naming: the letter does not read back";
     key.clear();
     utf8::append(key, r.Redactedtext[it.position]);
-    utf8::append(key, correct);
+    utf8::append(key, keyLetter(correct));  // an accented vowel links with its base letter
     if (letterKey(name) != key) return "naming: the letter key is not the first two characters";
     const std::string hyphen = hyphenName(name);
     if (positionNumber(hyphen) != static_cast<std::int64_t>(it.position)) {
@@ -226,12 +226,14 @@ std::string checkNames(const Case& c, const Redaction& r, const BoardLayout& l) 
 std::string checkKeys(const Case& c, const Redaction& r, const EntryModel& m) {
   const KeyStates& keys = m.keys();
   int disabled = 0;
-  for (char32_t ch = U'A'; ch <= U'Z'; ++ch) {
-    if (keys.isEnabled(ch)) continue;
+  for (char32_t ch : allKeyLetters()) {
+    if (!keys.keySet().contains(ch) || keys.isEnabled(ch)) continue;
     ++disabled;
     if (r.hiddenText.contains(ch)) return "keys: a hidden letter's key is disabled";
   }
-  if (keys.getNumberOfActiveKeys() != kLetterKeys - disabled) return "keys: activeBoard is off";
+  if (keys.getNumberOfActiveKeys() != keys.keySet().size() - disabled) {
+    return "keys: activeBoard is off";
+  }
   if (!c.record.disApparentKeys && disabled != 0) return "keys: disabled without being asked";
   return {};
 }
@@ -259,10 +261,11 @@ std::string checkFields(const EntryModel& m, const std::vector<std::string>& sho
     if (utf8::length(f.text) > 1) return "entry: a field holds more than one character";
     const char32_t letter = letterOf[i];
     if (!isLetter(letter)) return "entry: an editable field of no letter";
-    const std::string*& seen = textOfLetter[letter - U'A'];
+    // Linked places agree on the letter, each showing its own form (Á or A).
+    const std::string*& seen = textOfLetter[keyIndex(keyLetter(letter))];
     if (!seen) {
       seen = &f.text;
-    } else if (*seen != f.text) {
+    } else if (keyText(*seen) != keyText(f.text)) {
       return "entry: linked fields disagree";
     }
   }
@@ -270,8 +273,9 @@ std::string checkFields(const EntryModel& m, const std::vector<std::string>& sho
 }
 
 // Characters a player's keyboard (or a desktop one) could send besides A-Z.
-constexpr char32_t kOddCharacters[] = {U'a',      U'z',      U'*',      U' ',      U'0', U'-',
-                                       U'\u00E9', U'\u00DF', U'\uFFFD', U'\u0130', U'[', 0};
+constexpr char32_t kOddCharacters[] = {U'a', U'z',      U'*',      U' ',      U'0',
+                                       U'-', U'\u00E9', U'\u00DF', U'\uFFFD', U'\u0130',
+                                       U'[', 0,         U'\u00D1', U'\u00C1', U'\u00DC'};
 
 std::string runEntry(const Case& c, const Redaction& r, const BoardLayout& l) {
   EntryModel m(r, l, c.record);
@@ -353,7 +357,8 @@ std::string runEntry(const Case& c, const Redaction& r, const BoardLayout& l) {
 std::string runModelCase(const std::uint8_t* data, std::size_t size) {
   const Case c = readCase({data, size});
   BytesRandom random(c.picks);
-  const Redaction r = redact(boardText(c.quote), c.record.redactNum, random);
+  const Redaction r =
+      redact(boardText(c.quote), c.record.redactNum, random, keyLetters(c.record.language));
   if (std::string bad = checkRedaction(c, r); !bad.empty()) return bad;
   const BoardLayout l = layoutBoard(r.Redactedtext, c.metrics, r.corText);
   if (std::string bad = checkLayout(c, r, l); !bad.empty()) return bad;

@@ -1,0 +1,35 @@
+#include "content/book.h"
+
+#include "content/content_pack.h"
+
+namespace lq::content {
+
+std::filesystem::path bookFolder(const std::filesystem::path& contentDir, Language language) {
+  if (language == Language::English) return contentDir;
+  return contentDir / std::string(languageCode(language));
+}
+
+void markLanguage(Content& book, Language language) {
+  for (Chapter& c : book.chapters) c.language = language;
+}
+
+ContentLoad loadBook(const std::filesystem::path& contentDir, Language language,
+                     std::string_view pack) {
+  ContentLoad load = loadContentFolderWithPack(bookFolder(contentDir, language), pack);
+  if (load.content) markLanguage(*load.content, language);
+  return load;
+}
+
+bool switchBook(Content& shown, const Content& book) {
+  if (shown.chapters.size() != book.chapters.size()) return false;
+  for (std::size_t i = 0; i < shown.chapters.size(); ++i) {
+    if (shown.chapters[i].theme != book.chapters[i].theme) return false;
+  }
+  for (std::size_t i = 0; i < shown.chapters.size(); ++i) {
+    shown.chapters[i].levels = book.chapters[i].levels;
+    shown.chapters[i].language = book.chapters[i].language;
+  }
+  return true;
+}
+
+}  // namespace lq::content

@@ -1,0 +1,133 @@
+// A Spanish chapter played through on the real screens, headless: the book switched in
+// from the English one, every level solved with the on-screen keys (Ñ and the accented
+// vowels among them), its progress kept under the Spanish keys and the English untouched.
+#include <gtest/gtest.h>
+
+#include "app/autoplay.h"
+#include "app/game_fixture.h"
+#include "app/language_books.h"
+#include "content/book.h"
+#include "progress/chapters.h"
+#include "progress/language_prefs.h"
+#include "progress/level_string.h"
+#include "progress/pref_keys.h"
+
+namespace lq::app {
+namespace {
+
+namespace names = screens::names;
+
+// The small Spanish book of the tests: the shipped chapters, with begin's levels from the
+// fixture (tests run in the source tree).
+content::Content spanishBook() {
+  const std::string_view begin[] = {"begin"};
+  auto loaded = content::loadContentFolder("tests/fixtures/es", begin);
+  EXPECT_TRUE(loaded.problems.empty()) << content::startupMessage(loaded.problems);
+  content::Content book = testing::shipped();
+  if (loaded.content) {
+    for (content::Chapter& c : book.chapters) {
+      if (const content::Chapter* es = loaded.content->find(c.theme)) c.levels = es->levels;
+    }
+  }
+  return book;
+}
+
+class SpanishPlay : public lq::testing::HeadlessTest {
+ protected:
+  void SetUp() override {
+    books.add(Language::Spanish, spanishBook());
+    game = std::make_unique<headless::HeadlessGame>(screens::gameScreens(books.shown()), &view,
+                                                    &theme);
+    HardwareKeys::install(rt());
+    ASSERT_TRUE(game->start(names::kHub));
+    game->step();
+  }
+  void openLevel(int level) {
+    rt().loadScreen(names::chapterScreen("begin"));
+    game->step();
+    ASSERT_TRUE(lq::testing::revealLevel(*game, names::levelButton(level)));
+    ASSERT_TRUE(game->tap(names::levelButton(level)));
+    for (int i = 0; i < 600 && rt().currentScreen() != names::kPuzzle; ++i) game->step();
+    ASSERT_EQ(rt().currentScreen(), names::kPuzzle);
+    game->step();
+  }
+  bool runBot(Autoplay& bot, int frames = 20000) {
+    for (int i = 0; i < frames; ++i) {
+      game->step();
+      if (bot.afterFrame() != AutoplayStatus::Running) return true;
+    }
+    return false;
+  }
+
+  MemoryPrefs store;
+  progress::LanguagePrefs view{store, Language::English};
+  LanguageBooks books{testing::shipped()};
+  screens::Theme theme;
+};
+
+TEST_F(SpanishPlay, ABeginChapterFromFirstLevelToLast) {
+  ASSERT_TRUE(books.switchTo(Language::Spanish, view, &rt()));
+  EXPECT_EQ(books.shown().find("begin")->levels.front().quote,
+            "EN el principio crió Dios los cielos y la tierra.");
+  // The bot plays open chapters only; each language opens its own (they follow its
+  // completions).
+  for (const Chapter& c : kChapters) view.setText(c.lockKey, "unlocked");
+  const int length = chapter(ChapterId::Begin).length;
+  for (int level = 1; level <= length; ++level) {
+    Autoplay bot(rt(), {"begin", level});
+    ASSERT_TRUE(runBot(bot)) << "level " << level;
+    ASSERT_EQ(bot.status(), AutoplayStatus::Done) << "level " << level << ": " << bot.failure();
+    EXPECT_EQ(countCompleted(store.getText("beginlevel_es"), length), level);
+  }
+  EXPECT_EQ(store.getText("beginlevel"), "") << "the English chapter is not marked";
+  // Coins are the player's: every level's reward, whatever the book.
+  int rewards = 0;
+  for (const content::Level& l : books.shown().find("begin")->levels) rewards += l.rewards;
+  EXPECT_EQ(store.getInt(std::string(keys::kCoins), 0), rewards);
+
+  // Back in English, the chapter is still to play.
+  ASSERT_TRUE(books.switchTo(Language::English, view, &rt()));
+  EXPECT_EQ(countCompleted(view.getText(keys::kBeginLevel), length), 0);
+  EXPECT_EQ(books.shown().find("begin")->levels.front().quote,
+            testing::shipped().find("begin")->levels.front().quote);
+}
+
+TEST_F(SpanishPlay, TheKeyboardAndBoardFollowTheBook) {
+  ASSERT_TRUE(books.switchTo(Language::Spanish, view, &rt()));
+  // Matthew 22:37, the fourth level, has "Señor": the Spanish keyboard has Ñ beside L.
+  view.setText(keys::kBeginLevel, "111");
+  openLevel(4);
+  ScreenObject* enye = game->find(puzzle::names::keyName(puzzle::kEnye));
+  const ScreenObject* l = game->find(puzzle::names::keyName('L'));
+  ASSERT_NE(enye, nullptr);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(enye->rect.y, l->rect.y) << "Ñ is on the middle row";
+  EXPECT_GT(enye->rect.x, l->rect.x) << "after L";
+  const auto* board = game->find<puzzle::instantiateInputField>(puzzle::names::kBoard);
+  ASSERT_NE(board, nullptr);
+  EXPECT_NE(board->quote.find("SEÑOR"), std::string::npos);
+
+  // In English the same chapter's board has no Ñ key.
+  ASSERT_TRUE(books.switchTo(Language::English, view, &rt()));
+  openLevel(1);
+  EXPECT_EQ(game->find(puzzle::names::keyName(puzzle::kEnye)), nullptr);
+  EXPECT_NE(game->find(puzzle::names::keyName('L')), nullptr);
+}
+
+TEST_F(SpanishPlay, EachLanguageKeepsItsOwnBoard) {
+  // A board left unsolved in English and one in Spanish: switching keeps both.
+  view.setText(keys::kBeginBoard, "english board");
+  ASSERT_TRUE(books.switchTo(Language::Spanish, view, &rt()));
+  EXPECT_EQ(view.getText(keys::kBeginBoard), "");
+  view.setText(keys::kBeginBoard, "spanish board");
+  ASSERT_TRUE(books.switchTo(Language::English, view, &rt()));
+  EXPECT_EQ(view.getText(keys::kBeginBoard), "english board");
+  EXPECT_EQ(store.getText("beginBoard_es"), "spanish board");
+  // A language without a book changes nothing.
+  LanguageBooks englishOnly{testing::shipped()};
+  EXPECT_FALSE(englishOnly.switchTo(Language::Spanish, view, &rt()));
+  EXPECT_EQ(view.language(), Language::English);
+}
+
+}  // namespace
+}  // namespace lq::app
