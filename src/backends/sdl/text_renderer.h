@@ -2,11 +2,13 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "backends/sdl/font_locator.h"
 #include "backends/sdl/lru_cache.h"
+#include "backends/sdl/mapped_file.h"
 #include "backends/sdl/once_log.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/text/text_layout.h"
@@ -97,6 +99,8 @@ class TextRenderer {
   SDL_Renderer* renderer_;
   std::optional<FontFiles> files_;
   OnceLog& log_;
+  // Before the fonts, which read from them until they are closed.
+  std::map<std::string, MappedFile> mapped_;
   LruCache<FontKey, FontHandle, FontKeyHash> fonts_;
   LruCache<TextKey, TextTexture, TextKeyHash> textures_;
   LruCache<TextKey, float, TextKeyHash> widths_;
