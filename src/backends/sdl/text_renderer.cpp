@@ -73,8 +73,17 @@ void TextRenderer::clearCaches() {
 
 TTF_Font* TextRenderer::font(int pixelSize, FontWeight weight, FontFace face) {
   if (!files_) return nullptr;
-  const FontKey key{pixelSize, weight, face};
-  if (FontHandle* f = fonts_.find(key)) return f->get();
+  const FontKey key{weight, face};
+  if (SizedFont* f = fonts_.find(key)) {
+    if (f->pixelSize != pixelSize) {
+      if (TTF_SetFontSize(f->font.get(), pixelSize) != 0) {
+        log_.error(fmt::format("cannot set a font to {} pixels: {}", pixelSize, TTF_GetError()));
+        return nullptr;
+      }
+      f->pixelSize = pixelSize;
+    }
+    return f->font.get();
+  }
   const std::string& path = files_->file(face, weight);
   auto mapped = mapped_.find(path);
   if (mapped == mapped_.end()) mapped = mapped_.emplace(path, MappedFile::open(path)).first;
@@ -89,7 +98,7 @@ TTF_Font* TextRenderer::font(int pixelSize, FontWeight weight, FontFace face) {
     log_.error(fmt::format("cannot open font {}: {}", path, TTF_GetError()));
     return nullptr;
   }
-  return fonts_.insert(key, std::move(opened), 1).get();
+  return fonts_.insert(key, SizedFont{std::move(opened), pixelSize}, 1).font.get();
 }
 
 const TextTexture* TextRenderer::texture(const std::string& text, int pixelSize, FontWeight weight,

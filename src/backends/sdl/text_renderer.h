@@ -35,8 +35,8 @@ struct TextKeyHash {
   }
 };
 
+// One opened font per face and weight, set to each size as it is asked for.
 struct FontKey {
-  int pixelSize = 0;
   FontWeight weight = FontWeight::Normal;
   FontFace face = FontFace::Sans;
   friend bool operator==(const FontKey&, const FontKey&) = default;
@@ -44,10 +44,16 @@ struct FontKey {
 
 struct FontKeyHash {
   std::size_t operator()(const FontKey& k) const {
-    return (static_cast<std::size_t>(k.pixelSize) * 2 + (k.weight == FontWeight::Bold ? 1 : 0)) *
-               kFontFaceCount +
+    return static_cast<std::size_t>(k.weight == FontWeight::Bold ? 1 : 0) * kFontFaceCount +
            static_cast<std::size_t>(k.face);
   }
+};
+
+// A face at the size it was last set to. Sizes share the face's tables and shaping plans,
+// which a font opened per size would each hold again.
+struct SizedFont {
+  FontHandle font;
+  int pixelSize = 0;
 };
 
 struct TextTexture {
@@ -60,7 +66,7 @@ struct TextTexture {
 // the texture budget to what its output can show (screenSizedLimits in sdl_renderer.h).
 struct TextCacheLimits {
   std::size_t textureBytes = 32u << 20;
-  std::size_t fonts = 24;
+  std::size_t fonts = 2 * kFontFaceCount;
   std::size_t widths = 8192;
 };
 
@@ -101,7 +107,7 @@ class TextRenderer {
   OnceLog& log_;
   // Before the fonts, which read from them until they are closed.
   std::map<std::string, MappedFile> mapped_;
-  LruCache<FontKey, FontHandle, FontKeyHash> fonts_;
+  LruCache<FontKey, SizedFont, FontKeyHash> fonts_;
   LruCache<TextKey, TextTexture, TextKeyHash> textures_;
   LruCache<TextKey, float, TextKeyHash> widths_;
 };
