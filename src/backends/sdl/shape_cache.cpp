@@ -17,7 +17,91 @@ float quantised(float v) {
 std::int32_t eighths(float v) {
   return static_cast<std::int32_t>(std::lround(v * kSteps));
 }
+// The opacity the mesh gives a point: its fringe fades over a pixel straddling the edge
+// (geometry.cpp), here measured from the true outline rather than its polygon.
+constexpr float kFringe = 0.5f;
+
+float ramp(float distanceOutside) {
+  return std::clamp(kFringe - distanceOutside, 0.0f, 1.0f);
+}
+
+// SDL's software renderer places a triangle's corners on whole pixels (it drops the
+// fraction): the fringe's two sides land a pixel apart on the pixels at or before them.
+// An edge at `e` is drawn there as one at floor(e - 1/2) + 1/2.
+float snapped(float e) {
+  return std::floor(e - kFringe) + kFringe;
+}
+
+// A rounded rectangle from (l, t) to (r, b) with corners of `radius`.
+auto roundedRectCoverage(float l, float t, float r, float b, float radius) {
+  if (radius < 0.5f) radius = 0;  // as the mesh draws it: square corners
+  const float ux = (l + r) / 2, uy = (t + b) / 2;
+  const float ax = (r - l) / 2 - radius, ay = (b - t) / 2 - radius;
+  l = snapped(l), t = snapped(t), r = snapped(r), b = snapped(b);
+  const float cx = (l + r) / 2, cy = (t + b) / 2;
+  const float hx = (r - l) / 2 - radius, hy = (b - t) / 2 - radius;
+  return [=](float px, float py) {
+    const float qx = std::fabs(px - cx) - hx, qy = std::fabs(py - cy) - hy;
+    if (radius == 0) return ramp(qx) * ramp(qy);
+    const float sx = px < ux ? -1.0f : 1.0f, sy = py < uy ? -1.0f : 1.0f;
+    const float kx = ux + sx * ax, ky = uy + sy * ay;  // the corner's centre, unsnapped
+    if ((px - kx) * sx > 0 && (py - ky) * sy > 0) {
+      // On a corner: between the fringe's two points on this point's ray, each dropped
+      // to whole pixels as the mesh's are.
+      const float dx = px - kx, dy = py - ky;
+      const float len = std::hypot(dx, dy);
+      if (len <= 0) return 1.0f;
+      const float nx = dx / len, ny = dy / len;
+      const float ox = std::floor(kx + (radius + kFringe) * nx);
+      const float oy = std::floor(ky + (radius + kFringe) * ny);
+      const float ix = std::floor(kx + (radius - kFringe) * nx);
+      const float iy = std::floor(ky + (radius - kFringe) * ny);
+      const float span = (ox - ix) * nx + (oy - iy) * ny;
+      const float out = (px - ix) * nx + (py - iy) * ny;
+      if (span <= 0) return out <= 0 ? 1.0f : 0.0f;
+      return std::clamp(1 - out / span, 0.0f, 1.0f);
+    }
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return ramp(std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0f) - radius);
+  };
+}
+
 constexpr SDL_Color kCoverage{255, 255, 255, 255};
+
+// Coverage in the alpha channel of white; the colour is applied when it is drawn.
+template <typename Coverage>
+bool paintCoverage(SDL_Surface& surface, Coverage coverage) {
+  auto* rows = static_cast<unsigned char*>(surface.pixels);
+  for (int y = 0; y < surface.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      const float a = coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      const auto alpha = static_cast<Uint32>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
+      row[x] = (alpha << 24) | 0x00FFFFFFu;
+    }
+  }
+  return true;
+}
+
+// The mesh drawn by SDL's own triangle code, for shapes whose outline it bends its own
+// way (a ring's points each dropped to whole pixels).
+bool paintMesh(SDL_Surface& surface, const Mesh& mesh) {
+  SDL_Renderer* painter = SDL_CreateSoftwareRenderer(&surface);
+  if (!painter) return false;
+  SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(painter, 255, 255, 255, 0);
+  SDL_RenderClear(painter);
+  std::vector<int> all = mesh.opaque;
+  all.insert(all.end(), mesh.blended.begin(), mesh.blended.end());
+  if (!all.empty())
+    SDL_RenderGeometry(painter, nullptr, mesh.vertices.data(),
+                       static_cast<int>(mesh.vertices.size()), all.data(),
+                       static_cast<int>(all.size()));
+  SDL_RenderFlush(painter);
+  SDL_DestroyRenderer(painter);
+  return true;
+}
+
 bool finite(float v) {
   return std::isfinite(v);
 }
@@ -110,29 +194,17 @@ ShapeCache::ShapeCache(SDL_Renderer* renderer, OnceLog& log, std::size_t budgetB
             std::string_view(info.name) == "software";
 }
 
-// Rasterised on the CPU by SDL's own triangle code into a surface and uploaded once:
-// switching a GPU renderer to a texture target per shape would cost far more.
-SDL_Texture* ShapeCache::make(const Key& key, int width, int height, const Mesh& mesh) {
+// Rasterised on the CPU into a surface and uploaded once: switching a GPU renderer to a
+// texture target per shape would cost far more.
+template <typename Paint>
+SDL_Texture* ShapeCache::make(const Key& key, int width, int height, Paint paint) {
   SurfaceHandle surface(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  SDL_Renderer* painter = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
-  if (!painter) {
+  if (!surface || !paint(*surface)) {
     log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
     usable_ = false;
     return nullptr;
   }
-  // Coverage in the alpha channel of white; the colour is applied when it is drawn.
-  SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(painter, 255, 255, 255, 0);
-  SDL_RenderClear(painter);
-  std::vector<int> all = mesh.opaque;
-  all.insert(all.end(), mesh.blended.begin(), mesh.blended.end());
-  if (!all.empty())
-    SDL_RenderGeometry(painter, nullptr, mesh.vertices.data(),
-                       static_cast<int>(mesh.vertices.size()), all.data(),
-                       static_cast<int>(all.size()));
-  SDL_RenderFlush(painter);
-  SDL_DestroyRenderer(painter);
   TextureHandle tex(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!tex) {
     log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
@@ -176,9 +248,8 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
   if (TextureHandle* found = textures_.find(key)) {
     tex = found->get();
   } else {
-    scratch_.clear();
-    addRoundedRect(scratch_, {x.from, y.from, x.to - x.from, y.to - y.from}, r, kCoverage);
-    tex = make(key, x.size, y.size, scratch_);
+    const auto coverage = roundedRectCoverage(x.from, y.from, x.to, y.to, r);
+    tex = make(key, x.size, y.size, [&](SDL_Surface& s) { return paintCoverage(s, coverage); });
     if (!tex) return false;
   }
 
@@ -227,7 +298,7 @@ bool ShapeCache::ring(Vec2 centre, float outerRadius, float innerRadius, SDL_Col
     scratch_.clear();
     addRing(scratch_, {static_cast<float>(n) + fx, static_cast<float>(n) + fy}, outer, inner, 1,
             kCoverage);
-    tex = make(key, 2 * n + 1, 2 * n + 1, scratch_);
+    tex = make(key, 2 * n + 1, 2 * n + 1, [&](SDL_Surface& s) { return paintMesh(s, scratch_); });
     if (!tex) return false;
   }
   tint(tex, color);
