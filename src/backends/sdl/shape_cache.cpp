@@ -68,6 +68,10 @@ auto roundedRectCoverage(float l, float t, float r, float b, float radius) {
 
 constexpr SDL_Color kCoverage{255, 255, 255, 255};
 
+Uint32 opacity(float coverage) {
+  return static_cast<Uint32>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255.0f));
+}
+
 // Coverage in the alpha channel of white; the colour is applied when it is drawn.
 template <typename Coverage>
 bool paintCoverage(SDL_Surface& surface, Coverage coverage) {
@@ -75,8 +79,8 @@ bool paintCoverage(SDL_Surface& surface, Coverage coverage) {
   for (int y = 0; y < surface.h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * surface.pitch);
     for (int x = 0; x < surface.w; ++x) {
-      const float a = coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-      const auto alpha = static_cast<Uint32>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
+      const Uint32 alpha =
+          opacity(coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
       row[x] = (alpha << 24) | 0x00FFFFFFu;
     }
   }
@@ -174,6 +178,43 @@ int piecesOf(const Axis& a, Piece out[3]) {
   return 3;
 }
 
+// Texture rows (or columns) of one line across the shape that it covers in full, as
+// painted: [from, to), empty when none.
+struct Span {
+  int from = 0, to = 0;
+};
+template <typename Coverage>
+Span fullSpan(const Coverage& coverage, int size, int line, bool rows) {
+  Span span;
+  const float at = static_cast<float>(line) + 0.5f;
+  for (int i = 0; i < size; ++i) {
+    const float c = static_cast<float>(i) + 0.5f;
+    if (opacity(rows ? coverage(at, c) : coverage(c, at)) != 255) continue;
+    if (span.to == span.from) span.from = i;
+    span.to = i + 1;
+  }
+  return span;
+}
+
+// An unstretched piece cut where `full` begins and ends: the parts inside it are marked
+// `middle` (drawn as the plain colour). The count of parts.
+int splitPiece(const Piece& piece, const Span& full, Piece out[3]) {
+  const int from = std::clamp(full.from, piece.src, piece.src + piece.srcLen);
+  const int to = std::clamp(full.to, from, piece.src + piece.srcLen);
+  if (full.to <= full.from || to <= from) {
+    out[0] = piece;
+    return 1;
+  }
+  int n = 0;
+  const auto part = [&](int a, int b, bool inside) {
+    if (b > a) out[n++] = {a, b - a, piece.dst + (a - piece.src), b - a, inside};
+  };
+  part(piece.src, from, false);
+  part(from, to, true);
+  part(to, piece.src + piece.srcLen, false);
+  return n;
+}
+
 }  // namespace
 
 std::size_t ShapeCache::KeyHash::operator()(const Key& k) const {
@@ -244,11 +285,11 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
                 eighths(y.from),
                 y.sliced ? eighths(y.to) : y.size,
                 eighths(r)};
+  const auto coverage = roundedRectCoverage(x.from, y.from, x.to, y.to, r);
   SDL_Texture* tex = nullptr;
   if (TextureHandle* found = textures_.find(key)) {
     tex = found->get();
   } else {
-    const auto coverage = roundedRectCoverage(x.from, y.from, x.to, y.to, r);
     tex = make(key, x.size, y.size, [&](SDL_Surface& s) { return paintCoverage(s, coverage); });
     if (!tex) return false;
   }
@@ -257,24 +298,55 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer_, &clip);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  const auto fill = [&](const SDL_Rect& dst) {
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &dst);
+  };
+  const auto copy = [&](const Piece& px, const Piece& py) {
+    if (px.dstLen <= 0 || py.dstLen <= 0) return;
+    SDL_Rect src{px.src, py.src, px.srcLen, py.srcLen};
+    SDL_Rect cut{px.dst, py.dst, px.dstLen, py.dstLen};
+    if (clipped && !clipStretched(clip, src, cut)) return;
+    SDL_RenderCopy(renderer_, tex, &src, &cut);
+  };
+  // An opaque shape's stretched edges are mostly inside it: that part is the plain colour
+  // too, and only the rows (columns) of its fringe are copied.
+  const bool opaque = color.a == 255;
+  const Span fullRows =
+      opaque && x.sliced ? fullSpan(coverage, y.size, x.corner + 1, true) : Span{};
+  const Span fullColumns =
+      opaque && y.sliced ? fullSpan(coverage, x.size, y.corner + 1, false) : Span{};
   Piece xs[3], ys[3];
   const int nx = piecesOf(x, xs), ny = piecesOf(y, ys);
   for (int j = 0; j < ny; ++j) {
     for (int i = 0; i < nx; ++i) {
       if (xs[i].dstLen <= 0 || ys[j].dstLen <= 0) continue;
-      const SDL_Rect dst{xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen};
       if (xs[i].middle && ys[j].middle) {
         // Inside every edge: the plain colour.
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(renderer_, &dst);
+        fill({xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen});
         continue;
       }
-      SDL_Rect src{xs[i].src, ys[j].src, xs[i].srcLen, ys[j].srcLen};
-      SDL_Rect cut = dst;
-      if (clipped && !clipStretched(clip, src, cut)) continue;
-      SDL_RenderCopy(renderer_, tex, &src, &cut);
+      if (xs[i].middle != ys[j].middle) {
+        // An edge: split across it into fringe, inside, fringe.
+        const bool across = xs[i].middle;  // a top or bottom edge: split its rows
+        const Piece& cutAxis = across ? ys[j] : xs[i];
+        const Piece& along = across ? xs[i] : ys[j];
+        const Span full = across ? fullRows : fullColumns;
+        Piece parts[3];
+        const int n = splitPiece(cutAxis, full, parts);
+        for (int k = 0; k < n; ++k) {
+          if (parts[k].middle) {
+            fill(across ? SDL_Rect{along.dst, parts[k].dst, along.dstLen, parts[k].dstLen}
+                        : SDL_Rect{parts[k].dst, along.dst, parts[k].dstLen, along.dstLen});
+          } else {
+            copy(across ? along : parts[k], across ? parts[k] : along);
+          }
+        }
+        continue;
+      }
+      copy(xs[i], ys[j]);
     }
   }
   return true;
