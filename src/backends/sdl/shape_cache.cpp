@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace lq::sdl {
@@ -40,6 +41,10 @@ auto roundedRectCoverage(float l, float t, float r, float b, float radius) {
   l = snapped(l), t = snapped(t), r = snapped(r), b = snapped(b);
   const float cx = (l + r) / 2, cy = (t + b) / 2;
   const float hx = (r - l) / 2 - radius, hy = (b - t) / 2 - radius;
+  const float reach = std::numbers::sqrt2_v<float>;
+  const float solidTo = radius - kFringe - reach, clearFrom = radius + kFringe + reach;
+  const float solid2 = solidTo > 0 ? solidTo * solidTo : -1.0f;
+  const float clear2 = clearFrom * clearFrom;
   return [=](float px, float py) {
     const float qx = std::fabs(px - cx) - hx, qy = std::fabs(py - cy) - hy;
     if (radius == 0) return ramp(qx) * ramp(qy);
@@ -49,7 +54,12 @@ auto roundedRectCoverage(float l, float t, float r, float b, float radius) {
       // On a corner: between the fringe's two points on this point's ray, each dropped
       // to whole pixels as the mesh's are.
       const float dx = px - kx, dy = py - ky;
-      const float len = std::hypot(dx, dy);
+      // Dropping a point to whole pixels moves it less than sqrt(2) along the ray: beyond
+      // that either side of the fringe the answer is plain.
+      const float d2 = dx * dx + dy * dy;
+      if (d2 <= solid2) return 1.0f;
+      if (d2 >= clear2) return 0.0f;
+      const float len = std::sqrt(d2);
       if (len <= 0) return 1.0f;
       const float nx = dx / len, ny = dy / len;
       const float ox = std::floor(kx + (radius + kFringe) * nx);
