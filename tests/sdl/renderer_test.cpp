@@ -157,6 +157,28 @@ TEST_F(RendererTest, BoldIsWiderThanNormal) {
   EXPECT_GT(inked(true), inked(false) * 11 / 10);
 }
 
+// Sizes of one face share one font, set to each size in turn: a text drawn after others
+// at other sizes and weights looks exactly as it does drawn alone.
+TEST_F(RendererTest, TextAfterOtherSizesLooksAsDrawnAlone) {
+  DrawList alone = paper();
+  alone.items.push_back(textBlock("Seek wisdom", {40, 600, 400, 60}, 28, kBlue));
+  DrawList after = paper();
+  after.items.push_back(textBlock("Patience", {40, 40, 400, 120}, 64, kRed));
+  TextDraw bold = textBlock("is light", {40, 200, 400, 60}, 18, kBlue);
+  bold.lines[0][0].bold = true;
+  after.items.push_back(bold);
+  after.items.push_back(textBlock("Seek wisdom", {40, 600, 400, 60}, 28, kBlue));
+  const PixelImage one = render(alone);
+  const PixelImage many = render(after);
+  ASSERT_EQ(one.rgba.size(), many.rgba.size());
+  int differing = 0;
+  for (int y = 560; y < 700; ++y)
+    for (int x = 0; x < 480; ++x)
+      if (!(one.at(x, y) == many.at(x, y))) ++differing;
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(pixelsUnlike(many, kWhitePx, 40, 600, 440, 660), 200);
+}
+
 // Each face draws the text with its own glyphs: the inked span of one line differs from
 // face to face as their metrics say, and a face that was not found is drawn in the sans.
 TEST_F(RendererTest, EachFaceDrawsWithItsOwnGlyphs) {

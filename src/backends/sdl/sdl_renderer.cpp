@@ -57,6 +57,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::optional<FontFil
     return;
   }
   cpu_.reset();
+  SDL_RendererInfo info{};
+  outputKeeps_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                 std::string_view(info.name) == "software";
   drawOn(renderer_);
 }
 
@@ -233,6 +236,18 @@ void SdlRenderer::draw(const DrawList& list) {
     draw_ = nullptr;
     cpu_.reset();
     drawOn(renderer_);
+  }
+  if (outputKeeps_) {
+    // A window's surface made again at a new size holds nothing of the last frame.
+    if (size.width != layerSize_.width || size.height != layerSize_.height) layerValid_ = false;
+    layerSize_ = size;
+    if (changedSinceKept(list)) {
+      const std::optional<SDL_Rect> damage = damageSinceKept(list);
+      drawFrame(list, damage ? &*damage : nullptr);
+      keep(list);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
   }
   if (!useLayer_ || !layerFor(size)) {
     drawFrame(list);

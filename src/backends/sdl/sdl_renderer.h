@@ -98,7 +98,10 @@ class SdlRenderer {
   std::vector<PixelRect> pendingBlended_;
   CanvasViewport view_;
   bool drawn_ = false;
-  // The last frame, kept in a texture: a frame that looks the same is shown from it.
+  // The last frame, kept in a texture: a frame that looks the same is shown from it. SDL's
+  // software renderer draws into pixels that stay as they were drawn (the window's
+  // surface, a canvas), which keep the frame themselves: no layer there.
+  bool outputKeeps_ = false;
   TextureHandle layer_;
   PixelSize layerSize_;
   bool useLayer_ = true;

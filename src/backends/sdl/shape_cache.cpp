@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace lq::sdl {
@@ -17,7 +18,104 @@ float quantised(float v) {
 std::int32_t eighths(float v) {
   return static_cast<std::int32_t>(std::lround(v * kSteps));
 }
+// The opacity the mesh gives a point: its fringe fades over a pixel straddling the edge
+// (geometry.cpp), here measured from the true outline rather than its polygon.
+constexpr float kFringe = 0.5f;
+
+float ramp(float distanceOutside) {
+  return std::clamp(kFringe - distanceOutside, 0.0f, 1.0f);
+}
+
+// SDL's software renderer places a triangle's corners on whole pixels (it drops the
+// fraction): the fringe's two sides land a pixel apart on the pixels at or before them.
+// An edge at `e` is drawn there as one at floor(e - 1/2) + 1/2.
+float snapped(float e) {
+  return std::floor(e - kFringe) + kFringe;
+}
+
+// A rounded rectangle from (l, t) to (r, b) with corners of `radius`.
+auto roundedRectCoverage(float l, float t, float r, float b, float radius) {
+  if (radius < 0.5f) radius = 0;  // as the mesh draws it: square corners
+  const float ux = (l + r) / 2, uy = (t + b) / 2;
+  const float ax = (r - l) / 2 - radius, ay = (b - t) / 2 - radius;
+  l = snapped(l), t = snapped(t), r = snapped(r), b = snapped(b);
+  const float cx = (l + r) / 2, cy = (t + b) / 2;
+  const float hx = (r - l) / 2 - radius, hy = (b - t) / 2 - radius;
+  const float reach = std::numbers::sqrt2_v<float>;
+  const float solidTo = radius - kFringe - reach, clearFrom = radius + kFringe + reach;
+  const float solid2 = solidTo > 0 ? solidTo * solidTo : -1.0f;
+  const float clear2 = clearFrom * clearFrom;
+  return [=](float px, float py) {
+    const float qx = std::fabs(px - cx) - hx, qy = std::fabs(py - cy) - hy;
+    if (radius == 0) return ramp(qx) * ramp(qy);
+    const float sx = px < ux ? -1.0f : 1.0f, sy = py < uy ? -1.0f : 1.0f;
+    const float kx = ux + sx * ax, ky = uy + sy * ay;  // the corner's centre, unsnapped
+    if ((px - kx) * sx > 0 && (py - ky) * sy > 0) {
+      // On a corner: between the fringe's two points on this point's ray, each dropped
+      // to whole pixels as the mesh's are.
+      const float dx = px - kx, dy = py - ky;
+      // Dropping a point to whole pixels moves it less than sqrt(2) along the ray: beyond
+      // that either side of the fringe the answer is plain.
+      const float d2 = dx * dx + dy * dy;
+      if (d2 <= solid2) return 1.0f;
+      if (d2 >= clear2) return 0.0f;
+      const float len = std::sqrt(d2);
+      if (len <= 0) return 1.0f;
+      const float nx = dx / len, ny = dy / len;
+      const float ox = std::floor(kx + (radius + kFringe) * nx);
+      const float oy = std::floor(ky + (radius + kFringe) * ny);
+      const float ix = std::floor(kx + (radius - kFringe) * nx);
+      const float iy = std::floor(ky + (radius - kFringe) * ny);
+      const float span = (ox - ix) * nx + (oy - iy) * ny;
+      const float out = (px - ix) * nx + (py - iy) * ny;
+      if (span <= 0) return out <= 0 ? 1.0f : 0.0f;
+      return std::clamp(1 - out / span, 0.0f, 1.0f);
+    }
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return ramp(std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0f) - radius);
+  };
+}
+
 constexpr SDL_Color kCoverage{255, 255, 255, 255};
+
+Uint32 opacity(float coverage) {
+  return static_cast<Uint32>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255.0f));
+}
+
+// Coverage in the alpha channel of white; the colour is applied when it is drawn.
+template <typename Coverage>
+bool paintCoverage(SDL_Surface& surface, Coverage coverage) {
+  auto* rows = static_cast<unsigned char*>(surface.pixels);
+  for (int y = 0; y < surface.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      const Uint32 alpha =
+          opacity(coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+      row[x] = (alpha << 24) | 0x00FFFFFFu;
+    }
+  }
+  return true;
+}
+
+// The mesh drawn by SDL's own triangle code, for shapes whose outline it bends its own
+// way (a ring's points each dropped to whole pixels).
+bool paintMesh(SDL_Surface& surface, const Mesh& mesh) {
+  SDL_Renderer* painter = SDL_CreateSoftwareRenderer(&surface);
+  if (!painter) return false;
+  SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(painter, 255, 255, 255, 0);
+  SDL_RenderClear(painter);
+  std::vector<int> all = mesh.opaque;
+  all.insert(all.end(), mesh.blended.begin(), mesh.blended.end());
+  if (!all.empty())
+    SDL_RenderGeometry(painter, nullptr, mesh.vertices.data(),
+                       static_cast<int>(mesh.vertices.size()), all.data(),
+                       static_cast<int>(all.size()));
+  SDL_RenderFlush(painter);
+  SDL_DestroyRenderer(painter);
+  return true;
+}
+
 bool finite(float v) {
   return std::isfinite(v);
 }
@@ -90,6 +188,43 @@ int piecesOf(const Axis& a, Piece out[3]) {
   return 3;
 }
 
+// Texture rows (or columns) of one line across the shape that it covers in full, as
+// painted: [from, to), empty when none.
+struct Span {
+  int from = 0, to = 0;
+};
+template <typename Coverage>
+Span fullSpan(const Coverage& coverage, int size, int line, bool rows) {
+  Span span;
+  const float at = static_cast<float>(line) + 0.5f;
+  for (int i = 0; i < size; ++i) {
+    const float c = static_cast<float>(i) + 0.5f;
+    if (opacity(rows ? coverage(at, c) : coverage(c, at)) != 255) continue;
+    if (span.to == span.from) span.from = i;
+    span.to = i + 1;
+  }
+  return span;
+}
+
+// An unstretched piece cut where `full` begins and ends: the parts inside it are marked
+// `middle` (drawn as the plain colour). The count of parts.
+int splitPiece(const Piece& piece, const Span& full, Piece out[3]) {
+  const int from = std::clamp(full.from, piece.src, piece.src + piece.srcLen);
+  const int to = std::clamp(full.to, from, piece.src + piece.srcLen);
+  if (full.to <= full.from || to <= from) {
+    out[0] = piece;
+    return 1;
+  }
+  int n = 0;
+  const auto part = [&](int a, int b, bool inside) {
+    if (b > a) out[n++] = {a, b - a, piece.dst + (a - piece.src), b - a, inside};
+  };
+  part(piece.src, from, false);
+  part(from, to, true);
+  part(to, piece.src + piece.srcLen, false);
+  return n;
+}
+
 }  // namespace
 
 std::size_t ShapeCache::KeyHash::operator()(const Key& k) const {
@@ -110,29 +245,17 @@ ShapeCache::ShapeCache(SDL_Renderer* renderer, OnceLog& log, std::size_t budgetB
             std::string_view(info.name) == "software";
 }
 
-// Rasterised on the CPU by SDL's own triangle code into a surface and uploaded once:
-// switching a GPU renderer to a texture target per shape would cost far more.
-SDL_Texture* ShapeCache::make(const Key& key, int width, int height, const Mesh& mesh) {
+// Rasterised on the CPU into a surface and uploaded once: switching a GPU renderer to a
+// texture target per shape would cost far more.
+template <typename Paint>
+SDL_Texture* ShapeCache::make(const Key& key, int width, int height, Paint paint) {
   SurfaceHandle surface(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  SDL_Renderer* painter = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
-  if (!painter) {
+  if (!surface || !paint(*surface)) {
     log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
     usable_ = false;
     return nullptr;
   }
-  // Coverage in the alpha channel of white; the colour is applied when it is drawn.
-  SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(painter, 255, 255, 255, 0);
-  SDL_RenderClear(painter);
-  std::vector<int> all = mesh.opaque;
-  all.insert(all.end(), mesh.blended.begin(), mesh.blended.end());
-  if (!all.empty())
-    SDL_RenderGeometry(painter, nullptr, mesh.vertices.data(),
-                       static_cast<int>(mesh.vertices.size()), all.data(),
-                       static_cast<int>(all.size()));
-  SDL_RenderFlush(painter);
-  SDL_DestroyRenderer(painter);
   TextureHandle tex(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!tex) {
     log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
@@ -172,13 +295,12 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
                 eighths(y.from),
                 y.sliced ? eighths(y.to) : y.size,
                 eighths(r)};
+  const auto coverage = roundedRectCoverage(x.from, y.from, x.to, y.to, r);
   SDL_Texture* tex = nullptr;
   if (TextureHandle* found = textures_.find(key)) {
     tex = found->get();
   } else {
-    scratch_.clear();
-    addRoundedRect(scratch_, {x.from, y.from, x.to - x.from, y.to - y.from}, r, kCoverage);
-    tex = make(key, x.size, y.size, scratch_);
+    tex = make(key, x.size, y.size, [&](SDL_Surface& s) { return paintCoverage(s, coverage); });
     if (!tex) return false;
   }
 
@@ -186,24 +308,55 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer_, &clip);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  const auto fill = [&](const SDL_Rect& dst) {
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &dst);
+  };
+  const auto copy = [&](const Piece& px, const Piece& py) {
+    if (px.dstLen <= 0 || py.dstLen <= 0) return;
+    SDL_Rect src{px.src, py.src, px.srcLen, py.srcLen};
+    SDL_Rect cut{px.dst, py.dst, px.dstLen, py.dstLen};
+    if (clipped && !clipStretched(clip, src, cut)) return;
+    SDL_RenderCopy(renderer_, tex, &src, &cut);
+  };
+  // An opaque shape's stretched edges are mostly inside it: that part is the plain colour
+  // too, and only the rows (columns) of its fringe are copied.
+  const bool opaque = color.a == 255;
+  const Span fullRows =
+      opaque && x.sliced ? fullSpan(coverage, y.size, x.corner + 1, true) : Span{};
+  const Span fullColumns =
+      opaque && y.sliced ? fullSpan(coverage, x.size, y.corner + 1, false) : Span{};
   Piece xs[3], ys[3];
   const int nx = piecesOf(x, xs), ny = piecesOf(y, ys);
   for (int j = 0; j < ny; ++j) {
     for (int i = 0; i < nx; ++i) {
       if (xs[i].dstLen <= 0 || ys[j].dstLen <= 0) continue;
-      const SDL_Rect dst{xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen};
       if (xs[i].middle && ys[j].middle) {
         // Inside every edge: the plain colour.
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(renderer_, &dst);
+        fill({xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen});
         continue;
       }
-      SDL_Rect src{xs[i].src, ys[j].src, xs[i].srcLen, ys[j].srcLen};
-      SDL_Rect cut = dst;
-      if (clipped && !clipStretched(clip, src, cut)) continue;
-      SDL_RenderCopy(renderer_, tex, &src, &cut);
+      if (xs[i].middle != ys[j].middle) {
+        // An edge: split across it into fringe, inside, fringe.
+        const bool across = xs[i].middle;  // a top or bottom edge: split its rows
+        const Piece& cutAxis = across ? ys[j] : xs[i];
+        const Piece& along = across ? xs[i] : ys[j];
+        const Span full = across ? fullRows : fullColumns;
+        Piece parts[3];
+        const int n = splitPiece(cutAxis, full, parts);
+        for (int k = 0; k < n; ++k) {
+          if (parts[k].middle) {
+            fill(across ? SDL_Rect{along.dst, parts[k].dst, along.dstLen, parts[k].dstLen}
+                        : SDL_Rect{parts[k].dst, along.dst, parts[k].dstLen, along.dstLen});
+          } else {
+            copy(across ? along : parts[k], across ? parts[k] : along);
+          }
+        }
+        continue;
+      }
+      copy(xs[i], ys[j]);
     }
   }
   return true;
@@ -227,7 +380,7 @@ bool ShapeCache::ring(Vec2 centre, float outerRadius, float innerRadius, SDL_Col
     scratch_.clear();
     addRing(scratch_, {static_cast<float>(n) + fx, static_cast<float>(n) + fy}, outer, inner, 1,
             kCoverage);
-    tex = make(key, 2 * n + 1, 2 * n + 1, scratch_);
+    tex = make(key, 2 * n + 1, 2 * n + 1, [&](SDL_Surface& s) { return paintMesh(s, scratch_); });
     if (!tex) return false;
   }
   tint(tex, color);

@@ -20,8 +20,10 @@ namespace lq::sdl {
 // A rounded rectangle is drawn as nine pieces of one texture that holds a small copy of
 // it: four corners as they are, the four edges stretched from their middle row or
 // column (alike all along a straight edge), and a plain filled rectangle in the middle.
-// The copy is rasterised by the same mesh code at the same fraction of a pixel (to an
-// eighth), so the picture stays as the mesh would have drawn it. Closed rings are one
+// The copy is rasterised at the same fraction of a pixel (to an eighth) with the mesh's
+// fringe measured from the true outline at each pixel's centre, so the picture stays as
+// the mesh would have drawn it without SDL's triangle code, which costs a shape far more
+// than its few pixels. Closed rings are one
 // texture each. Textures hold coverage only, so one serves every colour of its shape.
 // Only SDL's software renderer uses it: a GPU renderer draws a batch of triangles in one
 // call, quicker than many small copies.
@@ -46,7 +48,8 @@ class ShapeCache {
   };
 
  private:
-  SDL_Texture* make(const Key& key, int width, int height, const Mesh& mesh);
+  template <typename Paint>
+  SDL_Texture* make(const Key& key, int width, int height, Paint paint);
   static void tint(SDL_Texture* tex, SDL_Color color);
 
   SDL_Renderer* renderer_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "backends/sdl/geometry.h"
@@ -73,15 +74,32 @@ void TextRenderer::clearCaches() {
 
 TTF_Font* TextRenderer::font(int pixelSize, FontWeight weight, FontFace face) {
   if (!files_) return nullptr;
-  const FontKey key{pixelSize, weight, face};
-  if (FontHandle* f = fonts_.find(key)) return f->get();
+  const FontKey key{weight, face};
+  if (SizedFont* f = fonts_.find(key)) {
+    if (f->pixelSize != pixelSize) {
+      if (TTF_SetFontSize(f->font.get(), pixelSize) != 0) {
+        log_.error(fmt::format("cannot set a font to {} pixels: {}", pixelSize, TTF_GetError()));
+        return nullptr;
+      }
+      f->pixelSize = pixelSize;
+    }
+    return f->font.get();
+  }
   const std::string& path = files_->file(face, weight);
-  FontHandle opened(TTF_OpenFont(path.c_str(), pixelSize));
+  auto mapped = mapped_.find(path);
+  if (mapped == mapped_.end()) mapped = mapped_.emplace(path, MappedFile::open(path)).first;
+  // Every size of a face reads the one mapping; the file itself when it cannot be mapped.
+  const bool fits = mapped->second && mapped->second.size() <= static_cast<std::size_t>(INT_MAX);
+  SDL_RWops* bytes =
+      fits ? SDL_RWFromConstMem(mapped->second.data(), static_cast<int>(mapped->second.size()))
+           : nullptr;
+  FontHandle opened(bytes ? TTF_OpenFontRW(bytes, 1, pixelSize)
+                          : TTF_OpenFont(path.c_str(), pixelSize));
   if (!opened) {
     log_.error(fmt::format("cannot open font {}: {}", path, TTF_GetError()));
     return nullptr;
   }
-  return fonts_.insert(key, std::move(opened), 1).get();
+  return fonts_.insert(key, SizedFont{std::move(opened), pixelSize}, 1).font.get();
 }
 
 TTF_Font* TextRenderer::fontFor(const std::string& text, int pixelSize, FontWeight weight,

@@ -2,12 +2,14 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "backends/sdl/font_locator.h"
 #include "backends/sdl/lru_cache.h"
+#include "backends/sdl/mapped_file.h"
 #include "backends/sdl/once_log.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/text/text_layout.h"
@@ -34,8 +36,8 @@ struct TextKeyHash {
   }
 };
 
+// One opened font per face and weight, set to each size as it is asked for.
 struct FontKey {
-  int pixelSize = 0;
   FontWeight weight = FontWeight::Normal;
   FontFace face = FontFace::Sans;
   friend bool operator==(const FontKey&, const FontKey&) = default;
@@ -43,10 +45,16 @@ struct FontKey {
 
 struct FontKeyHash {
   std::size_t operator()(const FontKey& k) const {
-    return (static_cast<std::size_t>(k.pixelSize) * 2 + (k.weight == FontWeight::Bold ? 1 : 0)) *
-               kFontFaceCount +
+    return static_cast<std::size_t>(k.weight == FontWeight::Bold ? 1 : 0) * kFontFaceCount +
            static_cast<std::size_t>(k.face);
   }
+};
+
+// A face at the size it was last set to. Sizes share the face's tables and shaping plans,
+// which a font opened per size would each hold again.
+struct SizedFont {
+  FontHandle font;
+  int pixelSize = 0;
 };
 
 struct TextTexture {
@@ -59,7 +67,7 @@ struct TextTexture {
 // the texture budget to what its output can show (screenSizedLimits in sdl_renderer.h).
 struct TextCacheLimits {
   std::size_t textureBytes = 32u << 20;
-  std::size_t fonts = 24;
+  std::size_t fonts = 2 * kFontFaceCount;
   std::size_t widths = 8192;
 };
 
@@ -101,7 +109,9 @@ class TextRenderer {
   SDL_Renderer* renderer_;
   std::optional<FontFiles> files_;
   OnceLog& log_;
-  LruCache<FontKey, FontHandle, FontKeyHash> fonts_;
+  // Before the fonts, which read from them until they are closed.
+  std::map<std::string, MappedFile> mapped_;
+  LruCache<FontKey, SizedFont, FontKeyHash> fonts_;
   LruCache<TextKey, TextTexture, TextKeyHash> textures_;
   LruCache<TextKey, float, TextKeyHash> widths_;
 };
