@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <variant>
-
-#include <fmt/format.h>
 
 #include "backends/web/js_bridge.h"
 
@@ -35,13 +34,19 @@ class CanvasRenderer::Measure : public text::TextMeasure {
   Measure(CanvasRenderer& r, float size, int face) : r_(r), size_(size), face_(face) {}
   float width(std::string_view text, text::FontWeight weight) const override {
     const bool bold = weight == text::FontWeight::Bold;
-    std::string key = fmt::format("{:.2f}{}{}", size_, bold ? 'b' : 'n', face_);
+    // The size in hundredths of a pixel, the weight and the face, then the text.
+    std::string& key = r_.key_;
+    key.clear();
+    const auto size = static_cast<std::int32_t>(std::lround(size_ * 100));
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key.push_back(bold ? 'b' : 'n');
+    key.push_back(static_cast<char>('0' + face_));
     key.append(text);
     if (auto it = r_.widths_.find(key); it != r_.widths_.end()) return it->second;
     if (r_.widths_.size() >= kMaxCachedWidths) r_.widths_.clear();
     const auto w = static_cast<float>(
         lq_canvas_measure(text.data(), static_cast<int>(text.size()), size_, bold ? 1 : 0, face_));
-    r_.widths_.emplace(std::move(key), w);
+    r_.widths_.emplace(key, w);
     return w;
   }
   float lineHeight() const override { return size_ * kFaceBoxes[face_].lineHeightEm; }

@@ -33,6 +33,7 @@ class CanvasRenderer {
 
   // Text widths by size, weight and text; cleared when it grows past a bound.
   std::unordered_map<std::string, float> widths_;
+  std::string key_;  // the key being looked up, kept so a look-up allocates nothing
 };
 
 }  // namespace lq::web
