@@ -270,7 +270,9 @@ EMSCRIPTEN_KEEPALIVE void lq_web_reduced_motion(int reduced) {
 }
 
 EMSCRIPTEN_KEEPALIVE void lq_web_resize() {
-  if (game) game->changed = true;
+  if (!game) return;
+  game->changed = true;
+  game->renderer.invalidate();
 }
 
 // The page is being hidden or left: whatever is not yet in storage goes there now.
@@ -313,6 +315,14 @@ EMSCRIPTEN_KEEPALIVE const char* lq_web_texts() {
   game->state = nlohmann::json(game->session.runtime().drawList().texts())
                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return game->state.c_str();
+}
+
+// Test hook: the frame on the canvas drawn again whole, without a step, so a test can
+// compare it with what frames drawn in part left there.
+EMSCRIPTEN_KEEPALIVE void lq_web_redraw_whole() {
+  if (!game) return;
+  game->renderer.invalidate();
+  game->renderer.draw(game->shown);
 }
 
 // Measuring hook: the frames since the last reset, and how long each that drew took.

@@ -102,6 +102,23 @@ mergeInto(LibraryManager.library, {
     Module.lq.view = [scale, ox, oy];
     lqEnterCanvas();
   },
+  // A frame drawn in part: only the rectangle (x, y, w, h) of backing pixels, cleared
+  // first; lq_canvas_end ends it.
+  lq_canvas_begin_part__deps: ['$lqColour', '$lqEnterCanvas', '$lqSetFill'],
+  lq_canvas_begin_part: function (r, g, b, scale, ox, oy, x, y, w, h) {
+    var ctx = Module.lq.ctx;
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+    lqSetFill(ctx, lqColour(r, g, b, 1));
+    ctx.fillRect(x, y, w, h);
+    Module.lq.view = [scale, ox, oy];
+    Module.lq.part = true;
+    Module.lq.partFrames = (Module.lq.partFrames || 0) + 1;
+    lqEnterCanvas();
+  },
   // A colour over the whole page, letterbox bars included (the dimming behind a panel).
   lq_canvas_cover__deps: ['$lqColour', '$lqEnterCanvas', '$lqRestore', '$lqSetFill'],
   lq_canvas_cover: function (r, g, b, a) {
@@ -115,6 +132,8 @@ mergeInto(LibraryManager.library, {
   lq_canvas_end__deps: ['$lqRestore'],
   lq_canvas_end: function () {
     lqRestore(Module.lq.ctx);
+    if (Module.lq.part) lqRestore(Module.lq.ctx);
+    Module.lq.part = false;
     if (!Module.lq.frames++) Module.lq.firstFrameAt = performance.now();
   },
   lq_canvas_rrect__deps: ['$lqColour', '$lqSetFill'],

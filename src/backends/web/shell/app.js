@@ -160,6 +160,8 @@
     });
     window.addEventListener('pagehide', function () { if (owns()) game._lq_web_flush(); });
     window.addEventListener('resize', fit);
+    // A canvas whose context the browser dropped and gave back is blank: all drawn again.
+    canvas.addEventListener('contextrestored', function () { game._lq_web_resize(); });
     // Any other change of the canvas's size (the browser's bars coming and going).
     if (window.ResizeObserver) new ResizeObserver(fit).observe(canvas);
     watchPixelRatio();
