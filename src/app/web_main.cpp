@@ -21,17 +21,15 @@
 #include "app/state_dump.h"
 #include "backends/web/browser_keys.h"
 #include "backends/web/canvas_renderer.h"
-#include "backends/web/embedded_content.h"
 #include "backends/web/js_bridge.h"
 #include "backends/web/reader_codec.h"
 #include "backends/web/web_prefs.h"
 #include "backends/web/web_services.h"
 #include "backends/web/web_share.h"
-#include "platform/share.h"
-#include "content/chapter_table.h"
-#include "content/content_folder.h"
-#include "content/problem.h"
+#include "content/content_pack.h"
+#include "content/shipped_pack.h"
 #include "platform/motion.h"
+#include "platform/share.h"
 #include "screens/reader_mirror.h"
 #include "services/house_ads.h"
 
@@ -152,16 +150,20 @@ struct Loaded {
 };
 Loaded loaded;
 
+// The content comes packed (checked in full when the program was built), so the start
+// reads it without parsing JSON.
 bool loadContent() {
   const double t0 = emscripten_get_now();
-  const auto files = web::embeddedChapters();
-  content::ContentLoad load = content::loadContentTexts(files, content::shippedChapters());
+  const std::string_view pack = content::shippedPack();
+  const auto files = content::packedFiles(pack);
+  std::optional<content::Content> unpacked =
+      files ? content::unpackContent(pack, *files) : std::nullopt;
   loaded.contentMs = emscripten_get_now() - t0;
-  if (!load.ok()) {
-    web::ConsoleLog(true).error(content::startupMessage(load.problems));
+  if (!unpacked) {
+    web::ConsoleLog(true).error("the content built into the page cannot be read");
     return false;
   }
-  loaded.content = std::move(*load.content);
+  loaded.content = std::move(unpacked);
   return true;
 }
 
@@ -172,7 +174,6 @@ bool startGame() {
   game = std::make_unique<WebGame>(loaded.verbose, std::move(*loaded.content));
   loaded.content.reset();
   const double t2 = emscripten_get_now();
-  game->mirror = &screens::ReaderMirror::install(game->session.runtime(), game->reader);
   game->session.runtime().shared<ShareSlot>().service = &game->share;
   if (auto error = game->session.start()) {
     game->world.log.error(*error);
@@ -247,6 +248,9 @@ EMSCRIPTEN_KEEPALIVE void lq_web_begin() {
   const double t = emscripten_get_now();
   lq::app::frame();
   game->world.log.info(fmt::format("first frame drawn in {:.1f} ms", emscripten_get_now() - t));
+  // The screen reader's mirror follows from the next frame on: the first one is drawn
+  // without waiting for the page's elements to be made.
+  game->mirror = &lq::screens::ReaderMirror::install(game->session.runtime(), game->reader);
   emscripten_set_main_loop(lq::app::frame, 0, false);
 }
 
@@ -266,7 +270,9 @@ EMSCRIPTEN_KEEPALIVE void lq_web_reduced_motion(int reduced) {
 }
 
 EMSCRIPTEN_KEEPALIVE void lq_web_resize() {
-  if (game) game->changed = true;
+  if (!game) return;
+  game->changed = true;
+  game->renderer.invalidate();
 }
 
 // The page is being hidden or left: whatever is not yet in storage goes there now.
@@ -280,6 +286,12 @@ EMSCRIPTEN_KEEPALIVE void lq_web_hold() {
   if (!game) return;
   game->world.prefs.persistNow();
   emscripten_pause_main_loop();
+}
+
+// The page is idle: one more sound clip is made ahead of its first use. 1 while more
+// remain.
+EMSCRIPTEN_KEEPALIVE int lq_web_make_sound_ahead() {
+  return game && game->world.audio.makeAhead() ? 1 : 0;
 }
 
 // The first tap made sound possible.
@@ -303,6 +315,14 @@ EMSCRIPTEN_KEEPALIVE const char* lq_web_texts() {
   game->state = nlohmann::json(game->session.runtime().drawList().texts())
                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return game->state.c_str();
+}
+
+// Test hook: the frame on the canvas drawn again whole, without a step, so a test can
+// compare it with what frames drawn in part left there.
+EMSCRIPTEN_KEEPALIVE void lq_web_redraw_whole() {
+  if (!game) return;
+  game->renderer.invalidate();
+  game->renderer.draw(game->shown);
 }
 
 // Measuring hook: the frames since the last reset, and how long each that drew took.

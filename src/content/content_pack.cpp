@@ -143,6 +143,17 @@ std::optional<Content> unpackContent(std::string_view pack, std::span<const Pack
   return content;
 }
 
+std::optional<std::vector<PackedFile>> packedFiles(std::string_view pack) {
+  Reader r(pack);
+  std::uint64_t count = 0;
+  if (!r.skip(kMagic) || !r.number(count) || count > pack.size()) return std::nullopt;
+  std::vector<PackedFile> files(count);
+  for (PackedFile& f : files) {
+    if (!r.text(f.name) || !r.number(f.size) || !r.number(f.hash)) return std::nullopt;
+  }
+  return files;
+}
+
 std::optional<std::vector<PackedFile>> describeChapterFiles(const fs::path& dir) {
   std::vector<PackedFile> files;
   std::error_code ec;

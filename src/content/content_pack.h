@@ -29,6 +29,9 @@ std::uint64_t contentHash(std::string_view bytes);
 std::string packContent(const Content& content, std::span<const PackedFile> files);
 // The chapters, when the pack is well formed and its files are exactly `files`.
 std::optional<Content> unpackContent(std::string_view pack, std::span<const PackedFile> files);
+// The files a pack says it was made from; nullopt when its header is not well formed. A
+// build that carries the pack instead of the folder (the web page) takes these as `files`.
+std::optional<std::vector<PackedFile>> packedFiles(std::string_view pack);
 
 // The "*.json" files of a folder, sorted by name, with their sizes and hashes; nullopt when
 // one cannot be read.

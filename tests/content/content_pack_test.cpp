@@ -42,6 +42,18 @@ TEST(ContentPack, TheBuildsPackHoldsExactlyWhatTheShippedFolderLoadsTo) {
   const ContentLoad quick = loadContentFolderWithPack(kAssets, shippedPack());
   ASSERT_TRUE(quick.ok());
   EXPECT_EQ(quick.content->chapters, full.content->chapters);
+  // The web page has only the pack: it reads the file list from the pack itself.
+  EXPECT_EQ(packedFiles(shippedPack()), files);
+}
+
+TEST(ContentPack, APackCutShortOrOfAnotherFormHasNoFileList) {
+  const std::string_view pack = shippedPack();
+  for (const std::string_view bad :
+       {pack.substr(0, 20), pack.substr(0, 5), std::string_view("LQCP9\n"), std::string_view()}) {
+    EXPECT_FALSE(packedFiles(bad).has_value()) << bad.size() << " bytes";
+  }
+  EXPECT_TRUE(packedFiles(pack.substr(0, pack.size() - 1)).has_value())
+      << "the file list comes first; the chapters are checked by unpackContent";
 }
 
 TEST(ContentPack, EachLanguagesBookHasItsOwnPack) {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <variant>
-
-#include <fmt/format.h>
 
 #include "backends/web/js_bridge.h"
 
@@ -20,6 +19,8 @@ struct FaceBox {
 };
 constexpr FaceBox kFaceBoxes[kFontFaceCount] = {{1.164f, 0.928f}, {1.0f, 0.71f}, {1.75f, 1.25f}};
 constexpr std::size_t kMaxCachedWidths = 8192;
+// The size texts are measured at (see Measure::width).
+constexpr float kMeasureSize = 100.0f;
 
 int faceIndex(FontFace face) {
   const auto i = static_cast<int>(face);
@@ -35,14 +36,22 @@ class CanvasRenderer::Measure : public text::TextMeasure {
   Measure(CanvasRenderer& r, float size, int face) : r_(r), size_(size), face_(face) {}
   float width(std::string_view text, text::FontWeight weight) const override {
     const bool bold = weight == text::FontWeight::Bold;
-    std::string key = fmt::format("{:.2f}{}{}", size_, bold ? 'b' : 'n', face_);
+    // A text's width grows with the size in proportion (the canvas lays text out without
+    // hinting), so it is measured once at a reference size whatever size it is drawn at:
+    // a text that grows and shrinks in an animation is measured once, not every frame.
+    std::string& key = r_.key_;
+    key.clear();
+    key.push_back(bold ? 'b' : 'n');
+    key.push_back(static_cast<char>('0' + face_));
     key.append(text);
-    if (auto it = r_.widths_.find(key); it != r_.widths_.end()) return it->second;
-    if (r_.widths_.size() >= kMaxCachedWidths) r_.widths_.clear();
-    const auto w = static_cast<float>(
-        lq_canvas_measure(text.data(), static_cast<int>(text.size()), size_, bold ? 1 : 0, face_));
-    r_.widths_.emplace(std::move(key), w);
-    return w;
+    auto it = r_.widths_.find(key);
+    if (it == r_.widths_.end()) {
+      if (r_.widths_.size() >= kMaxCachedWidths) r_.widths_.clear();
+      const auto w = static_cast<float>(lq_canvas_measure(
+          text.data(), static_cast<int>(text.size()), kMeasureSize, bold ? 1 : 0, face_));
+      it = r_.widths_.emplace(key, w).first;
+    }
+    return it->second * (size_ / kMeasureSize);
   }
   float lineHeight() const override { return size_ * kFaceBoxes[face_].lineHeightEm; }
 
@@ -65,24 +74,153 @@ CanvasRenderer::Surface CanvasRenderer::surface() {
   return s;
 }
 
-void CanvasRenderer::draw(const DrawList& list) {
-  const Surface s = surface();
-  const Color& c = list.clearColor;
-  lq_canvas_begin(c.r, c.g, c.b, c.a, s.view.scale, s.view.offsetX, s.view.offsetY);
-  if (s.view.scale > 0) {
-    for (const auto& item : list.items) std::visit([this](const auto& i) { drawItem(i); }, item);
-  }
-  lq_canvas_end();
+namespace {
+
+// Ink reaches a little past the shapes' edges (anti-aliasing) and past a text's line
+// boxes (accents, descenders, overhangs).
+constexpr float kInkMargin = 2.0f;
+constexpr float kTextInkShare = 0.35f;
+// More of the canvas than this changed: it is drawn whole.
+constexpr float kPartialMaxShare = 0.6f;
+
+bool isEmpty(const PixelRect& r) {
+  return !(r.width > 0) || !(r.height > 0);
 }
 
-void CanvasRenderer::drawItem(const RoundedRectDraw& item) {
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+  if (isEmpty(a)) return b;
+  if (isEmpty(b)) return a;
+  const float left = std::min(a.left, b.left);
+  const float top = std::min(a.top, b.top);
+  return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
+          std::max(a.top + a.height, b.top + b.height) - top};
+}
+
+bool meets(const PixelRect& a, const PixelRect& b) {
+  return !isEmpty(a) && !isEmpty(b) && a.left < b.left + b.width && b.left < a.left + a.width &&
+         a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+PixelRect grown(const PixelRect& r, float by) {
+  return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+// A square-cornered rectangle over the whole game (a panel's dimming, a backdrop): drawn
+// over the whole page, letterbox bars included.
+bool coversGame(const RoundedRectDraw& item) {
+  const PixelRect& r = item.rect;
+  return item.radius < 0.5f && r.left <= 0 && r.top <= 0 && r.left + r.width >= kCanvasWidth &&
+         r.top + r.height >= kCanvasHeight;
+}
+
+bool coversGame(const DrawItem& item) {
+  const auto* rect = std::get_if<RoundedRectDraw>(&item);
+  return rect && coversGame(*rect);
+}
+
+}  // namespace
+
+PixelRect CanvasRenderer::boundsOf(const DrawItem& item, std::vector<text::PlacedRun>& runs) {
+  if (const auto* rect = std::get_if<RoundedRectDraw>(&item)) {
+    return rect->color.a > 0 ? grown(rect->rect, kInkMargin) : PixelRect{};
+  }
+  if (const auto* ring = std::get_if<RingDraw>(&item)) {
+    const float r = ring->outerRadius + kInkMargin;
+    return {ring->centreX - r, ring->centreY - r, 2 * r, 2 * r};
+  }
+  if (const auto* sprite = std::get_if<SpriteDraw>(&item)) return grown(sprite->rect, kInkMargin);
+  const auto& t = std::get<TextDraw>(item);
+  if (!(t.size > 0) || t.lines.empty() || !(t.color.a > 0)) return {};
+  const int face = lq_canvas_face(faceIndex(t.face));
+  const Measure measure(*this, t.size, face);
+  runs = text::layoutText(t, t.rect, measure);
+  PixelRect ink;
+  for (const text::PlacedRun& run : runs) {
+    ink = unite(ink, {run.x, run.y, std::max(run.width, 1.0f), measure.lineHeight()});
+  }
+  return isEmpty(ink) ? ink : grown(ink, kInkMargin + t.size * kTextInkShare);
+}
+
+void CanvasRenderer::draw(const DrawList& list) {
+  const Surface s = surface();
+  const std::size_t n = list.items.size();
+  std::vector<PixelRect> bounds(n);
+  std::vector<std::vector<text::PlacedRun>> runs(n);
+  for (std::size_t i = 0; i < n; ++i) bounds[i] = boundsOf(list.items[i], runs[i]);
+
+  bool whole = whole_ || !(s.backing == shownBacking_) || !(list.clearColor == shownClear_) ||
+               n != shown_.size() || !(s.view.scale > 0);
+  PixelRect dirty;
+  for (std::size_t i = 0; !whole && i < n; ++i) {
+    if (list.items[i] == shown_[i]) continue;
+    if (coversGame(list.items[i]) || coversGame(shown_[i])) whole = true;
+    dirty = unite(dirty, unite(bounds[i], shownBounds_[i]));
+  }
+  // Only the game's own area is drawn in part: near its edge the letterbox (dimmed or
+  // not) would have to be drawn again too.
+  const PixelRect inside{kInkMargin, kInkMargin, kCanvasWidth - 2 * kInkMargin,
+                         kCanvasHeight - 2 * kInkMargin};
+  if (!whole && !isEmpty(dirty)) {
+    whole = dirty.left < inside.left || dirty.top < inside.top ||
+            dirty.left + dirty.width > inside.left + inside.width ||
+            dirty.top + dirty.height > inside.top + inside.height ||
+            dirty.width * dirty.height > kPartialMaxShare * kCanvasWidth * kCanvasHeight;
+  }
+  const bool partial = !whole;
+  if (partial && isEmpty(dirty)) return;  // the canvas already shows this frame
+
+  const Color& c = list.clearColor;
+  if (partial) {
+    // The changed area in whole device pixels.
+    const float x0 = std::floor(s.view.offsetX + dirty.left * s.view.scale);
+    const float y0 = std::floor(s.view.offsetY + dirty.top * s.view.scale);
+    const float x1 = std::ceil(s.view.offsetX + (dirty.left + dirty.width) * s.view.scale);
+    const float y1 = std::ceil(s.view.offsetY + (dirty.top + dirty.height) * s.view.scale);
+    lq_canvas_begin_part(c.r, c.g, c.b, s.view.scale, s.view.offsetX, s.view.offsetY, x0, y0,
+                         x1 - x0, y1 - y0);
+    // What lies under or over the changed area is drawn again inside it.
+    dirty = {(x0 - s.view.offsetX) / s.view.scale, (y0 - s.view.offsetY) / s.view.scale,
+             (x1 - x0) / s.view.scale, (y1 - y0) / s.view.scale};
+  } else {
+    lq_canvas_begin(c.r, c.g, c.b, c.a, s.view.scale, s.view.offsetX, s.view.offsetY);
+  }
+  if (s.view.scale > 0) {
+    for (std::size_t i = 0; i < n; ++i) {
+      if (partial && !meets(bounds[i], dirty)) continue;
+      std::visit(
+          [&](const auto& item) {
+            using T = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<T, TextDraw>) {
+              drawItem(item, runs[i]);
+            } else if constexpr (std::is_same_v<T, RoundedRectDraw>) {
+              drawItem(item, partial);
+            } else {
+              drawItem(item);
+            }
+          },
+          list.items[i]);
+    }
+  }
+  lq_canvas_end();
+  shown_ = list.items;
+  shownBounds_ = std::move(bounds);
+  shownClear_ = list.clearColor;
+  shownBacking_ = s.backing;
+  whole_ = false;
+}
+
+void CanvasRenderer::drawItem(const RoundedRectDraw& item, bool partial) {
   const PixelRect& r = item.rect;
   const Color& c = item.color;
-  // A square-cornered rectangle over the whole game (a panel's dimming, a backdrop) goes
-  // over the whole page, so the letterbox bars do not stand out bright beside it.
-  if (item.radius < 0.5f && r.left <= 0 && r.top <= 0 && r.left + r.width >= kCanvasWidth &&
-      r.top + r.height >= kCanvasHeight) {
-    if (c.a > 0) lq_canvas_cover(c.r, c.g, c.b, c.a);
+  // Over the whole game it goes over the whole page, so the letterbox bars do not stand
+  // out bright beside it; drawn in part, only the game's area is drawn at all.
+  if (coversGame(item)) {
+    if (!(c.a > 0)) return;
+    if (partial) {
+      lq_canvas_rrect(r.left, r.top, r.width, r.height, 0, c.r, c.g, c.b, c.a);
+    } else {
+      lq_canvas_cover(c.r, c.g, c.b, c.a);
+    }
     return;
   }
   lq_canvas_rrect(r.left, r.top, r.width, r.height, item.radius, c.r, c.g, c.b, c.a);
@@ -107,13 +245,11 @@ void CanvasRenderer::drawItem(const SpriteDraw& item) {
   }
 }
 
-void CanvasRenderer::drawItem(const TextDraw& item) {
-  if (!(item.size > 0) || item.lines.empty() || !(item.color.a > 0)) return;
-  // The page loads a reading face when it is first asked for.
+void CanvasRenderer::drawItem(const TextDraw& item, const std::vector<text::PlacedRun>& runs) {
+  if (runs.empty()) return;
   const int face = lq_canvas_face(faceIndex(item.face));
-  const Measure measure(*this, item.size, face);
   const Color& c = item.color;
-  for (const auto& run : text::layoutText(item, item.rect, measure)) {
+  for (const auto& run : runs) {
     lq_canvas_text(run.text.data(), static_cast<int>(run.text.size()), run.x,
                    run.y + item.size * kFaceBoxes[face].ascentEm, item.size,
                    run.weight == text::FontWeight::Bold ? 1 : 0, face, c.r, c.g, c.b, c.a);

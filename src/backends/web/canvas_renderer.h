@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "backends/sdl/canvas_mapping.h"
 #include "backends/text/text_layout.h"
@@ -22,17 +23,34 @@ class CanvasRenderer {
   };
   static Surface surface();
 
+  // Draws what differs from the frame drawn before: only the part of the canvas that
+  // the changed items covered or now cover is cleared and drawn again (clipped to whole
+  // device pixels, so it comes out as a whole redraw would), or the whole canvas when
+  // most of it changed.
   void draw(const DrawList& list);
+  // The next frame is drawn whole: the canvas was resized, or a face has loaded.
+  void invalidate() { whole_ = true; }
 
  private:
   class Measure;
-  void drawItem(const RoundedRectDraw& item);
+  // Where an item can put ink, in game canvas pixels; text laid out into `runs`.
+  PixelRect boundsOf(const DrawItem& item, std::vector<text::PlacedRun>& runs);
+  void drawItem(const RoundedRectDraw& item, bool partial);
   void drawItem(const RingDraw& item);
   void drawItem(const SpriteDraw& item);
-  void drawItem(const TextDraw& item);
+  void drawItem(const TextDraw& item, const std::vector<text::PlacedRun>& runs);
 
-  // Text widths by size, weight and text; cleared when it grows past a bound.
+  // Text widths at the reference size by weight, face and text; cleared when it grows
+  // past a bound.
   std::unordered_map<std::string, float> widths_;
+  std::string key_;  // the key being looked up, kept so a look-up allocates nothing
+
+  // The frame on the canvas: its items, where each put ink, the clear colour and size.
+  std::vector<DrawItem> shown_;
+  std::vector<PixelRect> shownBounds_;
+  Color shownClear_;
+  sdl::PixelSize shownBacking_;
+  bool whole_ = true;
 };
 
 }  // namespace lq::web

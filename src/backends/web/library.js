@@ -8,6 +8,38 @@ mergeInto(LibraryManager.library, {
   },
   // Module.lq.faces: the font-family of each face (FontFace order); the sans face is
   // loaded before the first frame, the reading faces when first drawn.
+  // The context's font and fill as last set (Module.lq.pen), so that a frame of many
+  // texts and shapes in a few styles does not have the canvas parse the same font and
+  // colour again and again. Forgotten at each restore(), which brings the saved ones back,
+  // and by the page when the canvas is resized (which resets its context).
+  $lqPen: function () {
+    var lq = Module.lq;
+    if (!lq.pen) lq.pen = {font: null, fill: null};
+    return lq.pen;
+  },
+  $lqSetFont__deps: ['$lqPen'],
+  $lqSetFont: function (ctx, font) {
+    var pen = lqPen();
+    if (pen.font !== font) {
+      ctx.font = font;
+      pen.font = font;
+    }
+  },
+  $lqSetFill__deps: ['$lqPen'],
+  $lqSetFill: function (ctx, fill) {
+    var pen = lqPen();
+    if (pen.fill !== fill) {
+      ctx.fillStyle = fill;
+      pen.fill = fill;
+    }
+  },
+  $lqRestore__deps: ['$lqPen'],
+  $lqRestore: function (ctx) {
+    ctx.restore();
+    var pen = lqPen();
+    pen.font = null;
+    pen.fill = null;
+  },
   $lqFont: function (size, bold, face) {
     var faces = Module.lq.faces;
     var family = (faces && face > 0 && faces[face]) ? faces[face] : Module.lq.font;
@@ -44,8 +76,11 @@ mergeInto(LibraryManager.library, {
     var c = Module.lq.canvas;
     HEAP32[w >> 2] = c.width;
     HEAP32[h >> 2] = c.height;
-    HEAPF64[cssW >> 3] = c.clientWidth;
-    HEAPF64[cssH >> 3] = c.clientHeight;
+    // The page keeps the CSS size as it last fitted the canvas: reading it from the
+    // element each frame would lay the page out again whenever the mirror changed.
+    var css = Module.lq.cssSize;
+    HEAPF64[cssW >> 3] = css ? css[0] : c.clientWidth;
+    HEAPF64[cssH >> 3] = css ? css[1] : c.clientHeight;
   },
   // Drawing goes into the game's canvas, letterboxed: scaled, moved and clipped to it.
   $lqEnterCanvas: function () {
@@ -59,35 +94,55 @@ mergeInto(LibraryManager.library, {
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
   },
-  lq_canvas_begin__deps: ['$lqColour', '$lqEnterCanvas'],
+  lq_canvas_begin__deps: ['$lqColour', '$lqEnterCanvas', '$lqSetFill'],
   lq_canvas_begin: function (r, g, b, a, scale, ox, oy) {
     var ctx = Module.lq.ctx;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = lqColour(r, g, b, 1);
+    lqSetFill(ctx, lqColour(r, g, b, 1));
     ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
     Module.lq.view = [scale, ox, oy];
     lqEnterCanvas();
   },
+  // A frame drawn in part: only the rectangle (x, y, w, h) of backing pixels, cleared
+  // first; lq_canvas_end ends it.
+  lq_canvas_begin_part__deps: ['$lqColour', '$lqEnterCanvas', '$lqSetFill'],
+  lq_canvas_begin_part: function (r, g, b, scale, ox, oy, x, y, w, h) {
+    var ctx = Module.lq.ctx;
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+    lqSetFill(ctx, lqColour(r, g, b, 1));
+    ctx.fillRect(x, y, w, h);
+    Module.lq.view = [scale, ox, oy];
+    Module.lq.part = true;
+    Module.lq.partFrames = (Module.lq.partFrames || 0) + 1;
+    lqEnterCanvas();
+  },
   // A colour over the whole page, letterbox bars included (the dimming behind a panel).
-  lq_canvas_cover__deps: ['$lqColour', '$lqEnterCanvas'],
+  lq_canvas_cover__deps: ['$lqColour', '$lqEnterCanvas', '$lqRestore', '$lqSetFill'],
   lq_canvas_cover: function (r, g, b, a) {
     var ctx = Module.lq.ctx;
-    ctx.restore();
+    lqRestore(ctx);
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = lqColour(r, g, b, a);
+    lqSetFill(ctx, lqColour(r, g, b, a));
     ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
     lqEnterCanvas();
   },
+  lq_canvas_end__deps: ['$lqRestore'],
   lq_canvas_end: function () {
-    Module.lq.ctx.restore();
+    lqRestore(Module.lq.ctx);
+    if (Module.lq.part) lqRestore(Module.lq.ctx);
+    Module.lq.part = false;
     if (!Module.lq.frames++) Module.lq.firstFrameAt = performance.now();
   },
-  lq_canvas_rrect__deps: ['$lqColour'],
+  lq_canvas_rrect__deps: ['$lqColour', '$lqSetFill'],
   lq_canvas_rrect: function (x, y, w, h, rad, r, g, b, a) {
     if (!(w > 0) || !(h > 0) || !(a > 0)) return;
     var ctx = Module.lq.ctx;
     rad = Math.max(0, Math.min(rad, w / 2, h / 2));
-    ctx.fillStyle = lqColour(r, g, b, a);
+    lqSetFill(ctx, lqColour(r, g, b, a));
     if (rad < 0.01) {
       ctx.fillRect(x, y, w, h);
       return;
@@ -101,13 +156,13 @@ mergeInto(LibraryManager.library, {
     ctx.closePath();
     ctx.fill();
   },
-  lq_canvas_ring__deps: ['$lqColour'],
+  lq_canvas_ring__deps: ['$lqColour', '$lqSetFill'],
   lq_canvas_ring: function (cx, cy, outer, inner, fill, r, g, b, a) {
     if (!(outer > 0) || !(a > 0) || !(fill > 0)) return;
     var ctx = Module.lq.ctx;
     var turn = Math.min(fill, 1) * 2 * Math.PI;
     var start = -Math.PI / 2;
-    ctx.fillStyle = lqColour(r, g, b, a);
+    lqSetFill(ctx, lqColour(r, g, b, a));
     ctx.beginPath();
     if (inner > 0) {
       ctx.arc(cx, cy, outer, start, start + turn, false);
@@ -119,17 +174,17 @@ mergeInto(LibraryManager.library, {
     ctx.closePath();
     ctx.fill();
   },
-  lq_canvas_text__deps: ['$lqColour', '$lqFont'],
+  lq_canvas_text__deps: ['$lqColour', '$lqFont', '$lqSetFont', '$lqSetFill'],
   lq_canvas_text: function (text, len, x, y, size, bold, face, r, g, b, a) {
     var ctx = Module.lq.ctx;
-    ctx.font = lqFont(size, bold, face);
-    ctx.fillStyle = lqColour(r, g, b, a);
+    lqSetFont(ctx, lqFont(size, bold, face));
+    lqSetFill(ctx, lqColour(r, g, b, a));
     ctx.fillText(UTF8ToString(text, len), x, y);
   },
-  lq_canvas_measure__deps: ['$lqFont'],
+  lq_canvas_measure__deps: ['$lqFont', '$lqSetFont'],
   lq_canvas_measure: function (text, len, size, bold, face) {
     var ctx = Module.lq.ctx;
-    ctx.font = lqFont(size, bold, face);
+    lqSetFont(ctx, lqFont(size, bold, face));
     return ctx.measureText(UTF8ToString(text, len)).width;
   },
 
@@ -153,12 +208,14 @@ mergeInto(LibraryManager.library, {
   lq_storage_notice: function (kind) {
     Module.lq.notice(kind === 0 ? 'kept-aside' : 'newer-version');
   },
+  // Asked once the first frame is out: nothing waits for the answer.
   lq_storage_persist: function () {
-    if (navigator.storage && navigator.storage.persist) {
+    if (!(navigator.storage && navigator.storage.persist)) return;
+    setTimeout(function () {
       navigator.storage.persist().then(function (granted) {
         Module.lq.persisted = granted;
       }, function () {});
-    }
+    }, 0);
   },
 
   lq_console: function (error, text, len) {

@@ -1,6 +1,7 @@
 #include "backends/web/web_services.h"
 
 #include <ctime>
+#include <optional>
 
 #include <cstdlib>
 
@@ -184,6 +185,25 @@ void WebAudio::release(int source) {
 
 void WebAudio::unlocked() {
   for (const auto& [source, clip] : wanted_) prepare(clip);
+}
+
+bool WebAudio::makeAhead() {
+  auto missing = [](std::string_view clip) { return !lq_audio_has(std::string(clip).c_str()); };
+  std::optional<std::string_view> next;
+  for (std::string_view clip : sdl::kCueClips) {
+    if (missing(clip)) {
+      next = clip;
+      break;
+    }
+  }
+  if (!next && missing(sdl::kMusicClip)) next = sdl::kMusicClip;
+  if (!next) return false;
+  const std::string name(*next);
+  const auto samples = sdl::synthesiseClip(name);
+  if (!samples) return false;
+  lq_audio_upload(name.c_str(), samples->data(), static_cast<int>(samples->size()),
+                  sdl::kSampleRate);
+  return true;
 }
 
 }  // namespace lq::web

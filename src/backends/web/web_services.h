@@ -113,6 +113,10 @@ class WebAudio : public Audio {
 
   // Sound has become possible (the first tap): the clips the sources want are made now.
   void unlocked();
+  // Makes one clip not made yet (the cues first, then the music), so that none has to be
+  // made in the frame that first plays it; false once every clip is there. The page calls
+  // it while it is idle.
+  bool makeAhead();
 
  private:
   // False for an unknown clip (logged). Makes the clip when sound can play.

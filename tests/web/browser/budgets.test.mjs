@@ -17,7 +17,8 @@ import * as h from './harness.mjs';
 
 const kMaxDownloadBytes = 1024 * 1024;
 const kMaxFirstVisitWireBytes = 700 * 1000;
-const runs = 3;
+// Runs of each first-frame measurement; the median is reported.
+const runs = Number(process.env.LQ_BENCH_RUNS) || 5;
 const figures = {};
 
 let server;
@@ -136,41 +137,48 @@ test('the first visit downloads each file once, precompressed: at most 0.7 MB on
 // The first frame of a page: cold (a new browser context: nothing cached, nothing
 // compiled) and warm (the same context loading it again), at the machine's speed and at
 // 4x CPU throttling (a mid-range phone).
-async function firstFrames(url, ready, read, throttle) {
-  const cold = [];
-  const warm = [];
-  for (let i = 0; i < runs; i++) {
-    const s = await h.openPage(browser);
-    const cdp = await s.context.newCDPSession(s.page);
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
-    await s.page.goto(url);
-    await s.page.waitForFunction(ready, null, { timeout: 60000 });
-    cold.push(await s.page.evaluate(read));
-    await s.page.reload();
-    await s.page.waitForFunction(ready, null, { timeout: 60000 });
-    warm.push(await s.page.evaluate(read));
-    assert.deepEqual(s.problems, []);
-    await s.context.close();
-  }
+async function firstFrame(url, ready, read, throttle) {
+  const s = await h.openPage(browser);
+  const cdp = await s.context.newCDPSession(s.page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  await s.page.goto(url);
+  await s.page.waitForFunction(ready, null, { timeout: 60000 });
+  const cold = await s.page.evaluate(read);
+  await s.page.reload();
+  await s.page.waitForFunction(ready, null, { timeout: 60000 });
+  const warm = await s.page.evaluate(read);
+  assert.deepEqual(s.problems, []);
+  await s.context.close();
   return { cold, warm };
 }
 
 test('first frame, next to a bare canvas page, cold and warm, at 1x and 4x CPU', async () => {
   figures.firstFrame = {};
+  const pages = {
+    bare: [`${server.url}bare.html`, () => window.firstFrameAt > 0, () => window.firstFrameAt],
+    game: [`${server.url}?no-worker`, () => window.lumenquill && window.lumenquillPage.frames > 0,
+      () => window.lumenquillPage.firstFrameAt],
+  };
   for (const throttle of [1, 4]) {
-    const bare = await firstFrames(`${server.url}bare.html`, () => window.firstFrameAt > 0,
-      () => window.firstFrameAt, throttle);
-    const game = await firstFrames(`${server.url}?no-worker`,
-      () => window.lumenquill && window.lumenquillPage.frames > 0,
-      () => window.lumenquillPage.firstFrameAt, throttle);
+    // The two pages take turns, so a machine busy with something else slows both alike.
+    const times = { bare: { cold: [], warm: [] }, game: { cold: [], warm: [] } };
+    for (let i = 0; i < runs; i++) {
+      for (const [name, [url, ready, read]] of Object.entries(pages)) {
+        const t = await firstFrame(url, ready, read, throttle);
+        times[name].cold.push(t.cold);
+        times[name].warm.push(t.warm);
+      }
+    }
     const row = {};
     for (const kind of ['cold', 'warm']) {
+      const bare = times.bare[kind];
+      const game = times.game[kind];
       row[kind] = {
-        bareMs: bare[kind].map((x) => round(x)),
-        gameMs: game[kind].map((x) => round(x)),
-        bareMedianMs: round(median(bare[kind])),
-        gameMedianMs: round(median(game[kind])),
-        ratio: round(median(game[kind]) / median(bare[kind])),
+        bareMs: bare.map((x) => round(x)),
+        gameMs: game.map((x) => round(x)),
+        bareMedianMs: round(median(bare)),
+        gameMedianMs: round(median(game)),
+        ratio: round(median(game) / median(bare)),
         goalRatio: 2.5,
       };
       console.log(`first frame ${kind}, ${throttle}x CPU: game ${row[kind].gameMedianMs} ms, bare canvas ` +
@@ -245,19 +253,36 @@ test('frames at 4x CPU: the chapter screen animating and a board solved, beside 
     const session = await h.openPage(browser);
     const cdp = await session.context.newCDPSession(session.page);
     await session.page.goto(url);
-    return { ...session, throttle: (rate) => cdp.send('Emulation.setCPUThrottlingRate', { rate }) };
+    return {
+      ...session,
+      throttle: (rate) => cdp.send('Emulation.setCPUThrottlingRate', { rate }),
+      // A frozen page runs nothing: the one measured has the machine to itself.
+      freeze: (frozen) => cdp.send('Page.setWebLifecycleState', { state: frozen ? 'frozen' : 'active' }),
+    };
   };
+  // Three stretches of each, taking turns; the median stretch is reported.
   const bare = await throttled(`${server.url}bare-animated.html`);
-  await bare.throttle(4);
-  const bareRate = await frameRate(bare.page, 3000);
-  await bare.context.close();
-
   const g = await throttled(`${server.url}?no-worker`);
   await h.waitForGame(g.page);
   await h.goToBegin(g.page);  // the next level's circle pulses
-  await g.throttle(4);
-  const chapterRate = await frameRate(g.page, 3000);
-  await g.throttle(1);
+  const bareRates = [];
+  const chapterRates = [];
+  for (let i = 0; i < 3; i++) {
+    await g.freeze(true);
+    await bare.freeze(false);
+    await bare.throttle(4);
+    bareRates.push(await frameRate(bare.page, 2000));
+    await bare.throttle(1);
+    await bare.freeze(true);
+    await g.freeze(false);
+    await g.throttle(4);
+    chapterRates.push(await frameRate(g.page, 2000));
+    await g.throttle(1);
+  }
+  await bare.context.close();
+  const medianRate = (rates) => rates.slice().sort((a, b) => a.fps - b.fps)[1];
+  const bareRate = medianRate(bareRates);
+  const chapterRate = medianRate(chapterRates);
   const board = await h.openFirstLevel(g.page);
   await g.throttle(4);
   // Each letter lands while the frames are watched; the last one solves the board.

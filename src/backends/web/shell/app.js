@@ -93,13 +93,21 @@
   // The canvas's backing store in device pixels, so lines and letters stay sharp; at most
   // two per CSS pixel: a 3x phone's full resolution would more than double the pixels
   // each frame fills for little a player can see.
+  // The CSS size is kept for the game's frames (lq.cssSize), which then never ask the
+  // element and so never make the browser lay the page out in the middle of a frame.
   function fit() {
     var dpr = Math.min(window.devicePixelRatio || 1, 2);
-    var w = Math.max(1, Math.round(canvas.clientWidth * dpr));
-    var h = Math.max(1, Math.round(canvas.clientHeight * dpr));
+    var cssW = canvas.clientWidth;
+    var cssH = canvas.clientHeight;
+    var w = Math.max(1, Math.round(cssW * dpr));
+    var h = Math.max(1, Math.round(cssH * dpr));
+    var was = lq.cssSize;
+    lq.cssSize = [cssW, cssH];
+    if (game && was && (was[0] !== cssW || was[1] !== cssH)) game._lq_web_resize();
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
+      lq.pen = null;  // a resized canvas starts with a fresh context
       if (game) game._lq_web_resize();
     }
   }
@@ -164,6 +172,10 @@
     });
     window.addEventListener('pagehide', function () { if (owns()) game._lq_web_flush(); });
     window.addEventListener('resize', fit);
+    // A canvas whose context the browser dropped and gave back is blank: all drawn again.
+    canvas.addEventListener('contextrestored', function () { game._lq_web_resize(); });
+    // Any other change of the canvas's size (the browser's bars coming and going).
+    if (window.ResizeObserver) new ResizeObserver(fit).observe(canvas);
     watchPixelRatio();
   }
 
@@ -178,6 +190,16 @@
     }, function (err) {
       console.info('lumenquill: no offline play (' + err + ')');
     });
+  }
+
+  // The sounds are made while the page is idle after the first frame, one clip at a
+  // time, rather than in the frame that first plays each.
+  function makeSoundAhead() {
+    var idle = window.requestIdleCallback || function (fn) { return setTimeout(fn, 50); };
+    var next = function () {
+      if (owns() && game._lq_web_make_sound_ahead()) idle(next, {timeout: 2000});
+    };
+    idle(next, {timeout: 2000});
   }
 
   // The player's wish for less motion, read before the first frame and followed after.
@@ -203,6 +225,11 @@
     print: function (t) { console.info(t); },
     printErr: function (t) { console.error(t); },
     onAbort: function (what) { showProblem('Lumenquill stopped: ' + what); },
+    // main() returns once the content is read and the game lives on in the page's events:
+    // its ordinary end need not be thrown (and caught) on the way out; a fault still is.
+    quit: function (status, thrown) {
+      if (!(thrown && thrown.name === 'ExitStatus')) throw thrown;
+    },
   });
   program.then(function () { performance.mark('lq-program'); });
   var store = LumenquillStore.open({ onLost: storeLost, onProblem: storeProblem });
@@ -225,6 +252,7 @@
     game._lq_web_begin();
     listen();
     registerWorker();
+    makeSoundAhead();
   }, function (err) {
     showProblem('Lumenquill cannot start in this browser: ' + err);
   });
