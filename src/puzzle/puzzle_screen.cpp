@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -12,6 +13,7 @@
 #include "puzzle/keyboard_handler.h"
 #include "puzzle/keyboard_stop.h"
 #include "puzzle/on_select.h"
+#include "puzzle/puzzle_arrangement.h"
 #include "puzzle/show_fields_under.h"
 #include "settings/audio_objects.h"
 
@@ -41,22 +43,19 @@ keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look) {
   kb.darkModeColor = d.normal, kb.darkModeHigh = d.highlighted, kb.darkModePressed = d.pressed;
   kb.darkModeSelected = d.selected, kb.darkModeDisabled = d.disabled;
 
+  // The letters in alphabetical order, seven to a row: on the narrowest phone every key
+  // is still a thumb wide (with its share of the gaps), which ten to a row cannot be.
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const KeyGrid grid = keyGrid(kLetters.size());
+  pad.rect = {0, kKeyboardY, 0, 0};
   std::array<Button*, 26> keys{};
-  const std::array<const char*, 3> rows = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-  constexpr float kPitch = 46;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::string row = rows[r];
-    const float left = -kPitch * static_cast<float>(row.size() - 1) / 2;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      const char letter = row[i];
-      Button& key = addTextButton(
-          pad, names::keyName(letter),
-          {left + kPitch * static_cast<float>(i), -250 - 68 * static_cast<float>(r), 42, 60},
-          std::string(1, letter));
-      key.owner().getComponent<Image>()->sprite = "key";
-      key.colors = l;
-      keys[static_cast<std::size_t>(letter - 'A')] = &key;
-    }
+  for (std::size_t i = 0; i < kLetters.size(); ++i) {
+    const char letter = kLetters[i];
+    Button& key =
+        addTextButton(pad, names::keyName(letter), grid.letters[i], std::string(1, letter));
+    key.owner().getComponent<Image>()->sprite = "key";
+    key.colors = l;
+    keys[static_cast<std::size_t>(letter - 'A')] = &key;
   }
   kb.A = keys[0], kb.B = keys[1], kb.C = keys[2], kb.D = keys[3], kb.E = keys[4];
   kb.F = keys[5], kb.G = keys[6], kb.H = keys[7], kb.I = keys[8], kb.J = keys[9];
@@ -64,7 +63,7 @@ keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look) {
   kb.P = keys[15], kb.Q = keys[16], kb.R = keys[17], kb.S = keys[18], kb.T = keys[19];
   kb.U = keys[20], kb.V = keys[21], kb.W = keys[22], kb.X = keys[23], kb.Y = keys[24];
   kb.Z = keys[25];
-  kb.Backspace = &addTextButton(pad, names::kBackspace, {200, -386, 70, 60}, "<");
+  kb.Backspace = &addTextButton(pad, names::kBackspace, grid.erase, "<");
   return kb;
 }
 

@@ -41,14 +41,6 @@ void styleGameKeys(ScreenObject& root, const Palette& p) {
   ScreenObject* del = root.find(pn::kBackspace);
   if (!del) return;
   animatePresses(*del);
-  // A key of the bottom row: a key's gap after M, under the row above's last key.
-  if (const ScreenObject* m = root.find(pn::keyName('M'))) {
-    const ScreenObject* l = root.find(pn::keyName('L'));
-    const float right = l ? l->rect.x + l->rect.width / 2 : m->rect.x + m->rect.width * 1.5f;
-    const float gap = 4;
-    const float left = m->rect.x + m->rect.width / 2 + gap;
-    del->rect = {(left + right) / 2, m->rect.y, right - left, m->rect.height};
-  }
   kit::colourButton(*del->getComponent<Button>(), p, kit::ButtonLook::Secondary);
   kit::sound(*del->getComponent<Button>(), kit::ButtonSound::Normal);
   if (auto* img = del->getComponent<Image>()) {

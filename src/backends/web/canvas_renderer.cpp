@@ -68,7 +68,8 @@ CanvasRenderer::Surface CanvasRenderer::surface() {
 void CanvasRenderer::draw(const DrawList& list) {
   const Surface s = surface();
   const Color& c = list.clearColor;
-  lq_canvas_begin(c.r, c.g, c.b, c.a, s.view.scale, s.view.offsetX, s.view.offsetY);
+  lq_canvas_begin(c.r, c.g, c.b, c.a, s.view.scale, s.view.offsetX, s.view.offsetY,
+                  list.wholeWindow ? 1 : 0);
   if (s.view.scale > 0) {
     for (const auto& item : list.items) std::visit([this](const auto& i) { drawItem(i); }, item);
   }

@@ -46,25 +46,28 @@ mergeInto(LibraryManager.library, {
     HEAPF64[cssW >> 3] = c.clientWidth;
     HEAPF64[cssH >> 3] = c.clientHeight;
   },
-  // Drawing goes into the game's canvas, letterboxed: scaled, moved and clipped to it.
+  // Drawing goes into the game's canvas, letterboxed: scaled, moved and clipped to it
+  // (to the whole page for a screen laid out for all of it).
   $lqEnterCanvas: function () {
     var ctx = Module.lq.ctx;
     var v = Module.lq.view;
     ctx.save();
     ctx.setTransform(v[0], 0, 0, v[0], v[1], v[2]);
-    ctx.beginPath();
-    ctx.rect(0, 0, 480, 854);
-    ctx.clip();
+    if (!v[3]) {
+      ctx.beginPath();
+      ctx.rect(0, 0, 480, 854);
+      ctx.clip();
+    }
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
   },
   lq_canvas_begin__deps: ['$lqColour', '$lqEnterCanvas'],
-  lq_canvas_begin: function (r, g, b, a, scale, ox, oy) {
+  lq_canvas_begin: function (r, g, b, a, scale, ox, oy, whole) {
     var ctx = Module.lq.ctx;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = lqColour(r, g, b, 1);
     ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
-    Module.lq.view = [scale, ox, oy];
+    Module.lq.view = [scale, ox, oy, whole];
     lqEnterCanvas();
   },
   // A colour over the whole page, letterbox bars included (the dimming behind a panel).
