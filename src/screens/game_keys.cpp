@@ -7,6 +7,7 @@
 #include "puzzle/puzzle_screen.h"
 #include "screens/kit.h"
 #include "screens/screen_parts.h"
+#include "screens/tap_areas.h"
 
 namespace lq::screens {
 
@@ -62,6 +63,8 @@ puzzle::keyboardHandler& addGameKeyboard(ScreenObject& root, const Palette& p) {
   look.darkKeys = keyColours(darkPalette());
   puzzle::keyboardHandler& kb = puzzle::addKeyboard(root, look);
   styleGameKeys(root, p);
+  // The keys, and whatever else there is to tap, reach into the gaps round them.
+  root.addComponent<SpreadTaps>().groups = {&root};
   return kb;
 }
 

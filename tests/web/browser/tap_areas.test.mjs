@@ -27,8 +27,10 @@ for (const w of windows) {
     // What the game says of its taps.
     const small = s.buttons.filter((b) => b.tapW < w.least - 0.1 || b.tapH < w.least - 0.1);
     assert.deepEqual(small.map((b) => `${b.name} ${b.tapW.toFixed(1)} x ${b.tapH.toFixed(1)}`), []);
-    const key = (s.buttons.find((b) => b.name === 'Key_A'));
-    console.log(`${w.name}: keys tap ${key.tapW.toFixed(1)} x ${key.tapH.toFixed(1)} px`);
+    const least = (list, side) => Math.min(...list.map((b) => b[side])).toFixed(1);
+    const blankTaps = s.fields.filter((f) => f.editable);
+    console.log(`${w.name}: keys tap at least ${least(keys, 'tapW')} x ${least(keys, 'tapH')} px, ` +
+      `blanks ${least(blankTaps, 'tapW')} x ${least(blankTaps, 'tapH')} px`);
 
     // Measured: a blank, then its letter's key tapped just inside the least size on each
     // side; the letter goes in, Del takes it out again.
