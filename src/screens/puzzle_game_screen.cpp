@@ -351,9 +351,10 @@ void buildGamePuzzleScreen(ScreenObject& root) {
 
   root.find<Image>(pn::kBackground)->color = lightPalette().background;
   // The board starts under the settings row and ends above the author line. Rows stand a
-  // tenth of the canvas height apart with clue letters half a row lower: 540 leaves a
-  // 30-pixel letter's clue clear of its field and of the next row's fields.
-  root.find(pn::kCanvas)->rect = {0, 40, 460, 540};
+  // tenth of the canvas height apart with clue letters half a row lower: 590 leaves a
+  // 30-pixel letter's clue clear of its field and of the next row's fields, and gives a
+  // blank a row of 59, a full tap's height (44 px on a 360 x 640 phone).
+  root.find(pn::kCanvas)->rect = {0, 40, 460, 590};
   root.find(pn::kTemplate)->rect.y = 296;
   root.find(pn::kTemplate)->rect.height = 28;
   root.find(pn::kQuote)->addComponent<FocusedFieldLook>();

@@ -149,8 +149,9 @@ TEST_P(PuzzleInWindow, EveryControlTakesTheLeastTapAndTapsLandWhereAimed) {
       EXPECT_GE(wPx, w.leastTap - 0.05f) << w.name << ": " << t.object->name();
       EXPECT_GE(hPx, w.leastTap - 0.05f) << w.name << ": " << t.object->name();
     } else {
-      // A blank's tap is its row's height and its letter's share of the row at least.
-      EXPECT_GE(hPx, 24) << w.name << ": " << t.object->name();
+      // A short quote's blank takes its row's whole height, a full tap; across, blanks
+      // side by side share their pitch.
+      EXPECT_GE(hPx, w.leastTap - 0.05f) << w.name << ": " << t.object->name();
     }
     // Aimed just inside each edge of its area, a tap lands on it.
     const float in = 0.5f;
