@@ -4,6 +4,7 @@
 
 #include "platform/button.h"
 #include "platform/hit_area.h"
+#include "platform/runtime.h"
 #include "platform/text_field.h"
 #include "platform/toggle.h"
 
@@ -46,6 +47,9 @@ HitArea& hitAreaOf(ScreenObject& o) {
 }  // namespace
 
 void SpreadTaps::update(float) {
+  const std::uint64_t version = runtime().drawVersion();
+  if (version == lookedAt_) return;
+  lookedAt_ = version;
   std::vector<Target> targets;
   std::vector<ScreenObject*> quiet;
   for (ScreenObject* g : groups) {

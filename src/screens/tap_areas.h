@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -26,6 +27,9 @@ class SpreadTaps : public ComponentOf<SpreadTaps> {
 
  private:
   std::vector<Rect> placedFor_;
+  // The frame drawn when the areas were last looked at: nothing is placed anew without
+  // the drawing changing too.
+  std::uint64_t lookedAt_ = ~std::uint64_t{0};
 };
 
 }  // namespace lq::screens
