@@ -69,7 +69,9 @@ bool tapObject(Runtime& rt, ScreenObject& o, std::string& why) {
     why = fmt::format("\"{}\" is hidden", o.name());
     return false;
   }
-  if (std::fabs(p.x) > kCanvasWidth / 2 || std::fabs(p.y) > kCanvasHeight / 2) {
+  // The canvas, or the whole window for a screen laid out there.
+  const Vec2 seen = rt.drawsWholeWindow() ? rt.screenSize() : Vec2{kCanvasWidth, kCanvasHeight};
+  if (std::fabs(p.x) > seen.x / 2 || std::fabs(p.y) > seen.y / 2) {
     why = fmt::format("\"{}\" lies outside the screen at ({:.0f}, {:.0f})", o.name(), p.x, p.y);
     return false;
   }

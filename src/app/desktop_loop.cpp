@@ -52,8 +52,8 @@ bool DesktopLoop::pollEvents(bool& changed) {
         const auto p = window_.toCanvas(a.windowPoint);
         const Vec2 c = pixelToCanvas(p.position);
         if (a.kind == InputAction::Kind::PointerDown) {
-          // A press in the letterbox is no press at all.
-          if (p.area == sdl::CanvasArea::Inside) rt_.pointerDown(c);
+          // A press in the letterbox is no press at all, unless the screen is laid out there.
+          if (p.area == sdl::CanvasArea::Inside || rt_.drawsWholeWindow()) rt_.pointerDown(c);
         } else if (a.kind == InputAction::Kind::PointerMove) {
           rt_.pointerMove(c);
         } else {

@@ -1,11 +1,14 @@
 #include "app/state_dump.h"
 
+#include <cmath>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/button.h"
+#include "platform/hit_area.h"
 #include "platform/key_navigator.h"
 #include "platform/motion.h"
 #include "puzzle/board.h"
@@ -24,12 +27,29 @@ Vec2 canvasToWindow(Vec2 canvas, sdl::PixelSize windowSize, sdl::PixelSize outpu
 
 namespace {
 
+// How large a tap the object takes, in window points: its tap area where it has one.
+std::pair<float, float> tapSize(const ScreenObject& o, const ToWindow& toWindow) {
+  const auto at = o.placement();
+  Rect r{0, 0, o.rect.width, o.rect.height};
+  if (const auto* h = o.getComponent<HitArea>()) r = h->area;
+  const Vec2 a = toWindow({at.centre.x + (r.x - r.width / 2) * at.scale,
+                           at.centre.y + (r.y - r.height / 2) * at.scale});
+  const Vec2 b = toWindow({at.centre.x + (r.x + r.width / 2) * at.scale,
+                           at.centre.y + (r.y + r.height / 2) * at.scale});
+  return {std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 void addButtons(const ScreenObject& o, const ToWindow& toWindow, nlohmann::json& out) {
   if (!o.shownSelf() || o.destroyed()) return;
   if (const auto* b = o.getComponent<Button>()) {
     const Vec2 w = toWindow(o.placement().centre);
-    out.push_back(
-        {{"name", o.name()}, {"x", w.x}, {"y", w.y}, {"interactable", b->interactable()}});
+    const auto [tapW, tapH] = tapSize(o, toWindow);
+    out.push_back({{"name", o.name()},
+                   {"x", w.x},
+                   {"y", w.y},
+                   {"interactable", b->interactable()},
+                   {"tapW", tapW},
+                   {"tapH", tapH}});
   }
   for (const ScreenObject* c : o.children()) addButtons(*c, toWindow, out);
 }
@@ -54,11 +74,14 @@ std::string describeState(Runtime& rt, const ToWindow& toWindow) {
     if (auto* board = root->find<puzzle::instantiateInputField>(puzzle::names::kBoard)) {
       for (const puzzle::keyboardStop* f : board->liveFields()) {
         const Vec2 w = toWindow(f->owner().placement().centre);
+        const auto [tapW, tapH] = tapSize(f->owner(), toWindow);
         fields.push_back({{"name", f->owner().name()},
                           {"text", f->text()},
                           {"editable", f->editable()},
                           {"x", w.x},
-                          {"y", w.y}});
+                          {"y", w.y},
+                          {"tapW", tapW},
+                          {"tapH", tapH}});
       }
     }
     const ScreenObject* panel = root->find(puzzle::names::kCompletedPanel);

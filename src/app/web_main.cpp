@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,10 @@
 #include "backends/web/web_prefs.h"
 #include "backends/web/web_services.h"
 #include "backends/web/web_share.h"
+#include "content/chapter_table.h"
+#include "content/content_folder.h"
 #include "content/content_pack.h"
+#include "content/problem.h"
 #include "content/shipped_pack.h"
 #include "platform/motion.h"
 #include "platform/share.h"
@@ -119,13 +123,20 @@ void frame() {
   bool drew = false;
   float dt = game->lastMs > 0 ? static_cast<float>((now - game->lastMs) / 1000.0) : 1.0f / 60;
   game->lastMs = now;
+  // The screens lay out for what the page shows of the canvas, as the desktop window's do.
+  const sdl::PixelSize backing = web::CanvasRenderer::surface().backing;
+  const sdl::CanvasViewport view = sdl::fitCanvas(backing);
+  if (view.scale > 0) {
+    rt.setScreenSize({std::floor(static_cast<float>(backing.width) / view.scale),
+                      std::floor(static_cast<float>(backing.height) / view.scale)});
+  }
   rt.step(std::min(dt, kMaxStep));
   game->world.queue.run();
   for (const web::StoreNotice n : game->world.prefs.takeNotices()) web::showStoreNotice(n);
   // Only a frame that looks different is drawn.
   const DrawList& list = rt.drawList();
   if (game->changed || !(list.items == game->shown.items) ||
-      !(list.clearColor == game->shown.clearColor)) {
+      !(list.clearColor == game->shown.clearColor) || list.wholeWindow != game->shown.wholeWindow) {
     game->renderer.draw(list);
     game->shown = list;
     game->changed = false;
@@ -202,8 +213,8 @@ EMSCRIPTEN_KEEPALIVE void lq_web_pointer(int kind, double x, double y) {
   const lq::sdl::CanvasPoint p = lq::app::toCanvas(x, y);
   const lq::Vec2 c{p.position.x - lq::kCanvasWidth / 2, lq::kCanvasHeight / 2 - p.position.y};
   if (kind == 0) {
-    // A press in the letterbox is no press at all.
-    if (p.area == lq::sdl::CanvasArea::Inside) rt.pointerDown(c);
+    // A press in the letterbox is no press at all, unless the screen is laid out there.
+    if (p.area == lq::sdl::CanvasArea::Inside || rt.drawsWholeWindow()) rt.pointerDown(c);
   } else if (kind == 1) {
     rt.pointerMove(c);
   } else if (kind == 3) {

@@ -87,6 +87,9 @@ using DrawItem = std::variant<RoundedRectDraw, RingDraw, SpriteDraw, TextDraw>;
 struct DrawList {
   Color clearColor{0.96f, 0.95f, 0.92f, 1};
   std::vector<DrawItem> items;
+  // Items may reach past the canvas into the rest of the window (Runtime::drawWholeWindow);
+  // otherwise the canvas clips them.
+  bool wholeWindow = false;
 
   // All text of the frame, one block a line: handy for tests and the QA bot.
   std::vector<std::string> texts() const;

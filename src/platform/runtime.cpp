@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/draw_builder.h"
+#include "platform/hit_area.h"
 #include "platform/schedule.h"
 #include "platform/text_field.h"
 
@@ -60,6 +61,7 @@ void Runtime::performLoad(const std::string& name) {
   const ScreenBuilder* build = screens_.find(name);
   if (!build) return;
   focus_.clear();
+  wholeWindow_ = false;
   for (ScreenObject* top : world_->children()) {
     if (!top->keptAcrossLoads()) top->destroy();
   }
@@ -222,7 +224,13 @@ ScreenObject* hitIn(ScreenObject& o, Vec2 p) {
   }
   if (!blocks) return nullptr;
   const auto at = o.placement();
-  const Rect r{at.centre.x, at.centre.y, o.rect.width * at.scale, o.rect.height * at.scale};
+  Rect area{0, 0, o.rect.width, o.rect.height};
+  if (const auto* h = o.getComponent<HitArea>()) {
+    if (!h->takesTaps()) return nullptr;
+    area = h->area;
+  }
+  const Rect r{at.centre.x + area.x * at.scale, at.centre.y + area.y * at.scale,
+               area.width * at.scale, area.height * at.scale};
   return r.contains(p) ? &o : nullptr;
 }
 }  // namespace
@@ -337,8 +345,10 @@ void Runtime::step(float dt) {
   restFor_ = rest;
 
   buildDrawList(*world_, *style_, nextDrawList_);
+  nextDrawList_.wholeWindow = wholeWindow_;
   if (drawVersion_ == 0 || !(nextDrawList_.items == drawList_.items) ||
-      !(nextDrawList_.clearColor == drawList_.clearColor)) {
+      !(nextDrawList_.clearColor == drawList_.clearColor) ||
+      nextDrawList_.wholeWindow != drawList_.wholeWindow) {
     std::swap(drawList_, nextDrawList_);
     ++drawVersion_;
   }

@@ -93,6 +93,10 @@ class Runtime {
   // Full-screen pages are laid out one screen width apart from it.
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 size);
+  // A screen laid out for the whole of screenSize() asks to be drawn and tapped beyond the
+  // canvas too; every other screen is kept to the canvas. Each screen load forgets it.
+  void drawWholeWindow() { wholeWindow_ = true; }
+  bool drawsWholeWindow() const { return wholeWindow_; }
 
   // Process-wide objects of the game (level record, hint stock...), one per type, made on
   // first use and kept for the whole run.
@@ -170,6 +174,7 @@ class Runtime {
   ComponentCache shownComponents_;
   ComponentCache allComponents_;
   Vec2 screenSize_{kCanvasWidth, kCanvasHeight};
+  bool wholeWindow_ = false;
   float time_ = 0;
   float dt_ = 0;
   float physicsAccumulator_ = 0;

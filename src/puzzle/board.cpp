@@ -128,8 +128,9 @@ void instantiateInputField::layout() {
                            canvas ? canvas->rect.height : kCanvasHeight, xChange, sizeOfChar};
   // A quote too long for the chosen size in the screen's room may be laid out at a
   // smaller one; the chosen size stays stored.
-  const LetterSize fitted =
-      fitLetterSize(Redactedtext, chosenSize_, metrics, inputField->rect.height, room).size;
+  const BoardFit fit =
+      fitLetterSize(Redactedtext, chosenSize_, metrics, inputField->rect.height, room);
+  const LetterSize& fitted = fit.size;
   sizeOfChar = fitted.sizeOfChar;
   xChange = fitted.xChange;
   widthOfInputField = fitted.widthOfInputField;
@@ -140,8 +141,8 @@ void instantiateInputField::layout() {
   fieldsUnder.reserve(static_cast<std::size_t>(std::max(redactednum, 0)));
   if (source) source->color = sourceColor;
 
-  const BoardLayout placed = layoutBoard(
-      Redactedtext, {metrics.canvasWidth, metrics.canvasHeight, xChange, sizeOfChar}, corText);
+  const BoardLayout placed =
+      layoutBoard(Redactedtext, {fit.rowWidth, metrics.canvasHeight, xChange, sizeOfChar}, corText);
   for (const PlacedItem& item : placed.items) {
     keyboardStop* made = nullptr;
     switch (item.kind) {
@@ -240,6 +241,14 @@ void instantiateInputField::changeCharSize(int size) {
   destory();
   applyLetterSize(size);
   platform().prefs.setInt(keys::kSizeOfChar, sizeOfChar);
+  layout();
+  applyKept(shown);
+}
+
+void instantiateInputField::relayoutKeeping() {
+  const KeptBoard shown = keptBoard();
+  destory();
+  applyLetterSize(chosenSize_.sizeOfChar);
   layout();
   applyKept(shown);
 }

@@ -102,6 +102,9 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   void ChangeCharSize16() { changeCharSize(16); }
   void ChangeCharSize22() { changeCharSize(22); }
   void ChangeCharSize30() { changeCharSize(30); }
+  // Lays the board out again for a new canvas or room, keeping what it shows (as a
+  // letter-size button does, without a new size).
+  void relayoutKeeping();
   void toggleVisiblityForFieldsUnder(bool show);
   void changeFontColor();
   void destory();

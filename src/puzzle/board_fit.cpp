@@ -31,14 +31,22 @@ float scaleIntoRoom(const BlockExtents& block, const BoardRoom& room) {
 BoardFit fitLetterSize(std::u32string_view redacted, const LetterSize& chosen,
                        const RowMetrics& canvas, float fieldHeight, const BoardRoom& room) {
   const auto tryAt = [&](const LetterSize& s) {
-    RowMetrics m = canvas;
-    m.xChange = s.xChange;
-    m.sizeOfChar = s.sizeOfChar;
-    const BoardLayout layout = layoutBoard(redacted, m);
-    const float width = static_cast<float>(s.widthOfInputField);
-    return BoardFit{s, scaleIntoRoom(blockExtents(layout, width, fieldHeight), room)};
+    BoardFit best{s, 0, canvas.canvasWidth};
+    for (const float wider : {1.0f, 1.08f, 1.16f, 1.25f}) {
+      RowMetrics m = canvas;
+      m.canvasWidth = canvas.canvasWidth * wider;
+      m.xChange = s.xChange;
+      m.sizeOfChar = s.sizeOfChar;
+      const BoardLayout layout = layoutBoard(redacted, m);
+      const float width = static_cast<float>(s.widthOfInputField);
+      const float scale = scaleIntoRoom(blockExtents(layout, width, fieldHeight), room);
+      // A wider wrap only where it plainly shrinks less.
+      if (scale > best.scale + 1e-3f) best = {s, scale, m.canvasWidth};
+      if (scale >= 1) break;
+    }
+    return best;
   };
-  if (!(room.width > 0) || !(room.height > 0)) return {chosen, 1};
+  if (!(room.width > 0) || !(room.height > 0)) return {chosen, 1, canvas.canvasWidth};
   // A size holds while its letters, shrunk into the room, stay at least as large as the
   // next smaller size's own; below that the smaller size is the better read (more to a
   // row, fewer rows, less shrinking), and the same goes for it in turn.

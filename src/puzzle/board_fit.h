@@ -30,6 +30,9 @@ float scaleIntoRoom(const BlockExtents& block, const BoardRoom& room);
 struct BoardFit {
   LetterSize size;
   float scale = 1;
+  // The width the rows wrap at: the canvas's, or somewhat more for a quote whose rows
+  // would stand taller than the room (fewer, longer rows, shrunk alike, read larger).
+  float rowWidth = 0;
   // The letter size as drawn: size.sizeOfChar * scale.
   float drawnLetter() const { return static_cast<float>(size.sizeOfChar) * scale; }
 };
@@ -37,6 +40,8 @@ struct BoardFit {
 // The letter size to lay a quote out at: the chosen one while its block, shrunk into the
 // room, keeps letters at least as large as the next smaller size of the table (22, 16);
 // otherwise that smaller size, by the same rule. Without room, the chosen size as it is.
+// Each size wraps its rows at the canvas's width or up to a quarter more, whichever
+// shrinks least.
 BoardFit fitLetterSize(std::u32string_view redacted, const LetterSize& chosen,
                        const RowMetrics& canvas, float fieldHeight, const BoardRoom& room);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -10,10 +11,11 @@
 #include "platform/toggle.h"
 #include "platform/utf8.h"
 #include "puzzle/board.h"
-#include "puzzle/key_rows.h"
 #include "puzzle/keyboard_handler.h"
 #include "puzzle/keyboard_stop.h"
+#include "puzzle/letters.h"
 #include "puzzle/on_select.h"
+#include "puzzle/puzzle_arrangement.h"
 #include "puzzle/show_fields_under.h"
 #include "settings/audio_objects.h"
 
@@ -44,22 +46,19 @@ keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look) {
   kb.darkModeSelected = d.selected, kb.darkModeDisabled = d.disabled;
 
   kb.language = look.language;
+  // The language's letters in alphabetical order (Ñ after N), seven to a row: on the
+  // narrowest phone every key is still a thumb wide (with its share of the gaps), which
+  // ten to a row cannot be.
+  const std::u32string letters = keyLetters(look.language).members();
+  const KeyGrid grid = keyGrid(letters.size());
+  pad.rect = {0, kKeyboardY, 0, 0};
   std::array<Button*, kLetterKeys> keys{};
-  const auto rows = keyRows(look.language);
-  constexpr float kPitch = 46;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::u32string_view row = rows[r];
-    const float left = -kPitch * static_cast<float>(row.size() - 1) / 2;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      const char32_t letter = row[i];
-      Button& key = addTextButton(
-          pad, names::keyName(letter),
-          {left + kPitch * static_cast<float>(i), -250 - 68 * static_cast<float>(r), 42, 60},
-          utf8::encode(letter));
-      key.owner().getComponent<Image>()->sprite = "key";
-      key.colors = l;
-      keys[keyIndex(letter)] = &key;
-    }
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const char32_t letter = letters[i];
+    Button& key = addTextButton(pad, names::keyName(letter), grid.letters[i], utf8::encode(letter));
+    key.owner().getComponent<Image>()->sprite = "key";
+    key.colors = l;
+    keys[keyIndex(letter)] = &key;
   }
   kb.A = keys[0], kb.B = keys[1], kb.C = keys[2], kb.D = keys[3], kb.E = keys[4];
   kb.F = keys[5], kb.G = keys[6], kb.H = keys[7], kb.I = keys[8], kb.J = keys[9];
@@ -67,7 +66,7 @@ keyboardHandler& addKeyboard(ScreenObject& root, const PuzzleScreenLook& look) {
   kb.P = keys[15], kb.Q = keys[16], kb.R = keys[17], kb.S = keys[18], kb.T = keys[19];
   kb.U = keys[20], kb.V = keys[21], kb.W = keys[22], kb.X = keys[23], kb.Y = keys[24];
   kb.Z = keys[25], kb.NTilde = keys[26];
-  kb.Backspace = &addTextButton(pad, names::kBackspace, {200, -386, 70, 60}, "<");
+  kb.Backspace = &addTextButton(pad, names::kBackspace, grid.erase, "<");
   return kb;
 }
 

@@ -8,6 +8,7 @@
 #include "puzzle/puzzle_screen.h"
 #include "screens/kit.h"
 #include "screens/screen_parts.h"
+#include "screens/tap_areas.h"
 
 namespace lq::screens {
 
@@ -42,16 +43,6 @@ void styleGameKeys(ScreenObject& root, const Palette& p) {
   ScreenObject* del = root.find(pn::kBackspace);
   if (!del) return;
   animatePresses(*del);
-  // A key of the bottom row: a key's gap after M, under the row above's last key.
-  if (const ScreenObject* m = root.find(pn::keyName('M'))) {
-    // The middle row ends in Ñ on a Spanish keyboard.
-    const ScreenObject* l = root.find(pn::keyName(puzzle::kEnye));
-    if (!l) l = root.find(pn::keyName('L'));
-    const float right = l ? l->rect.x + l->rect.width / 2 : m->rect.x + m->rect.width * 1.5f;
-    const float gap = 4;
-    const float left = m->rect.x + m->rect.width / 2 + gap;
-    del->rect = {(left + right) / 2, m->rect.y, right - left, m->rect.height};
-  }
   kit::colourButton(*del->getComponent<Button>(), p, kit::ButtonLook::Secondary);
   kit::sound(*del->getComponent<Button>(), kit::ButtonSound::Normal);
   if (auto* img = del->getComponent<Image>()) {
@@ -74,6 +65,8 @@ puzzle::keyboardHandler& addGameKeyboard(ScreenObject& root, const Palette& p, L
   look.darkKeys = keyColours(darkPalette());
   puzzle::keyboardHandler& kb = puzzle::addKeyboard(root, look);
   styleGameKeys(root, p);
+  // The keys, and whatever else there is to tap, reach into the gaps round them.
+  root.addComponent<SpreadTaps>().groups = {&root};
   return kb;
 }
 

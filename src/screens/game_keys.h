@@ -13,7 +13,8 @@ ColorBlock keyColours(const Palette& p);
 // colour, faded while a key cannot be pressed, and a "Del" key.
 void styleGameKeys(ScreenObject& root, const Palette& p);
 
-// The puzzle keyboard (of `language`) for a screen with fields of its own, in the game's look.
+// The puzzle keyboard (of `language`) for a screen with fields of its own, in the game's
+// look; every tap target of `root` then reaches into the gaps round it (SpreadTaps).
 puzzle::keyboardHandler& addGameKeyboard(ScreenObject& root, const Palette& p,
                                          Language language = Language::English);
 

@@ -23,10 +23,12 @@
 #include "screens/game_keys.h"
 #include "screens/hint_stock.h"
 #include "screens/kit.h"
+#include "screens/puzzle_window.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
 #include "screens/solve_celebration.h"
+#include "screens/tap_areas.h"
 #include "services/ad_elements.h"
 #include "services/service_settings.h"
 #include "settings/audio_objects.h"
@@ -269,7 +271,7 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
 // The hint guidance: a pop-up over each hint button in turn, "Got it" moving on.
 ScreenObject& hintPopUp(ScreenObject& root, std::string name, float x, std::string text,
                         const Palette& p, std::function<void()> gotIt) {
-  ScreenObject& pop = kit::panel(root, std::move(name), {x, -104, 300, 132}, p);
+  ScreenObject& pop = kit::panel(root, std::move(name), {x, -64, 300, 132}, p);
   kit::label(pop, "Text", {0, 22, 276, 74}, std::move(text), 17, p.ink);
   // The game goes on beside it: a dialog that leaves the board in reach.
   pop.addComponent<ReaderDialog>("Text", "", false);
@@ -302,6 +304,46 @@ void addHintGuidance(ScreenObject& root, const Palette& p) {
     kit::onPress(*back, [g] { g->hintTutorialSetUp(); });
 }
 
+// The controls go in groups the window's layout moves and scales as one: the top bar with
+// the settings row, and the hint row with its pop-ups; the keys are a group already.
+ScreenObject& group(ScreenObject& root, const char* name, float y,
+                    std::initializer_list<std::string_view> members) {
+  ScreenObject& g = root.addChild(name);
+  g.rect = {0, y, 0, 0};
+  for (std::string_view m : members) {
+    if (ScreenObject* o = root.find(m)) o->setParent(g);
+  }
+  return g;
+}
+
+void arrangeForWindow(ScreenObject& root) {
+  const std::string hintCountRow = std::string(names::kHintCount) + "Row";
+  ScreenObject& top = group(
+      root, "TopControls", puzzle::kTopControlsY,
+      {names::kBack, hintCountRow, "CoinIcon", pn::kCoins, settings::kFxButtonName, pn::kSize16,
+       pn::kSize22, pn::kSize30, pn::kClueSwitch, names::kDarkToggle, pn::kReset});
+  ScreenObject& hints = group(root, "HintControls", puzzle::kHintControlsY,
+                              {puzzle::names::kLetterHint, names::kUndo, puzzle::names::kRevealHint,
+                               names::kHintPopUp1, names::kHintPopUp2});
+  auto& arrange = root.addComponent<ArrangePuzzle>();
+  arrange.topControls = &top;
+  arrange.hintControls = &hints;
+  arrange.keyboard = root.find(pn::kKeyboard);
+  arrange.background = root.find(pn::kBackground);
+  arrange.panel = root.find(pn::kCompletedPanel);
+  arrange.card = root.find("CompletedCard");
+  arrange.rowCanvas = root.find(pn::kCanvas);
+  arrange.fit = root.find<FitBoard>(pn::kQuote);
+  arrange.board = root.find<puzzle::instantiateInputField>(pn::kBoard);
+  arrange.author = root.find<TextLabel>(pn::kSource);
+  if (arrange.author) arrange.authorFont = arrange.author->fontSize;
+  arrange.apply(root.runtime().screenSize());
+
+  auto& taps = root.addComponent<SpreadTaps>();
+  taps.groups = {&top, &hints, root.find(pn::kKeyboard), root.find(pn::kQuote)};
+  taps.skip = {root.find(names::kHintPopUp1), root.find(names::kHintPopUp2)};
+}
+
 }  // namespace
 
 void buildGamePuzzleScreen(ScreenObject& root) {
@@ -316,47 +358,49 @@ void buildGamePuzzleScreen(ScreenObject& root) {
 
   root.find<Image>(pn::kBackground)->color = lightPalette().background;
   // The board starts under the settings row and ends above the author line. Rows stand a
-  // tenth of the canvas height apart with clue letters half a row lower: 540 leaves a
-  // 30-pixel letter's clue clear of its field and of the next row's fields.
-  root.find(pn::kCanvas)->rect = {0, 40, 460, 540};
+  // tenth of the canvas height apart with clue letters half a row lower: 590 leaves a
+  // 30-pixel letter's clue clear of its field and of the next row's fields, and gives a
+  // blank a row of 59, a full tap's height (44 px on a 360 x 640 phone).
+  root.find(pn::kCanvas)->rect = {0, 40, 460, 590};
   root.find(pn::kTemplate)->rect.y = 296;
   root.find(pn::kTemplate)->rect.height = 28;
   root.find(pn::kQuote)->addComponent<FocusedFieldLook>();
   root.find(pn::kBoard)->addComponent<BoardColoursFollowNight>().board =
       root.find<puzzle::instantiateInputField>(pn::kBoard);
+  // The rows' room, between the settings row and the author line, is the window's
+  // (ArrangePuzzle, below).
   auto& fit = root.find(pn::kQuote)->addComponent<FitBoard>();
   fit.rows = root.find(pn::kQuote);
-  fit.area = {0, 94, 460, 450};  // between the settings row and the author line
   auto* board = root.find<puzzle::instantiateInputField>(pn::kBoard);
-  board->room = {fit.area.width, fit.area.height};
   styleBoard(*board);
   auto* keyboard = root.find<puzzle::keyboardHandler>(pn::kKeyboard);
   styleGameKeys(root, p);
 
   // The top bar: back to the chapter, the hints and coins, the sound switch.
-  Button& back = kit::button(root, std::string(names::kBack), {-190, 392, 84, 42}, "Back", p,
+  Button& back = kit::button(root, std::string(names::kBack), {-190, 397, 84, 42}, "Back", p,
                              ButtonLook::Secondary, 17);
   kit::sound(back, kit::ButtonSound::Back);
   Runtime* rt = &root.runtime();
   kit::onPress(back, [rt] { rt->loadScreen(chapterOfLevel(*rt)); });
-  hintCount(root, {-44, 392, 72, 34}, p);
+  hintCount(root, {-44, 397, 72, 34}, p);
   ScreenObject& coinIcon = root.addChild("CoinIcon");
-  coinIcon.rect = {50, 392, 24, 24};
+  coinIcon.rect = {50, 397, 24, 24};
   coinIcon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;
-  place(root, pn::kCoins, {122, 392, 110, 36});  // room for seven digits
+  place(root, pn::kCoins, {122, 397, 110, 36});  // room for seven digits
   root.find<TextLabel>(pn::kCoins)->color = p.ink;
   root.find<TextLabel>(pn::kCoins)->bold = true;
   root.find<TextLabel>(pn::kCoins)->halign = HAlign::Left;
   // The balance follows the store: the solve's coins show as they are paid.
   TextLabel* coins = root.find<TextLabel>(pn::kCoins);
   coins->owner().addComponent<StoreCountLabel>().label = coins;
-  kit::styleSoundButton(place(root, settings::kFxButtonName, {205, 392, 42, 42}), p);
+  kit::styleSoundButton(place(root, settings::kFxButtonName, {205, 397, 42, 42}), p);
 
-  // The row of display settings.
+  // The row of display settings: three letter sizes a tap wide, three switches sharing the
+  // rest.
   // Outlined letters: the size buttons colour their picture and label alike.
-  restyleButton(root, pn::kSize16, {-196, 340, 44, 40}, "A", p, ButtonLook::Secondary, 14);
-  restyleButton(root, pn::kSize22, {-148, 340, 44, 40}, "A", p, ButtonLook::Secondary, 19);
-  restyleButton(root, pn::kSize30, {-100, 340, 44, 40}, "A", p, ButtonLook::Secondary, 25);
+  restyleButton(root, pn::kSize16, {-210, 339, 50, 40}, "A", p, ButtonLook::Secondary, 14);
+  restyleButton(root, pn::kSize22, {-151, 339, 50, 40}, "A", p, ButtonLook::Secondary, 19);
+  restyleButton(root, pn::kSize30, {-92, 339, 50, 40}, "A", p, ButtonLook::Secondary, 25);
   for (const char* n : {pn::kSize16, pn::kSize22, pn::kSize30}) {
     root.find<Image>(n)->sprite = std::string(sprite::kOutline);
     kit::sound(*root.find<Button>(n), kit::ButtonSound::Normal);
@@ -368,10 +412,10 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   fonts.active = p.accent;
   fonts.defaul = p.inkSoft;
 
-  ScreenObject& clue = place(root, pn::kClueSwitch, {-14, 340, 84, 40});
+  ScreenObject& clue = place(root, pn::kClueSwitch, {-12, 339, 88, 40});
   clue.getComponent<Image>()->color = p.surfaceRaised;
   ScreenObject& clueOn = clue.addChild("ClueOn");
-  clueOn.rect = {0, 0, 84, 40};
+  clueOn.rect = {0, 0, 88, 40};
   clueOn.addComponent<Image>(std::string(sprite::kPillOn), p.accentSoft).raycastTarget = false;
   kit::label(clue, "ClueLabel", {0, 0, 80, 36}, "Clues", 16, p.ink, true);
   clue.getComponent<Toggle>()->checkmark = &clueOn;
@@ -379,11 +423,11 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   kit::sound(*clue.getComponent<Toggle>(), kit::ButtonSound::Normal);
 
   ScreenObject& dark = root.addChild(std::string(names::kDarkToggle));
-  dark.rect = {80, 340, 84, 40};
+  dark.rect = {89, 339, 88, 40};
   dark.addComponent<Image>(std::string(sprite::kPill), p.surfaceRaised);
   auto& darkToggle = dark.addComponent<Toggle>();
   ScreenObject& darkOn = dark.addChild("DarkOn");
-  darkOn.rect = {0, 0, 84, 40};
+  darkOn.rect = {0, 0, 88, 40};
   darkOn.addComponent<Image>(std::string(sprite::kPillOn), p.accentSoft).raycastTarget = false;
   darkOn.setShown(false);
   kit::label(dark, "DarkLabel", {0, 0, 80, 36}, "Night", 16, p.ink, true);
@@ -399,16 +443,16 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   // showing it does not swap the keys' colours.
   dark.addComponent<KeysFollowNight>().keyboard = keyboard;
 
-  restyleButton(root, pn::kReset, {184, 340, 84, 40}, "Clear", p, ButtonLook::Secondary, 16);
+  restyleButton(root, pn::kReset, {190, 339, 88, 40}, "Clear", p, ButtonLook::Secondary, 16);
 
   // The author line and the two hints under the board.
-  place(root, pn::kSource, {0, -150, 440, 34});
-  restyleButton(root, puzzle::names::kLetterHint, {-140, -196, 170, 40}, "Letter  30", p,
+  place(root, pn::kSource, {0, -121, 440, 28});
+  restyleButton(root, puzzle::names::kLetterHint, {-140, -156, 170, 40}, "Letter  30", p,
                 ButtonLook::Primary, 16);
-  restyleButton(root, puzzle::names::kRevealHint, {140, -196, 170, 40}, "Check  60", p,
+  restyleButton(root, puzzle::names::kRevealHint, {140, -156, 170, 40}, "Check  60", p,
                 ButtonLook::Primary, 16);
   // Undo between the hints (Ctrl+Z; Ctrl+Shift+Z makes it again).
-  Button& undo = kit::button(root, std::string(names::kUndo), {0, -196, 96, 40}, "Undo", p,
+  Button& undo = kit::button(root, std::string(names::kUndo), {0, -156, 96, 40}, "Undo", p,
                              ButtonLook::Secondary, 16);
   kit::sound(undo, kit::ButtonSound::Normal);
   board->undoButton = &undo;
@@ -419,6 +463,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   styleCompletedPanel(root, p);
   addHintGuidance(root, p);
   addDailyPlay(root);
+  arrangeForWindow(root);
   // Everything else on the screen follows the switch too.
   root.addComponent<FollowNight>();
   // Over everything the builders placed before them: the panel, then the notices.

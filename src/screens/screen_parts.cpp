@@ -119,7 +119,7 @@ void FitBoard::update(float) {
   if (!any) return;
   const float width = std::max(1.0f, right - left);
   const float height = std::max(1.0f, top - bottom);
-  const float scale = std::min({1.0f, area.width / width, area.height / height});
+  const float scale = std::min({maxScale, area.width / width, area.height / height});
   rows->visual.scale = scale;
   rows->rect.x = area.x - (left + right) / 2 * scale;
   rows->rect.y = area.y - (bottom + top) / 2 * scale;

@@ -154,6 +154,7 @@ class FitBoard : public ComponentOf<FitBoard> {
  public:
   ScreenObject* rows = nullptr;  // the container the board fills
   Rect area;                     // where the rows may go, in the container's parent
+  float maxScale = 1;            // above 1 where a wide window gives the rows more room
   void update(float dt) override;
 };
 

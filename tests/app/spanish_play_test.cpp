@@ -94,15 +94,19 @@ TEST_F(SpanishPlay, ABeginChapterFromFirstLevelToLast) {
 
 TEST_F(SpanishPlay, TheKeyboardAndBoardFollowTheBook) {
   ASSERT_TRUE(books.switchTo(Language::Spanish, view, &rt()));
-  // Matthew 22:37, the fourth level, has "Señor": the Spanish keyboard has Ñ beside L.
+  // Matthew 22:37, the fourth level, has "Señor": the Spanish keyboard is in the Spanish
+  // alphabet's order, Ñ between N and O.
   view.setText(keys::kBeginLevel, "111");
   openLevel(4);
   ScreenObject* enye = game->find(puzzle::names::keyName(puzzle::kEnye));
-  const ScreenObject* l = game->find(puzzle::names::keyName('L'));
+  const ScreenObject* n = game->find(puzzle::names::keyName('N'));
+  const ScreenObject* o = game->find(puzzle::names::keyName('O'));
   ASSERT_NE(enye, nullptr);
-  ASSERT_NE(l, nullptr);
-  EXPECT_EQ(enye->rect.y, l->rect.y) << "Ñ is on the middle row";
-  EXPECT_GT(enye->rect.x, l->rect.x) << "after L";
+  ASSERT_NE(n, nullptr);
+  ASSERT_NE(o, nullptr);
+  const bool afterN = enye->rect.y == n->rect.y && enye->rect.x > n->rect.x;
+  const bool beforeO = enye->rect.y == o->rect.y && enye->rect.x < o->rect.x;
+  EXPECT_TRUE(afterN || beforeO) << "Ñ follows N";
   const auto* board = game->find<puzzle::instantiateInputField>(puzzle::names::kBoard);
   ASSERT_NE(board, nullptr);
   EXPECT_NE(board->quote.find("SEÑOR"), std::string::npos);

@@ -29,7 +29,7 @@ TEST(BoardFit, TheChosenSizeHoldsUntilItsLettersShrinkBelowTheNextSizes) {
   const Case cases[] = {
       {"no room given: the chosen size as it is", 40, 30, {}, 30},
       {"a short quote fits unshrunk", 2, 30, {460, 450}, 30},
-      {"a long quote at 30 goes to 22", 16, 30, {460, 450}, 22},
+      {"a long quote at 30 goes to 22", 20, 30, {460, 450}, 22},
       {"and on to 16 where 22 shrinks too far", 30, 30, {460, 300}, 16},
       {"22 goes to 16", 30, 22, {460, 300}, 16},
       {"16 is the smallest and stays", 60, 16, {460, 200}, 16},
@@ -56,6 +56,26 @@ TEST(BoardFit, ExtentsCountEveryPlacedBoxAndTheScaleNeverGrows) {
   EXPECT_FLOAT_EQ(e.bottom, -41);
   EXPECT_FLOAT_EQ(scaleIntoRoom(e, {460, 450}), 1);
   EXPECT_FLOAT_EQ(scaleIntoRoom(e, {32.5f, 450}), 0.5f);
+}
+
+// A quote whose rows stand taller than the room wraps wider where that shrinks it less;
+// one that fits keeps the canvas's width.
+TEST(BoardFit, TallRowsWrapWiderWhenThatShrinksLess) {
+  const LetterSize size = letterSizeFor(16);
+  const BoardRoom room{460, 300};
+  const BoardFit tall = fitLetterSize(words(30), size, kCanvas, kFieldHeight, room);
+  RowMetrics m = kCanvas;
+  m.xChange = size.xChange;
+  m.sizeOfChar = size.sizeOfChar;
+  const float atCanvas =
+      scaleIntoRoom(blockExtents(layoutBoard(words(30), m),
+                                 static_cast<float>(size.widthOfInputField), kFieldHeight),
+                    room);
+  EXPECT_GT(tall.rowWidth, kCanvas.canvasWidth);
+  EXPECT_GT(tall.scale, atCanvas);
+  const BoardFit shortOne = fitLetterSize(words(2), size, kCanvas, kFieldHeight, room);
+  EXPECT_FLOAT_EQ(shortOne.rowWidth, kCanvas.canvasWidth);
+  EXPECT_FLOAT_EQ(shortOne.scale, 1);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "puzzle/entry_model.h"
 #include "puzzle/field_name.h"
 #include "puzzle/kept_board.h"
-#include "puzzle/key_rows.h"
 #include "puzzle/letters.h"
 #include "scripted_random.h"
 
@@ -134,18 +133,6 @@ TEST(SpanishLetters, EnglishKeyboardLeavesEnyeShown) {
 TEST(SpanishLetters, KeyboardSetsPerLanguage) {
   EXPECT_EQ(keyLetters(Language::English).letters(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   EXPECT_EQ(keyLetters(Language::Spanish).letters(), "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ");
-  // Spanish keyboards put Ñ at the end of the middle row, beside L.
-  EXPECT_EQ(keyRows(Language::English)[1], U"ASDFGHJKL");
-  EXPECT_EQ(keyRows(Language::Spanish)[1], U"ASDFGHJKL\u00D1");
-  for (const Language l : kLanguages) {
-    LetterSet onRows;
-    std::size_t count = 0;
-    for (std::u32string_view row : keyRows(l)) {
-      for (char32_t c : row) onRows.insert(c), ++count;
-    }
-    EXPECT_EQ(onRows, keyLetters(l)) << languageCode(l);
-    EXPECT_EQ(count, static_cast<std::size_t>(keyLetters(l).size())) << "each key once";
-  }
   KeyStates spanish(keyLetters(Language::Spanish));
   EXPECT_EQ(spanish.getNumberOfActiveKeys(), 27);
   EXPECT_TRUE(spanish.disableKey(U'\u00C1'));  // an Á's hint takes A's key

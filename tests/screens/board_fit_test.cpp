@@ -189,8 +189,9 @@ TEST_F(BoardFitTest, TheCheckSeesCluesRunningIntoTheNextRow) {
             std::string::npos);
 }
 
-// The longest quote at the largest letters would shrink below the next size's letters: it
-// is laid out at that size, while the stored choice and its button stay as chosen.
+// A quote longer than the longest shipped one would shrink below the next size's letters at
+// the largest letters, even on wider rows: it is laid out at that size, while the stored
+// choice and its button stay as chosen.
 TEST_F(BoardFitTest, ALongQuoteFallsBackToASmallerSizeAndKeepsTheChoice) {
   start(names::kHub);
   store.setInt(keys::kSizeOfChar, 30);
@@ -202,7 +203,13 @@ TEST_F(BoardFitTest, ALongQuoteFallsBackToASmallerSizeAndKeepsTheChoice) {
       if (!longest || c.levels[i].quote.size() > longest->levels[at].quote.size())
         longest = &c, at = i;
   ASSERT_NE(longest, nullptr);
-  play(*longest, at);
+  auto& record = rt().shared<puzzle::staticData>();
+  record.theme = longest->theme;
+  record.level = static_cast<std::int32_t>(at) + 1;
+  record.quote = longest->levels[at].quote + " wisdom and patience lead the humble heart";
+  record.redactNum = 99;
+  rt().loadScreen(names::kPuzzle);
+  game->step(2);
   EXPECT_EQ(board().sizeOfChar, 22);
   EXPECT_EQ(board().xChange, 22);
   EXPECT_EQ(store.getInt(keys::kSizeOfChar, 0), 30);

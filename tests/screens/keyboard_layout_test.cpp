@@ -1,5 +1,5 @@
-// The puzzle keyboard's delete key sits in its row like a key: a key's gap from M, and
-// no further out than the row above it.
+// The puzzle keyboard's delete key sits in its row like a key: a key's gap from Z, and
+// the rest of the row up to the row above's last key.
 #include <gtest/gtest.h>
 
 #include "game_screens_fixture.h"
@@ -18,23 +18,23 @@ Span spanOf(const ScreenObject& o) {
   return {p.centre.x - w / 2, p.centre.x + w / 2, p.centre.y - h / 2, p.centre.y + h / 2};
 }
 
-TEST_F(GameScreensTest, TheDeleteKeyKeepsAKeysGapAndStaysInsideTheRowAbove) {
+TEST_F(GameScreensTest, TheDeleteKeyKeepsAKeysGapAndEndsWithTheRowAbove) {
   start(names::kPuzzle);
   openQuote("Be still, and know that I am God.", 3);
   namespace pn = puzzle::names;
   const ScreenObject* del = game->find(pn::kBackspace);
-  const ScreenObject* m = game->find(pn::keyName('M'));
-  const ScreenObject* n = game->find(pn::keyName('N'));
-  const ScreenObject* l = game->find(pn::keyName('L'));
-  ASSERT_TRUE(del && m && n && l);
+  const ScreenObject* z = game->find(pn::keyName('Z'));
+  const ScreenObject* y = game->find(pn::keyName('Y'));
+  const ScreenObject* u = game->find(pn::keyName('U'));
+  ASSERT_TRUE(del && z && y && u);
   const Span d = spanOf(*del);
-  const Span mm = spanOf(*m);
-  const float keyGap = mm.left - spanOf(*n).right;
+  const Span zz = spanOf(*z);
+  const float keyGap = zz.left - spanOf(*y).right;
   ASSERT_GT(keyGap, 0);
-  EXPECT_GE(d.left - mm.right, keyGap - 0.01f) << "apart from M by a key's gap";
-  EXPECT_LE(d.right, spanOf(*l).right + 0.01f) << "no further out than the row above";
-  EXPECT_NEAR(d.bottom, mm.bottom, 0.01f);
-  EXPECT_NEAR(d.top, mm.top, 0.01f);
+  EXPECT_NEAR(d.left - zz.right, keyGap, 0.01f) << "apart from Z by a key's gap";
+  EXPECT_NEAR(d.right, spanOf(*u).right, 0.01f) << "as far out as the row above";
+  EXPECT_NEAR(d.bottom, zz.bottom, 0.01f);
+  EXPECT_NEAR(d.top, zz.top, 0.01f);
 }
 
 }  // namespace

@@ -243,6 +243,7 @@ void SdlRenderer::draw(const DrawList& list) {
     layerSize_ = size;
     if (changedSinceKept(list)) {
       const std::optional<SDL_Rect> damage = damageSinceKept(list);
+      if (damage) ++partialDraws_;
       drawFrame(list, damage ? &*damage : nullptr);
       keep(list);
     }
@@ -309,6 +310,10 @@ void SdlRenderer::drawFrame(const DrawList& list, const SDL_Rect* damage) {
   SDL_Rect canvas{static_cast<int>(view_.offsetX), static_cast<int>(view_.offsetY),
                   static_cast<int>(std::lround(view_.width())),
                   static_cast<int>(std::lround(view_.height()))};
+  if (list.wholeWindow) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(draw_, &w, &h) == 0) canvas = {0, 0, w, h};
+  }
   if (damage && !SDL_IntersectRect(&canvas, damage, &canvas)) return;
   SDL_RenderSetClipRect(draw_, &canvas);
   SDL_SetRenderDrawBlendMode(draw_, SDL_BLENDMODE_BLEND);

@@ -149,7 +149,7 @@ void CanvasRenderer::draw(const DrawList& list) {
   for (std::size_t i = 0; i < n; ++i) bounds[i] = boundsOf(list.items[i], runs[i]);
 
   bool whole = whole_ || !(s.backing == shownBacking_) || !(list.clearColor == shownClear_) ||
-               n != shown_.size() || !(s.view.scale > 0);
+               n != shown_.size() || !(s.view.scale > 0) || list.wholeWindow != shownWholeWindow_;
   PixelRect dirty;
   for (std::size_t i = 0; !whole && i < n; ++i) {
     if (list.items[i] == shown_[i]) continue;
@@ -177,12 +177,13 @@ void CanvasRenderer::draw(const DrawList& list) {
     const float x1 = std::ceil(s.view.offsetX + (dirty.left + dirty.width) * s.view.scale);
     const float y1 = std::ceil(s.view.offsetY + (dirty.top + dirty.height) * s.view.scale);
     lq_canvas_begin_part(c.r, c.g, c.b, s.view.scale, s.view.offsetX, s.view.offsetY, x0, y0,
-                         x1 - x0, y1 - y0);
+                         x1 - x0, y1 - y0, list.wholeWindow ? 1 : 0);
     // What lies under or over the changed area is drawn again inside it.
     dirty = {(x0 - s.view.offsetX) / s.view.scale, (y0 - s.view.offsetY) / s.view.scale,
              (x1 - x0) / s.view.scale, (y1 - y0) / s.view.scale};
   } else {
-    lq_canvas_begin(c.r, c.g, c.b, c.a, s.view.scale, s.view.offsetX, s.view.offsetY);
+    lq_canvas_begin(c.r, c.g, c.b, c.a, s.view.scale, s.view.offsetX, s.view.offsetY,
+                    list.wholeWindow ? 1 : 0);
   }
   if (s.view.scale > 0) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -203,6 +204,7 @@ void CanvasRenderer::draw(const DrawList& list) {
   }
   lq_canvas_end();
   shown_ = list.items;
+  shownWholeWindow_ = list.wholeWindow;
   shownBounds_ = std::move(bounds);
   shownClear_ = list.clearColor;
   shownBacking_ = s.backing;

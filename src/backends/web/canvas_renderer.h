@@ -49,6 +49,7 @@ class CanvasRenderer {
   std::vector<DrawItem> shown_;
   std::vector<PixelRect> shownBounds_;
   Color shownClear_;
+  bool shownWholeWindow_ = false;
   sdl::PixelSize shownBacking_;
   bool whole_ = true;
 };

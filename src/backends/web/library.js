@@ -82,31 +82,34 @@ mergeInto(LibraryManager.library, {
     HEAPF64[cssW >> 3] = css ? css[0] : c.clientWidth;
     HEAPF64[cssH >> 3] = css ? css[1] : c.clientHeight;
   },
-  // Drawing goes into the game's canvas, letterboxed: scaled, moved and clipped to it.
+  // Drawing goes into the game's canvas, letterboxed: scaled, moved and clipped to it
+  // (to the whole page for a screen laid out for all of it).
   $lqEnterCanvas: function () {
     var ctx = Module.lq.ctx;
     var v = Module.lq.view;
     ctx.save();
     ctx.setTransform(v[0], 0, 0, v[0], v[1], v[2]);
-    ctx.beginPath();
-    ctx.rect(0, 0, 480, 854);
-    ctx.clip();
+    if (!v[3]) {
+      ctx.beginPath();
+      ctx.rect(0, 0, 480, 854);
+      ctx.clip();
+    }
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
   },
   lq_canvas_begin__deps: ['$lqColour', '$lqEnterCanvas', '$lqSetFill'],
-  lq_canvas_begin: function (r, g, b, a, scale, ox, oy) {
+  lq_canvas_begin: function (r, g, b, a, scale, ox, oy, whole) {
     var ctx = Module.lq.ctx;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     lqSetFill(ctx, lqColour(r, g, b, 1));
     ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
-    Module.lq.view = [scale, ox, oy];
+    Module.lq.view = [scale, ox, oy, whole];
     lqEnterCanvas();
   },
   // A frame drawn in part: only the rectangle (x, y, w, h) of backing pixels, cleared
   // first; lq_canvas_end ends it.
   lq_canvas_begin_part__deps: ['$lqColour', '$lqEnterCanvas', '$lqSetFill'],
-  lq_canvas_begin_part: function (r, g, b, scale, ox, oy, x, y, w, h) {
+  lq_canvas_begin_part: function (r, g, b, scale, ox, oy, x, y, w, h, whole) {
     var ctx = Module.lq.ctx;
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -115,7 +118,7 @@ mergeInto(LibraryManager.library, {
     ctx.clip();
     lqSetFill(ctx, lqColour(r, g, b, 1));
     ctx.fillRect(x, y, w, h);
-    Module.lq.view = [scale, ox, oy];
+    Module.lq.view = [scale, ox, oy, whole];
     Module.lq.part = true;
     Module.lq.partFrames = (Module.lq.partFrames || 0) + 1;
     lqEnterCanvas();

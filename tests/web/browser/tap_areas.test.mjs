@@ -1,0 +1,65 @@
+// How large a tap the puzzle screen's controls take on a small phone held upright and a
+// phone held sideways: every key, button and switch at least 44 x 44 CSS px on the
+// 360 x 640 phone and 24 x 24 sideways, measured by tapping just inside those sizes round
+// a key and a blank; and a tap 14 px above a blank's middle still lands on the blank.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import * as h from './harness.mjs';
+
+const run = h.servedBrowser();
+
+const windows = [
+  { name: '360 x 640 upright', viewport: { width: 360, height: 640 }, least: 44 },
+  { name: '844 x 390 sideways', viewport: { width: 844, height: 390 }, least: 24 },
+];
+
+const fieldOf = (s, name) => s.fields.find((f) => f.name === name);
+
+for (const w of windows) {
+  test(`taps on the puzzle screen, ${w.name}`, async () => {
+    const { page, context, problems } = await h.openPage(run.browser, { viewport: w.viewport });
+    await page.goto(`${run.server.url}?no-worker`);
+    await h.waitForGame(page);
+    const s = await h.openFirstLevel(page);
+    const keys = s.buttons.filter((b) => /^Key_.$/.test(b.name) || b.name === 'Backspace');
+    assert.equal(keys.length, 27, 'every letter key and Del');
+    // What the game says of its taps.
+    const small = s.buttons.filter((b) => b.tapW < w.least - 0.1 || b.tapH < w.least - 0.1);
+    assert.deepEqual(small.map((b) => `${b.name} ${b.tapW.toFixed(1)} x ${b.tapH.toFixed(1)}`), []);
+    const least = (list, side) => Math.min(...list.map((b) => b[side])).toFixed(1);
+    const blankTaps = s.fields.filter((f) => f.editable);
+    console.log(`${w.name}: keys tap at least ${least(keys, 'tapW')} x ${least(keys, 'tapH')} px, ` +
+      `blanks ${least(blankTaps, 'tapW')} x ${least(blankTaps, 'tapH')} px`);
+
+    // Measured: a blank, then its letter's key tapped just inside the least size on each
+    // side; the letter goes in, Del takes it out again.
+    const blanks = s.fields.filter((f) => f.editable);
+    assert.ok(blanks.length >= 2, 'two blanks to move between');
+    const blank = blanks[0];
+    const other = blanks.find((f) => f.name !== blank.name);
+    const letter = blank.name[1];
+    const target = s.buttons.find((b) => b.name === `Key_${letter}`);
+    const del = s.buttons.find((b) => b.name === 'Backspace');
+    const d = w.least / 2 - 1;
+    for (const [dx, dy] of [[-d, 0], [d, 0], [0, -d], [0, d]]) {
+      await h.tapAt(page, blank.x, blank.y);
+      await h.waitForState(page, `focus on ${blank.name}`, (st) => st.focused === blank.name);
+      await h.tapAt(page, target.x + dx, target.y + dy);
+      await h.waitForState(page, `${letter} typed by a tap at ${dx}, ${dy} from its key`,
+        (st) => fieldOf(st, blank.name)?.text === letter);
+      await h.tapAt(page, blank.x, blank.y);
+      await h.tapAt(page, del.x, del.y);
+      await h.waitForState(page, 'the letter taken out', (st) => fieldOf(st, blank.name)?.text === '');
+    }
+    // A blank reached from 14 px above its middle (and below), from another blank's focus.
+    for (const dy of [-14, 14]) {
+      await h.tapAt(page, other.x, other.y);
+      await h.waitForState(page, `focus on ${other.name}`, (st) => st.focused === other.name);
+      await h.tapAt(page, blank.x, blank.y + dy);
+      await h.waitForState(page, `focus on ${blank.name} from ${dy} px`, (st) => st.focused === blank.name);
+    }
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
