@@ -87,6 +87,8 @@ class Runtime {
 
   // Used by ScreenObject: the tree's shape or what is shown in it changed.
   void treeChanged() { ++treeVersion_; }
+  // Counts those changes: equal twice, the same objects are live and shown.
+  std::uint64_t treeVersion() const { return treeVersion_; }
 
   // The area the player sees, in canvas units: the canvas itself, or more of it on one
   // side when the window's shape differs from the canvas (backends set it on resize).

@@ -117,6 +117,23 @@ std::vector<int> wordsOf(const std::u32string& text) {
   return words;
 }
 
+// How long the description is kept while its mark stays the same: motion is left out of
+// the mark (something moves in most frames while the game animates), so what a move
+// covers or uncovers is read when the description is taken again.
+constexpr float kRefreshSeconds = 0.25f;
+
+// FNV-1a, over the mark's parts as they come.
+struct Mark {
+  std::uint64_t h = 14695981039346656037ull;
+  void add(std::string_view bytes) {
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    add(bytes.size());
+  }
+  void add(std::uint64_t v) {
+    for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xff)) * 1099511628211ull;
+  }
+};
+
 }  // namespace
 
 ReaderMirror& ReaderMirror::install(Runtime& rt, ReaderOutput& out) {
@@ -247,14 +264,47 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
   }
 }
 
-void ReaderMirror::update(float) {
+std::uint64_t ReaderMirror::signature() const {
+  Runtime& rt = runtime();
+  Mark mark;
+  mark.add(rt.treeVersion());
+  // One look at each shown object's parts: its text, a control's state, a board's solve.
+  eachShownOnScreen(rt, [&](const ScreenObject& o) {
+    for (const auto& c : o.components()) {
+      if (const auto* label = dynamic_cast<const TextLabel*>(c.get())) {
+        mark.add(label->text);
+      } else if (const auto* s = dynamic_cast<const Selectable*>(c.get())) {
+        mark.add(s->interactable() ? 1u : 2u);
+        if (const auto* f = dynamic_cast<const TextField*>(s)) {
+          mark.add(f->text());
+        } else if (const auto* t = dynamic_cast<const Toggle*>(s)) {
+          mark.add(t->isOn() ? 3u : 4u);
+        }
+      } else if (const auto* b = dynamic_cast<const puzzle::instantiateInputField*>(c.get())) {
+        mark.add(b->solved() ? 5u : 6u);
+      }
+    }
+  });
+  return mark.h;
+}
+
+void ReaderMirror::update(float dt) {
   if (!out_) return;
+  const bool on = platform().prefs.getInt(keys::kReaderMirror, 1) != 0;
+  const std::string& screen = runtime().currentScreen();
+  const bool newScreen = screen != screen_;
+  // Described again only when what it reads may have changed (and now and then, for what
+  // motion changed): the walk and the comparison cost a frame's share otherwise.
+  sinceDescribed_ += dt;
+  const std::uint64_t mark = on ? signature() : 0;
+  if (described_ && !newScreen && mark == signature_ && sinceDescribed_ < kRefreshSeconds) return;
+  described_ = true;
+  signature_ = mark;
+  sinceDescribed_ = 0;
   std::vector<ReaderNode> nodes;
   std::vector<Target> targets;
   std::vector<std::string> notices;
-  if (platform().prefs.getInt(keys::kReaderMirror, 1) != 0) describe(nodes, targets, notices);
-  const std::string& screen = runtime().currentScreen();
-  const bool newScreen = screen != screen_;
+  if (on) describe(nodes, targets, notices);
   if (!newScreen && nodes == nodes_) return;
   ScreenObject* root = runtime().screenRoot();
   auto* board = root ? root->getComponentInChildren<puzzle::instantiateInputField>() : nullptr;

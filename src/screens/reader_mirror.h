@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ class ReaderMirror : public ComponentOf<ReaderMirror> {
     Selectable* control = nullptr;
     std::weak_ptr<const void> life;
   };
+  // A cheap mark of what the description reads, changing whenever it may read otherwise.
+  std::uint64_t signature() const;
   // `notices`: the lines shown now that are said aloud when they appear.
   void describe(std::vector<ReaderNode>& nodes, std::vector<Target>& targets,
                 std::vector<std::string>& notices) const;
@@ -43,6 +46,9 @@ class ReaderMirror : public ComponentOf<ReaderMirror> {
   std::vector<std::string> notices_;
   std::string screen_;
   bool solved_ = false;
+  bool described_ = false;
+  std::uint64_t signature_ = 0;
+  float sinceDescribed_ = 0;
 };
 
 }  // namespace lq::screens

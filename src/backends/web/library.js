@@ -321,18 +321,110 @@ mergeInto(LibraryManager.library, {
   },
   // The open dialog's name and the control that had the focus before it opened.
   $lqReaderFocus: {dialog: null, back: null},
-  lq_reader_show__deps: ['$lqReaderRoot', '$lqReaderFocus'],
+  // The view built last: its nodes and, by node, the elements that say them.
+  $lqReaderShown: {nodes: null, parts: null, heading: null},
+  lq_reader_show__deps: ['$lqReaderRoot', '$lqReaderFocus', '$lqReaderShown'],
   lq_reader_show: function (json, length) {
     lqReaderRoot();
     var view = document.getElementById('lq-reader-view');
     var data = JSON.parse(UTF8ToString(json, length));
+    var shown = lqReaderShown;
+    // The element's place in the list as it is now (controls before it may come or go).
+    var press = function (el) {
+      return function () { Module._lq_web_reader_press(Number(el.getAttribute('data-id'))); };
+    };
+    var leaf = function (n) {
+      var el;
+      if (n.role === 'field' || n.role === 'button') {
+        el = document.createElement('button');
+        el.textContent = n.label;
+        el.disabled = !!n.disabled;
+        el.setAttribute('data-id', String(n.id));
+        el.setAttribute('data-name', n.name);
+        el.addEventListener('click', press(el));
+      } else {
+        // A count or a reference is a line of its own; a letter is part of its word.
+        el = document.createElement(n.role === 'text' ? 'p' : 'span');
+        el.textContent = n.label;
+        el.setAttribute('data-name', n.name);
+      }
+      return el;
+    };
+    var isLeaf = function (n) { return n.role !== 'word' && n.role !== 'dialog'; };
+    // A control of the screen's own group (not a word's letter, not in a dialog).
+    var isPlain = function (n) { return isLeaf(n) && n.word < 0 && n.dialog < 0; };
+    // The same elements in the same places (a letter placed, a count changed, a control
+    // come or gone): only what changed is set again, a field whose letter is found is made
+    // anew as a letter in its place, and a control is added or taken out of the group
+    // (unless the focus is on what goes). Building the view anew lays the page out and
+    // moves the focus back, which costs a frame.
+    var was = shown.nodes;
+    var sameShape = function (a, b) {
+      return a.name === b.name && a.word === b.word && a.dialog === b.dialog &&
+          !!a.modal === !!b.modal && !a.description === !b.description &&
+          (a.role === b.role || (isLeaf(a) && isLeaf(b)));
+    };
+    var kept = function (i) { return shown.parts[i].el !== document.activeElement; };
+    var nn = data.nodes.length;
+    var on = was ? was.length : 0;
+    var prefix = 0;
+    while (was && prefix < nn && prefix < on && sameShape(data.nodes[prefix], was[prefix]) &&
+           (data.nodes[prefix].role === was[prefix].role || kept(prefix))) ++prefix;
+    // After the change, the group's controls only: their places move, nothing points at them.
+    var suffix = 0;
+    while (was && suffix < nn - prefix && suffix < on - prefix &&
+           isPlain(data.nodes[nn - 1 - suffix]) && isPlain(was[on - 1 - suffix]) &&
+           sameShape(data.nodes[nn - 1 - suffix], was[on - 1 - suffix]) &&
+           (data.nodes[nn - 1 - suffix].role === was[on - 1 - suffix].role || kept(on - 1 - suffix))) ++suffix;
+    var group = view.querySelector('[role=group]');
+    var middle = true;
+    for (var m = prefix; was && m < on - suffix; ++m) middle = middle && isPlain(was[m]) && kept(m);
+    for (var k = prefix; k < nn - suffix; ++k) middle = middle && isPlain(data.nodes[k]);
+    if (was && shown.heading && view.contains(shown.heading) && middle &&
+        (prefix + suffix === nn && prefix + suffix === on || group)) {
+      var setText = function (el, text) { if (el.textContent !== text) el.textContent = text; };
+      setText(shown.heading, data.screen);
+      var next = shown.parts.slice(0, prefix);
+      for (var g = prefix; g < on - suffix; ++g) shown.parts[g].el.remove();
+      var before = suffix ? shown.parts[on - suffix].el : null;
+      for (var a = prefix; a < nn - suffix; ++a) {
+        var added = leaf(data.nodes[a]);
+        group.insertBefore(added, before);
+        next.push({el: added});
+      }
+      next = next.concat(shown.parts.slice(on - suffix));
+      data.nodes.forEach(function (n, i) {
+        var part = next[i];
+        var old = i < prefix ? was[i] : i >= nn - suffix ? was[i - nn + on] : null;
+        if (!old) return;
+        if (n.role === 'word') {
+          if (n.label !== old.label) part.el.setAttribute('aria-label', n.label);
+        } else if (n.role === 'dialog') {
+          setText(part.title, n.label);
+          if (part.message) setText(part.message, n.description);
+        } else if (n.role !== old.role) {
+          var el = leaf(n);
+          part.el.replaceWith(el);
+          part.el = el;
+        } else {
+          setText(part.el, n.label);
+          if (n.role === 'field' || n.role === 'button') {
+            part.el.disabled = !!n.disabled;
+            if (n.id !== old.id) part.el.setAttribute('data-id', String(n.id));
+          }
+        }
+      });
+      shown.nodes = data.nodes;
+      shown.parts = next;
+      return;
+    }
+    var parts = [];
     // Focus stays on the same control (its object's name; ids are places in the list and
     // move when the list changes).
     var active = document.activeElement;
     var inView = !!active && view.contains(active);
     var focused = inView ? active.getAttribute('data-name') : null;
     var unfocused = !active || active === document.body;
-    var press = function (id) { return function () { Module._lq_web_reader_press(id); }; };
     view.textContent = '';
     var heading = document.createElement('h1');
     heading.textContent = data.screen;
@@ -348,6 +440,7 @@ mergeInto(LibraryManager.library, {
         el = document.createElement('ul');
         el.setAttribute('aria-label', n.label);
         lists[n.id] = el;
+        parts.push({el: el});
         view.appendChild(el);
         return;
       }
@@ -363,31 +456,22 @@ mergeInto(LibraryManager.library, {
         title.textContent = n.label;
         el.setAttribute('aria-labelledby', title.id);
         el.appendChild(title);
+        var message = null;
         if (n.description) {
-          var message = document.createElement('p');
+          message = document.createElement('p');
           message.id = 'lq-reader-dialog-message';
           message.textContent = n.description;
           el.setAttribute('aria-describedby', message.id);
           el.appendChild(message);
         }
         dialogs[n.id] = el;
+        parts.push({el: el, title: title, message: message});
         dialog = {element: el, name: n.name, modal: !!n.modal};
         view.appendChild(el);
         return;
       }
-      if (n.role === 'field' || n.role === 'button') {
-        el = document.createElement('button');
-        el.textContent = n.label;
-        el.disabled = !!n.disabled;
-        el.setAttribute('data-id', String(n.id));
-        el.setAttribute('data-name', n.name);
-        el.addEventListener('click', press(n.id));
-      } else {
-        // A count or a reference is a line of its own; a letter is part of its word.
-        el = document.createElement(n.role === 'text' ? 'p' : 'span');
-        el.textContent = n.label;
-        el.setAttribute('data-name', n.name);
-      }
+      el = leaf(n);
+      parts.push({el: el});
       if (n.word >= 0 && lists[n.word]) {
         var item = document.createElement('li');
         item.appendChild(el);
@@ -412,6 +496,9 @@ mergeInto(LibraryManager.library, {
         e.setAttribute('aria-hidden', 'true');
       });
     }
+    shown.nodes = data.nodes;
+    shown.parts = parts;
+    shown.heading = heading;
     var named = function (name) {
       return name === null ? null : Array.prototype.find.call(view.querySelectorAll('[data-name]'),
           function (e) { return e.getAttribute('data-name') === name && !e.inert && !e.closest('[inert]'); });

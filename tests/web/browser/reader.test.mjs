@@ -50,3 +50,34 @@ test('the board read by a screen reader and played with keys alone', async () =>
     { timeout: 10000 });
   assert.deepEqual(problems, []);
 });
+
+test('the mirror keeps its elements as letters land, and its keys press the key they name', async () => {
+  const { page, problems } = await h.openPage(run.browser);
+  await page.goto(`${run.server.url}?no-worker`);
+  await h.waitForGame(page);
+  const board = await h.openFirstLevel(page);
+  await h.settled(page);
+  const letters = [...new Set(board.fields.filter((f) => f.editable).map((f) => f.name[1]))];
+  assert.ok(letters.length >= 2, 'two letters to place');
+  const [first, second] = letters;
+  const fieldsOf = (l) => board.fields.filter((f) => f.editable && f.name[1] === l).map((f) => f.name);
+  // Every element of the view is marked; the first letter placed (which also brings the
+  // Undo button in) changes what they say, not which they are.
+  await page.evaluate(() => { window.marked = [...document.querySelectorAll('#lq-reader-view *')]; });
+  await page.locator('canvas').focus();
+  await page.keyboard.press(first.toLowerCase());
+  await page.waitForFunction((names) => names.every((n) =>
+    !/blank$/.test(document.querySelector(`#lq-reader-view [data-name="${n}"]`).textContent)) &&
+    document.querySelector('#lq-reader-view [data-name="Undo"]'), fieldsOf(first), { timeout: 10000 });
+  const kept = await page.evaluate(() => {
+    const now = new Set(document.querySelectorAll('#lq-reader-view *'));
+    return { gone: window.marked.filter((e) => !now.has(e)).length, total: window.marked.length };
+  });
+  assert.equal(kept.gone, 0, `elements made anew after a letter (${kept.gone} of ${kept.total})`);
+  // The keys after Undo moved one place down the list: pressing one presses its own key.
+  await page.locator(`#lq-reader-view [data-name="Key_${second}"]`).focus();
+  await page.keyboard.press('Enter');
+  await h.waitForState(page, `the ${second}s placed`, (st) =>
+    st.fields.some((f) => f.name[1] === second && f.text === second));
+  assert.deepEqual(problems, []);
+});
