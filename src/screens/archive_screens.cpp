@@ -4,6 +4,7 @@
 #include "collections/copy_text.h"
 #include "collections/journey_archive.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/chapters.h"
 #include "screens/collection_quotes.h"
 #include "screens/emblems.h"
@@ -23,7 +24,7 @@ ScreenObject& notice(ScreenObject& root, const Palette& p, const char* name, con
   ScreenObject& o = root.addChild(name);
   o.rect = {0, -340, 320, 48};
   o.addComponent<Image>(std::string(sprite::kPill), p.ink);
-  kit::label(o, std::string(name) + "Text", {0, 0, 300, 40}, text, 17, p.surface, true);
+  kit::label(o, std::string(name) + "Text", {0, 0, 300, 40}, tr(text), 17, p.surface, true);
   o.setShown(false);
   return o;
 }
@@ -53,8 +54,8 @@ class BookLook : public ComponentOf<BookLook> {
 void buildArchiveShelf(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, "Archive", std::string(names::kCollections));
-  kit::label(root, "Line", {0, 340, 420, 28}, "Finish a chapter to reread its quotes", 17,
+  kit::topBar(root, p, tr("Archive"), std::string(names::kCollections));
+  kit::label(root, "Line", {0, 340, 420, 28}, tr("Finish a chapter to reread its quotes"), 17,
              p.inkSoft);
 
   auto& shelf = root.addChild(std::string(names::kShelf)).addComponent<collections::archiveBooks>();
@@ -116,8 +117,8 @@ void buildArchiveReader(ScreenObject& root, std::string_view theme,
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
   kit::topBar(root, p, chapterTitle(theme), std::string(names::kArchive));
-  kit::label(root, "Line", {0, 340, 420, 28}, "Every quote of the chapter, as you restored it", 17,
-             p.inkSoft);
+  kit::label(root, "Line", {0, 340, 420, 28}, tr("Every quote of the chapter, as you restored it"),
+             17, p.inkSoft);
 
   auto& reader =
       root.addChild(std::string(names::kReader)).addComponent<collections::journeyArchive>();
@@ -146,11 +147,12 @@ void buildArchiveReader(ScreenObject& root, std::string_view theme,
   auto& copy = root.addChild("Copy").addComponent<collections::copyText>();
   copy.Quote = reader.textQuote;
   copy.author = reader.authorName;
-  copy.notice = &notice(root, p, "CopiedNotice", "Copied to the clipboard");
-  copy.refusedNotice = &notice(root, p, "RefusedNotice", "The clipboard did not take the quote");
+  copy.notice = &notice(root, p, "CopiedNotice", N_("Copied to the clipboard"));
+  copy.refusedNotice =
+      &notice(root, p, "RefusedNotice", N_("The clipboard did not take the quote"));
   copy.parent = &root;
-  Button& copyButton = kit::button(card, std::string(names::kCopyButton), {0, -210, 80, 52}, "Copy",
-                                   p, ButtonLook::Primary, 17);
+  Button& copyButton = kit::button(card, std::string(names::kCopyButton), {0, -210, 80, 52},
+                                   tr("Copy"), p, ButtonLook::Primary, 17);
   reader.copyButton = &copyButton;
   collections::copyText* c = &copy;
   kit::onPress(copyButton, [c] { c->copyToBoard(); });

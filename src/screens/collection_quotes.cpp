@@ -2,12 +2,13 @@
 
 #include <cctype>
 
+#include "platform/tr.h"
 #include "screens/chapter_info.h"
 
 namespace lq::screens {
 
 std::string chapterTitle(std::string_view key) {
-  if (const ChapterInfo* info = chapterInfo(key)) return std::string(info->title);
+  if (const ChapterInfo* info = chapterInfo(key)) return trc("chapter", info->title);
   std::string title(key);
   if (!title.empty())
     title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));

@@ -4,6 +4,7 @@
 #include "platform/animator.h"
 #include "platform/image.h"
 #include "platform/text_label.h"
+#include "platform/tr.h"
 #include "puzzle/puzzle_screen.h"
 #include "screens/kit.h"
 #include "screens/screen_parts.h"
@@ -57,7 +58,7 @@ void styleGameKeys(ScreenObject& root, const Palette& p) {
   }
   if (auto* label = del->getComponentInChildren<TextLabel>()) {
     label->owner().rect = {0, 0, del->rect.width, del->rect.height};
-    label->text = "Del";
+    label->text = tr("Del");
     label->fontSize = 18;
     label->bold = true;
     label->color = kWhite;

@@ -5,6 +5,7 @@
 #include "platform/rich_text.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
+#include "platform/tr.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
@@ -89,7 +90,7 @@ void buildReadingScreen(ScreenObject& root) {
   ScreenObject& foot = root.addChild("FooterBand");
   foot.rect = {0, kPageBottom - bandHeight / 2, kCanvasWidth + 2 * kOverhang, bandHeight};
   foot.addComponent<Image>(std::string(sprite::kBackdrop), p.background);
-  kit::topBar(root, p, "Reading", std::string(names::kHub));
+  kit::topBar(root, p, tr("Reading"), std::string(names::kHub));
 
   auto& sizes = root.addChild("TextSizes").addComponent<settings::contentIsaPlan>();
   sizes.text = &text;
@@ -102,24 +103,24 @@ void buildReadingScreen(ScreenObject& root) {
   sizes.setHeightSmallest = 1500;
   settings::contentIsaPlan* s = &sizes;
   ScreenObject* c = &content;
-  kit::onPress(
-      kit::button(root, "SmallText", {-130, -385, 110, 46}, "Small", p, ButtonLook::Secondary, 16),
-      [s, c] {
-        s->smallestFont();
-        growToHold(*c, *s->text);
-      });
-  kit::onPress(
-      kit::button(root, "MediumText", {0, -385, 110, 46}, "Medium", p, ButtonLook::Secondary, 18),
-      [s, c] {
-        s->smallFont();
-        growToHold(*c, *s->text);
-      });
-  kit::onPress(
-      kit::button(root, "LargeText", {130, -385, 110, 46}, "Large", p, ButtonLook::Secondary, 20),
-      [s, c] {
-        s->mediumFont();
-        growToHold(*c, *s->text);
-      });
+  kit::onPress(kit::button(root, "SmallText", {-130, -385, 110, 46}, tr("Small"), p,
+                           ButtonLook::Secondary, 16),
+               [s, c] {
+                 s->smallestFont();
+                 growToHold(*c, *s->text);
+               });
+  kit::onPress(kit::button(root, "MediumText", {0, -385, 110, 46}, tr("Medium"), p,
+                           ButtonLook::Secondary, 18),
+               [s, c] {
+                 s->smallFont();
+                 growToHold(*c, *s->text);
+               });
+  kit::onPress(kit::button(root, "LargeText", {130, -385, 110, 46}, tr("Large"), p,
+                           ButtonLook::Secondary, 20),
+               [s, c] {
+                 s->mediumFont();
+                 growToHold(*c, *s->text);
+               });
 }
 
 }  // namespace lq::screens

@@ -4,6 +4,7 @@
 #include "daily/daily_store.h"
 #include "daily/statistics.h"
 #include "platform/platform.h"
+#include "platform/tr.h"
 #include "progress/chapters.h"
 #include "progress/level_string.h"
 #include "screens/chapter_info.h"
@@ -20,7 +21,7 @@ std::vector<daily::ChapterCount> chapterCounts(const Prefs& prefs) {
   for (const Chapter& c : kChapters) {
     const ChapterInfo* info = chapterInfo(c.key);
     daily::ChapterCount n;
-    n.title = info ? std::string(info->title) : std::string(c.key);
+    n.title = info ? trc("chapter", info->title) : std::string(c.key);
     n.path = static_cast<int>(c.path);
     n.length = c.length;
     n.completed = countCompleted(prefs.getText(c.levelKey), c.length);
@@ -34,7 +35,7 @@ std::vector<daily::ChapterCount> chapterCounts(const Prefs& prefs) {
 void buildStatisticsScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, "Statistics", std::string(names::kCalendar));
+  kit::topBar(root, p, tr("Statistics"), std::string(names::kCalendar));
   Runtime& rt = root.runtime();
   Platform& platform = rt.platform();
   const daily::PlayStats stats = daily::loadStats(platform.prefs, platform.log);

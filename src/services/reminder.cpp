@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/text_label.h"
+#include "platform/tr.h"
 
 namespace lq::services {
 namespace {
@@ -99,9 +100,9 @@ void reminderPermission::show(NotificationPermission p) {
   if (!button) return;
   button->setInteractable(p == NotificationPermission::NotAsked);
   if (auto* label = button->owner().getComponentInChildren<TextLabel>()) {
-    label->text = p == NotificationPermission::Granted  ? "Allowed"
-                  : p == NotificationPermission::Denied ? "Blocked"
-                                                        : "Allow";
+    label->text = p == NotificationPermission::Granted  ? tr("Allowed")
+                  : p == NotificationPermission::Denied ? tr("Blocked")
+                                                        : tr("Allow");
   }
 }
 
