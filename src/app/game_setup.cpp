@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/hardware_keys.h"
+#include "platform/tr.h"
+#include "progress/language_setting.h"
 #include "progress/pref_keys.h"
 #include "screens/game_screens.h"
 #include "screens/house_ad_card.h"
@@ -25,6 +27,12 @@ GameSession::GameSession(Platform& platform, const content::Content& content,
        services::settingProblems(runtime_.shared<services::ServiceSettings>()))
     platform.log.error("service setting: " + problem);
   HardwareKeys::install(runtime_);
+  progress::applyLanguageSetting(platform.prefs);
+  // A new language: the screen in view is built again in it, which re-reads every text; the
+  // game's state lives in the store and the shared objects, so nothing of it is lost.
+  i18n::languageChanged().add(lifetime_, [this](Language) {
+    if (!runtime_.currentScreen().empty()) runtime_.loadScreen(runtime_.currentScreen());
+  });
 }
 
 std::optional<std::string> GameSession::start(std::string_view screen) {

@@ -27,16 +27,45 @@
 #include "backends/web/web_prefs.h"
 #include "backends/web/web_services.h"
 #include "backends/web/web_share.h"
-#include "platform/share.h"
 #include "content/chapter_table.h"
 #include "content/content_folder.h"
 #include "content/problem.h"
 #include "platform/motion.h"
+#include "platform/share.h"
+#include "platform/tr.h"
 #include "screens/reader_mirror.h"
 #include "services/house_ads.h"
 
+// The browser's languages, best first, one a line (navigator.languages).
+EM_JS(void, lq_browser_languages, (char* out, int size), {
+  var list = navigator.languages && navigator.languages.length ? navigator.languages
+                                                               : [navigator.language || ""];
+  stringToUTF8(list.join("\n"), out, size);
+});
+// The page says which language it is in, for the browser and screen readers.
+EM_JS(void, lq_page_language, (const char* code),
+      { document.documentElement.lang = UTF8ToString(code); });
+
 namespace lq::app {
 namespace {
+
+std::vector<std::string> browserLanguages() {
+  std::vector<char> buffer(1024, '\0');
+  lq_browser_languages(buffer.data(), static_cast<int>(buffer.size()));
+  std::vector<std::string> codes;
+  std::string_view rest(buffer.data());
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    if (end != 0) codes.emplace_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return codes;
+}
+
+void showPageLanguage(Language language) {
+  lq_page_language(std::string(languageCode(language)).c_str());
+}
 
 // A long stall (a hidden tab, a debugger) counts as one ordinary long frame.
 constexpr float kMaxStep = 0.1f;
@@ -169,9 +198,12 @@ bool loadContent() {
 bool startGame() {
   if (!loaded.content) return false;
   const double t1 = emscripten_get_now();
+  i18n::setSystemLanguages(browserLanguages());
+  i18n::languageChanged().add(showPageLanguage);
   game = std::make_unique<WebGame>(loaded.verbose, std::move(*loaded.content));
   loaded.content.reset();
   const double t2 = emscripten_get_now();
+  showPageLanguage(i18n::currentLanguage());
   game->mirror = &screens::ReaderMirror::install(game->session.runtime(), game->reader);
   game->session.runtime().shared<ShareSlot>().service = &game->share;
   if (auto error = game->session.start()) {
@@ -226,6 +258,14 @@ EMSCRIPTEN_KEEPALIVE void lq_web_wheel(double x, double y, double notchesY) {
 
 // Returns 1 when the game used the key (the page then stops the browser's own action).
 // `mods`: lq::web::KeyMods::fromBits.
+// The page's own texts (notices, banners, names for screen readers) in the game's
+// language; the page keeps the answer only until its next call.
+EMSCRIPTEN_KEEPALIVE const char* lq_web_tr(const char* msgid) {
+  static std::string answer;
+  answer = msgid ? tr(msgid) : std::string();
+  return answer.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int lq_web_key(const char* key, int mods) {
   if (!game) return 0;
   const auto k = lq::web::browserKey(key, lq::web::KeyMods::fromBits(mods));

@@ -3,6 +3,7 @@
 #include "daily/daily_play.h"
 #include "daily/statistics.h"
 #include "platform/rich_text.h"
+#include "platform/tr.h"
 
 namespace lq::daily {
 
@@ -21,8 +22,10 @@ TextDraw text(PixelRect rect, const std::string& s, float size, Color color, boo
 
 std::string dayLine(const ShareContent& c) {
   std::string line;
-  if (c.day) line = "Day " + std::to_string(*c.day);
-  if (c.seconds) line += (line.empty() ? "Solved in " : ", solved in ") + clockText(*c.seconds);
+  if (c.day) line = trf("Day {}", *c.day);
+  if (c.seconds)
+    line += line.empty() ? trf("Solved in {}", clockText(*c.seconds))
+                         : trf(", solved in {}", clockText(*c.seconds));
   return line;
 }
 

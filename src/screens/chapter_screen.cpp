@@ -366,8 +366,8 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
         false;
     face.levelScreen = &kit::label(done, "CompletedTitle", {0, 10, 420, 44}, "", 30, p.ink, true);
     face.discover = &kit::label(done, "CompletedLine", {0, -40, 400, 60}, "", 18, p.inkSoft);
-    face.levelWriting = "Chapter complete";
-    face.discoverWriting = "Every quote of " + title + " is restored.";
+    face.levelWriting = tr("Chapter complete");
+    face.discoverWriting = trf("Every quote of {} is restored.", title);
   }
   Button& reread =
       kit::button(done, "ReadChapter", shape ? Rect{0, -366, 240, 50} : Rect{0, -140, 240, 56},

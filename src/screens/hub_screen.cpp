@@ -129,9 +129,9 @@ void buildHub(ScreenObject& root) {
   // The other ways to play and read, in one row at the foot.
   Runtime* rt = &root.runtime();
   for (const auto& [name, x, text, target] :
-       {std::tuple{"ReadingButton", -148.0f, "A page to read", names::kReading},
-        std::tuple{"ModesButton", 148.0f, "More to play", names::kModes}}) {
-    Button& b = kit::button(root, name, {x, -372, 140, 46}, text, p, ButtonLook::Secondary, 15);
+       {std::tuple{"ReadingButton", -148.0f, N_("A page to read"), names::kReading},
+        std::tuple{"ModesButton", 148.0f, N_("More to play"), names::kModes}}) {
+    Button& b = kit::button(root, name, {x, -372, 140, 46}, tr(text), p, ButtonLook::Secondary, 15);
     kit::sound(b, kit::ButtonSound::Normal);
     kit::onPress(b, [rt, to = target] { rt->loadScreen(to); });
   }

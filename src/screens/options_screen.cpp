@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "platform/runtime.h"
 #include "platform/toggle.h"
 #include "platform/tr.h"
+#include "progress/language_setting.h"
 #include "progress/pref_keys.h"
 #include "progress/reading_font.h"
 #include "screens/kit.h"
@@ -156,6 +158,47 @@ void addReadingFontRow(ScreenObject& card, float y, const Palette& p) {
   row.addComponent<ReadingFontChoice>(&p, buttons);
 }
 
+// The language: the system's, or one chosen. A language is named in itself, so a player
+// who cannot read the current one still finds theirs.
+struct LanguageButton {
+  const char* name;
+  std::optional<Language> language;
+};
+constexpr std::array<LanguageButton, 3> kLanguageButtons = {{
+    {"LanguageSystem", std::nullopt},
+    {"LanguageEnglish", Language::English},
+    {"LanguageSpanish", Language::Spanish},
+}};
+
+std::string languageCaption(std::optional<Language> language) {
+  if (!language) return tr("System");
+  switch (*language) {
+    case Language::English:
+      return "English";
+    case Language::Spanish:
+      return "Espa\u00f1ol";
+  }
+  return {};
+}
+
+void addLanguageRow(ScreenObject& card, float y, const Palette& p) {
+  ScreenObject& row = card.addChild("LanguageChoice");
+  row.rect = {0, y, 410, 78};
+  kit::label(row, "LanguageTitle", {-60, 20, 280, 30}, tr("Language"), 19, p.ink, true).halign =
+      HAlign::Left;
+  Prefs* prefs = &card.runtime().platform().prefs;
+  const std::optional<Language> chosen = progress::storedLanguageChoice(*prefs);
+  for (std::size_t i = 0; i < kLanguageButtons.size(); ++i) {
+    const LanguageButton& c = kLanguageButtons[i];
+    Button& b = kit::button(row, c.name, {-134.0f + 134.0f * static_cast<float>(i), -16, 126, 38},
+                            languageCaption(c.language), p,
+                            c.language == chosen ? ButtonLook::Primary : ButtonLook::Secondary, 17);
+    // The screen is built again in the new language, with the new choice lit.
+    kit::onPress(
+        b, [prefs, language = c.language] { progress::chooseLanguageSetting(*prefs, language); });
+  }
+}
+
 }  // namespace
 
 void buildOptionsScreen(ScreenObject& root) {
@@ -168,7 +211,7 @@ void buildOptionsScreen(ScreenObject& root) {
   for (const OptionRow& r : kRows)
     if (r.key != keys::kReaderMirror || mirrored) rows.push_back(&r);
   // The switches, then the reading face.
-  const float height = 32 + 86 * static_cast<float>(rows.size() + 1);
+  const float height = 32 + 86 * static_cast<float>(rows.size() + 2);
   ScreenObject& card =
       kit::panel(root, "OptionsCard", {0, 310 - height / 2, 430, height}, p, sprite::kCard);
   float y = height / 2 - 16 - 43;
@@ -177,6 +220,7 @@ void buildOptionsScreen(ScreenObject& root) {
     y -= 86;
   }
   addReadingFontRow(card, y, p);
+  addLanguageRow(card, y - 86, p);
 }
 
 void addOptionsEntry(ScreenObject& root, const Palette& p) {

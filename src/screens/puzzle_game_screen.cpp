@@ -280,15 +280,15 @@ void addHintGuidance(ScreenObject& root, const Palette& p) {
   auto& guide = root.addChild("HintGuidance").addComponent<menus::popUpsLevels>();
   menus::popUpsLevels* g = &guide;
   guide.hint1 = &hintPopUp(root, std::string(names::kHintPopUp1), -70,
-                           "Stuck? Letter fills in one hidden letter wherever it stands, "
-                           "for 30 coins.",
+                           tr("Stuck? Letter fills in one hidden letter wherever it stands, "
+                              "for 30 coins."),
                            p, [g] {
                              g->firstHintTutorialIsUsed();
                              g->showStage(0.2f);
                            });
   guide.hint2 =
       &hintPopUp(root, std::string(names::kHintPopUp2), 70,
-                 "Unsure? Check shows which of your letters are right, for 60 coins.", p, [g] {
+                 tr("Unsure? Check shows which of your letters are right, for 60 coins."), p, [g] {
                    g->hintsFinished();
                    g->showStage(1);
                  });
@@ -394,13 +394,13 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   // showing it does not swap the keys' colours.
   dark.addComponent<KeysFollowNight>().keyboard = keyboard;
 
-  restyleButton(root, pn::kReset, {184, 340, 84, 40}, "Clear", p, ButtonLook::Secondary, 16);
+  restyleButton(root, pn::kReset, {184, 340, 84, 40}, tr("Clear"), p, ButtonLook::Secondary, 16);
 
   // The author line and the two hints under the board.
   place(root, pn::kSource, {0, -150, 440, 34});
-  restyleButton(root, puzzle::names::kLetterHint, {-140, -196, 170, 40}, "Letter  30", p,
+  restyleButton(root, puzzle::names::kLetterHint, {-140, -196, 170, 40}, tr("Letter  30"), p,
                 ButtonLook::Primary, 16);
-  restyleButton(root, puzzle::names::kRevealHint, {140, -196, 170, 40}, "Check  60", p,
+  restyleButton(root, puzzle::names::kRevealHint, {140, -196, 170, 40}, tr("Check  60"), p,
                 ButtonLook::Primary, 16);
   // Undo between the hints (Ctrl+Z; Ctrl+Shift+Z makes it again).
   Button& undo = kit::button(root, std::string(names::kUndo), {0, -196, 96, 40}, tr("Undo"), p,

@@ -4,6 +4,7 @@
 
 #include "platform/image.h"
 #include "platform/platform.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 #include "screens/kit.h"
 
@@ -48,7 +49,7 @@ void SaveNotice::refresh() {
   dark_ = dark;
   const NoticeLook look = lookFor(dark);
   if (text) {
-    text->text = std::string(saveNoticeText(now));
+    text->text = tr(saveNoticeText(now));
     text->color = look.words;
   }
   if (!banner) return;

@@ -54,7 +54,8 @@ void buildStatisticsScreen(ScreenObject& root) {
     title.halign = HAlign::Left;
     y -= kTitle;
     // The times read best one to a line; everything else stands two to a line.
-    const int columns = section.rows.size() > 5 && section.title.rfind("Times", 0) == 0 ? 1 : 2;
+    const int columns =
+        section.rows.size() > 5 && section.title == tr("Times: average, best") ? 1 : 2;
     const float columnWidth = kWidth / static_cast<float>(columns) - (columns > 1 ? 12 : 0);
     for (std::size_t i = 0; i < section.rows.size(); ++i) {
       const int col = static_cast<int>(i) % columns;

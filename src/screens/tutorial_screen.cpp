@@ -120,7 +120,7 @@ void buildTutorialScreen(ScreenObject& root) {
 
   auto& controller = root.addChild("Tutorial").addComponent<tutorial::TutorialInputField>();
   controller.instruction1 = &kit::label(root, "Instruction", {0, 320, 440, 60},
-                                        tutorial::kPressTheSpace, 20, p.ink, true);
+                                        tr(tutorial::kPressTheSpace), 20, p.ink, true);
   controller.instrucAlt =
       &kit::label(root, "InstructionAlt", {0, -92, 440, 50}, "", 17, p.accent, true);
   controller.instrucAlt->owner().setShown(false);

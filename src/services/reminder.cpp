@@ -52,7 +52,8 @@ LocalDateTime addDays(const LocalDateTime& t, int days) {
 }
 
 NotificationChannel notificationScript::channel() {
-  return {"channel_id", "Weekly reminder", 3, "A reminder once a week to come back to your quotes"};
+  return {"channel_id", tr("Weekly reminder"), 3,
+          tr("A reminder once a week to come back to your quotes")};
 }
 
 LocalNotification notificationScript::reminder() const {
