@@ -35,9 +35,9 @@ void rewardRows(ScreenObject& root, const Palette& p, services::openUrl& links) 
   kit::label(card, "FollowTitle", {0, 72, 380, 32}, tr("Follow us, 100 coins each"), 19, p.ink,
              true);
   const std::array<RewardRow, 3> rows = {{
-      {"InstaFollow", "Instagram", &services::openUrl::followInsta,
+      {"InstaFollow", N_("Instagram"), &services::openUrl::followInsta,
        &services::openUrl::instaFollowBut},
-      {"FacebookFollow", "Facebook", &services::openUrl::followFaceBook,
+      {"FacebookFollow", N_("Facebook"), &services::openUrl::followFaceBook,
        &services::openUrl::faceFollowBut},
       {"RateGame", N_("Rate Lumenquill"), &services::openUrl::ratePriceUs,
        &services::openUrl::rateBut},
@@ -60,7 +60,7 @@ void pageButtons(ScreenObject& root, const Palette& p, services::openUrl& links)
   kit::label(card, "PagesTitle", {0, 92, 380, 32}, tr("Our pages"), 19, p.ink, true);
   const std::array<PageButton, 6> pages = {{
       {"Website", N_("Our web site"), &services::openUrl::openWebsite},
-      {"Youtube", "YouTube", &services::openUrl::openYoutube},
+      {"Youtube", N_("YouTube"), &services::openUrl::openYoutube},
       {"StorePage", N_("Store page"), &services::openUrl::rateUs},
       {"Feedback", N_("Send feedback"), &services::openUrl::Feedback},
       {"Policy", N_("Data policy"), &services::openUrl::policy},

@@ -61,19 +61,20 @@ void buildArchiveShelf(ScreenObject& root) {
   auto& shelf = root.addChild(std::string(names::kShelf)).addComponent<collections::archiveBooks>();
   Runtime* rt = &root.runtime();
   constexpr std::array<std::pair<ChapterPath, const char*>, 3> kPaths = {
-      {{ChapterPath::Dawn, "The Dawn Path"},
-       {ChapterPath::Journey, "The Journey"},
-       {ChapterPath::Deen, "The Deen Path"}}};
+      {{ChapterPath::Dawn, N_("The Dawn Path")},
+       {ChapterPath::Journey, N_("The Journey")},
+       {ChapterPath::Deen, N_("The Deen Path")}}};
   float y = 290;
   for (const auto& [path, heading] : kPaths) {
-    kit::label(root, std::string(heading) + "Heading", {0, y, 420, 30}, heading, 18, p.ink, true);
+    kit::label(root, std::string(heading) + "Heading", {0, y, 420, 30}, tr(heading), 18, p.ink,
+               true);
     y -= 46;
     int column = 0;
     for (const Chapter& c : kChapters) {
       if (c.path != path) continue;
       const float x = -140.0f + 140.0f * static_cast<float>(column);
       const std::string name = chapterTitle(c.key) + "Book";
-      Button& b = kit::button(root, name, {x, y, 130, 62}, chapterTitle(c.key), p,
+      Button& b = kit::button(root, name, {x, y, 130, 62}, trc("chapter", chapterTitle(c.key)), p,
                               ButtonLook::Secondary, 15);
       // The chapter's emblem at the left; the name and count beside it.
       b.owner().find(name + "Label")->rect = {19, 9, 88, 28};
@@ -116,7 +117,7 @@ void buildArchiveReader(ScreenObject& root, std::string_view theme,
                         const content::Chapter* chapter) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, chapterTitle(theme), std::string(names::kArchive));
+  kit::topBar(root, p, trc("chapter", chapterTitle(theme)), std::string(names::kArchive));
   kit::label(root, "Line", {0, 340, 420, 28}, tr("Every quote of the chapter, as you restored it"),
              17, p.inkSoft);
 

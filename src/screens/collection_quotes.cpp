@@ -8,7 +8,7 @@
 namespace lq::screens {
 
 std::string chapterTitle(std::string_view key) {
-  if (const ChapterInfo* info = chapterInfo(key)) return trc("chapter", info->title);
+  if (const ChapterInfo* info = chapterInfo(key)) return std::string(info->title);
   std::string title(key);
   if (!title.empty())
     title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
@@ -19,7 +19,7 @@ std::vector<collections::ChapterQuotes> collectionQuotes(const content::Content&
   std::vector<collections::ChapterQuotes> out;
   out.reserve(content.chapters.size());
   for (const content::Chapter& c : content.chapters) {
-    collections::ChapterQuotes q{c.theme, chapterTitle(c.theme), {}, {}};
+    collections::ChapterQuotes q{c.theme, trc("chapter", chapterTitle(c.theme)), {}, {}};
     q.quotes.reserve(c.levels.size());
     q.authors.reserve(c.levels.size());
     for (const content::Level& l : c.levels) {

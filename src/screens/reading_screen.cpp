@@ -23,13 +23,15 @@ constexpr float kPageBottom = -343;
 
 // Psalm 131 (King James Version), whole: short enough for the page's content height at
 // each of its three text sizes.
+// TRANSLATORS: the whole psalm, word for word from the public-domain Bible the language's
+// book quotes, its verses a paragraph each.
 constexpr const char* kPsalm =
-    "<b>Psalm 131</b>\n\n"
-    "Lord, my heart is not haughty, nor mine eyes lofty: neither do I exercise myself in great "
-    "matters, or in things too high for me.\n\n"
-    "Surely I have behaved and quieted myself, as a child that is weaned of his mother: my soul "
-    "is even as a weaned child.\n\n"
-    "Let Israel hope in the LORD from henceforth and for ever.";
+    N_("<b>Psalm 131</b>\n\n"
+       "Lord, my heart is not haughty, nor mine eyes lofty: neither do I exercise myself in great "
+       "matters, or in things too high for me.\n\n"
+       "Surely I have behaved and quieted myself, as a child that is weaned of his mother: my soul "
+       "is even as a weaned child.\n\n"
+       "Let Israel hope in the LORD from henceforth and for ever.");
 
 }  // namespace
 
@@ -64,7 +66,7 @@ void buildReadingScreen(ScreenObject& root) {
   auto& scroller = page.addComponent<ScrollView>();
   ScreenObject& content = page.addChild("Content");
   content.rect = {0, page.rect.height / 2 - 700.0f / 2, 420, 700};
-  auto& text = kit::label(content, "PageText", {0, 0, 420, 700}, kPsalm, 24, p.ink);
+  auto& text = kit::label(content, "PageText", {0, 0, 420, 700}, tr(kPsalm), 24, p.ink);
   text.valign = VAlign::Top;
   text.halign = HAlign::Left;
   text.face = kit::readingFaceFor(root);

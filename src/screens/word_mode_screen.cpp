@@ -126,7 +126,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
 
   auto& mode = root.addChild("WordContent").addComponent<puzzle::ContentLevel2>();
   mode.instantiateInput = &board;
-  mode.sourceString = puzzle::kBuiltInWordSource;
+  mode.sourceString = tr(puzzle::kBuiltInWordSource);
   NextWordQuote& next = rt->shared<NextWordQuote>();
   if (!next.quote.empty()) {
     mode.setQuote(next.quote);
