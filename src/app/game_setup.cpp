@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/hardware_keys.h"
+#include "backends/text/text_fit.h"
+#include "platform/text_fit_check.h"
 #include "platform/tr.h"
 #include "progress/language_setting.h"
 #include "progress/pref_keys.h"
@@ -27,6 +29,8 @@ GameSession::GameSession(Platform& platform, const content::Content& content,
        services::settingProblems(runtime_.shared<services::ServiceSettings>()))
     platform.log.error("service setting: " + problem);
   HardwareKeys::install(runtime_);
+  // Longer translations shrink where they would not fit, measured with the game's fonts.
+  setTextFitCheck(&text::fitsOnEveryScreen);
   progress::applyLanguageSetting(platform.prefs);
   // A new language: the screen in view is built again in it, which re-reads every text; the
   // game's state lives in the store and the shared objects, so nothing of it is lost.

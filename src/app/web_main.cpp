@@ -30,6 +30,7 @@
 #include "content/chapter_table.h"
 #include "content/content_folder.h"
 #include "content/problem.h"
+#include "platform/language_choice.h"
 #include "platform/motion.h"
 #include "platform/share.h"
 #include "platform/tr.h"
@@ -43,8 +44,16 @@ EM_JS(void, lq_browser_languages, (char* out, int size), {
   stringToUTF8(list.join("\n"), out, size);
 });
 // The page says which language it is in, for the browser and screen readers.
-EM_JS(void, lq_page_language, (const char* code),
-      { document.documentElement.lang = UTF8ToString(code); });
+// clang-format off
+EM_JS(void, lq_page_language, (const char* code), {
+  var lang = UTF8ToString(code);
+  document.documentElement.lang = lang;
+  // The installed app's name and description in the same language.
+  var link = document.querySelector('link[rel="manifest"]');
+  if (link) link.setAttribute("href", lang === "en" ? "manifest.webmanifest"
+                                                     : "manifest." + lang + ".webmanifest");
+});
+// clang-format on
 
 namespace lq::app {
 namespace {
@@ -262,7 +271,9 @@ EMSCRIPTEN_KEEPALIVE void lq_web_wheel(double x, double y, double notchesY) {
 // language; the page keeps the answer only until its next call.
 EMSCRIPTEN_KEEPALIVE const char* lq_web_tr(const char* msgid) {
   static std::string answer;
-  answer = msgid ? tr(msgid) : std::string();
+  // Before a game starts (another tab has it) the page speaks the browser's language.
+  if (!game) lq::i18n::setLanguage(lq::chooseLanguage("", lq::app::browserLanguages()));
+  answer = msgid ? lq::tr(msgid) : std::string();
   return answer.c_str();
 }
 

@@ -37,7 +37,8 @@ void buildBookmarksScreen(ScreenObject& root, const content::Content& content) {
   notice.rect = {0, -340, 340, 48};
   notice.addComponent<Image>(std::string(sprite::kPill), p.ink);
   kit::label(notice, "RemovedText", {0, 0, 320, 40}, tr("Removed from your bookmarks"), 17,
-             p.surface, true);
+             p.surface, true)
+      .wrap = false;  // the pill holds one line; a longer translation shrinks
   notice.setShown(false);
   list.removedNotice = &notice;
   list.parent = &root;

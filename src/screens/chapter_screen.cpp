@@ -251,7 +251,8 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
   notice.rect = {0, -330, 320, 48};
   notice.addComponent<Image>(std::string(sprite::kPill), p.ink);
   kit::label(notice, "SavedText", {0, 0, 300, 40}, tr("Saved to your bookmarks"), 17, p.surface,
-             true);
+             true)
+      .wrap = false;  // the pill holds one line; a longer translation shrinks
   notice.setShown(false);
   list.savedNotice = &notice;
   list.parent = &root;

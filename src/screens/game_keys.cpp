@@ -60,6 +60,8 @@ void styleGameKeys(ScreenObject& root, const Palette& p) {
     label->owner().rect = {0, 0, del->rect.width, del->rect.height};
     label->text = tr("Del");
     label->fontSize = 18;
+    // A key's word is a mark on a narrow key: it may shrink further than a line of text.
+    label->smallestShare = 0.5f;
     label->bold = true;
     label->color = kWhite;
   }

@@ -11,6 +11,7 @@
 
 #include "platform/widgets.h"
 #include "progress/chapters.h"
+#include "screens/catalogued_texts.h"
 #include "screens/game_screens_fixture.h"
 #include "screens/screen_names.h"
 #include "support/pseudo_locale.h"
@@ -21,68 +22,11 @@ namespace {
 using lq::testing::LocaleScope;
 using lq::testing::TestLocale;
 
-// Words split at spaces and punctuation; bytes of accented letters stay inside a word.
-std::vector<std::string> wordsOf(std::string_view text) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x80 || std::isalnum(u) != 0 || c == '\'') {
-      cur.push_back(c);
-    } else if (!cur.empty()) {
-      out.push_back(cur);
-      cur.clear();
-    }
-  }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
-}
-
-bool pseudoMarked(const std::string& word) {
-  for (char c : word)
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
-  return false;
-}
-
-bool hasLetter(const std::string& word) {
-  for (char c : word)
-    if (std::isalpha(static_cast<unsigned char>(c)) != 0) return true;
-  return false;
-}
-
 class CatalogueTest : public GameScreensTest {
  protected:
-  // The words of the book: quotes, their authors and intros are content, not texts of the
-  // game, and stay as the book has them.
-  const std::set<std::string>& bookWords() {
-    static const std::set<std::string> words = [this] {
-      std::set<std::string> w;
-      for (const content::Chapter& c : shipped().chapters) {
-        w.insert(c.theme);
-        for (const content::Level& l : c.levels)
-          for (const std::string* s : {&l.quote, &l.author, &l.intro})
-            for (std::string& word : wordsOf(*s)) w.insert(std::move(word));
-      }
-      return w;
-    }();
-    return words;
-  }
-
   void expectEveryTextCatalogued(const std::string& where) {
-    // Languages are named in themselves, whatever the game speaks.
-    static const std::set<std::string> kOwnNames = {"English"};
-    for (const DrawItem& item : game->drawList().items) {
-      const auto* t = std::get_if<TextDraw>(&item);
-      if (!t) continue;
-      const std::string text = t->plain();
-      for (const std::string& word : wordsOf(text)) {
-        if (word.size() < 2 || !hasLetter(word) || pseudoMarked(word)) continue;
-        if (bookWords().count(word) != 0 || kOwnNames.count(word) != 0) continue;
-        ADD_FAILURE() << where << ": \"" << text << "\" has \"" << word
-                      << "\", which no catalogued text gave";
-        break;
-      }
-    }
+    static const std::set<std::string> book = catalogued::bookWords(shipped());
+    catalogued::expectEveryTextCatalogued(game->drawList(), book, where);
   }
 };
 
