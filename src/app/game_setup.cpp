@@ -32,11 +32,6 @@ GameSession::GameSession(Platform& platform, const content::Content& content,
   // Longer translations shrink where they would not fit, measured with the game's fonts.
   setTextFitCheck(&text::fitsOnEveryScreen);
   progress::applyLanguageSetting(platform.prefs);
-  // A new language: the screen in view is built again in it, which re-reads every text; the
-  // game's state lives in the store and the shared objects, so nothing of it is lost.
-  i18n::languageChanged().add(lifetime_, [this](Language) {
-    if (!runtime_.currentScreen().empty()) runtime_.loadScreen(runtime_.currentScreen());
-  });
 }
 
 std::optional<std::string> GameSession::start(std::string_view screen) {

@@ -31,8 +31,6 @@ class GameSession {
  private:
   screens::Theme theme_;
   Runtime runtime_;
-  // Ends the screen reloads on a language change with the session.
-  Lifetime lifetime_;
 };
 
 }  // namespace lq::app

@@ -9,6 +9,7 @@
 #include "platform/draw_builder.h"
 #include "platform/schedule.h"
 #include "platform/text_field.h"
+#include "platform/tr.h"
 
 namespace lq {
 
@@ -21,6 +22,11 @@ Runtime::Runtime(Platform& platform, ScreenList screens, const Style* style)
     : platform_(platform), screens_(std::move(screens)), style_(style ? style : &defaultStyle_) {
   world_ = std::make_unique<ScreenObject>(*this, "world");
   world_->rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  // A new language: the screen in view is built again in it, which re-reads every text;
+  // the game's state lives in the store and the shared objects, so none of it is lost.
+  i18n::languageChanged().add(languageLife_, [this](Language) {
+    if (!currentScreen_.empty()) loadScreen(currentScreen_);
+  });
 }
 
 Runtime::~Runtime() {

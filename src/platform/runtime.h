@@ -148,6 +148,7 @@ class Runtime {
   std::unique_ptr<ScreenObject> world_;
   ScreenObject* screenRoot_ = nullptr;
   std::string currentScreen_;
+  Lifetime languageLife_;
   std::string pendingLoad_;
   bool loadRequested_ = false;
   std::vector<ScreenObject*> pendingDestroy_;

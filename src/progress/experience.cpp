@@ -59,7 +59,7 @@ RewardState rewardState(const Reward& r, std::string_view marker, std::int32_t p
   return playerLevel >= r.levelNeeded ? RewardState::Collectable : RewardState::NotYet;
 }
 
-std::string_view rewardLabel(RewardState s) {
+std::string rewardLabel(RewardState s) {
   switch (s) {
     case RewardState::Collected:
       return tr("Collected");

@@ -88,14 +88,14 @@ void addDailyEntry(ScreenObject& root, const Palette& p) {
   daily::noteSeen(rt.platform().prefs, rt.platform().log, today);
   const daily::History h = daily::loadHistory(rt);
   const daily::DayRecord* r = h.find(daily::toKey(today));
-  std::string line = "Day " + std::to_string(daily::dayIndexNumber(today));
+  std::string line = trf("Day {}", daily::dayIndexNumber(today));
   if (r && daily::isSolved(r->state)) {
     line += ": " + daily::clockText(r->seconds);
   } else if (r && r->state == daily::DayState::Started) {
-    line += ": started";
+    line += tr(": started");
   }
   const daily::Streaks s = daily::streaks(h, today);
-  if (s.current > 0) line += ", streak " + std::to_string(s.current);
+  if (s.current > 0) line += trf(", streak {}", s.current);
   // In the subtitle's place: the day's quote is the hub's first invitation.
   if (ScreenObject* subtitle = root.find("Subtitle")) subtitle->setShown(false);
   Button& b = kit::button(root, std::string(names::kDailyEntry), {0, 288, 380, 36},

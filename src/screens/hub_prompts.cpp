@@ -74,7 +74,7 @@ void addHubPrompts(ScreenObject& root, const Palette& p) {
                                  rateShade->setShown(false);
                                });
   kit::escapePresses(later);
-  promptButton(rate, "RateNever", {94, -106, 160, 44}, "No, thanks", p, ButtonLook::Secondary,
+  promptButton(rate, "RateNever", {94, -106, 160, 44}, tr("No, thanks"), p, ButtonLook::Secondary,
                [g, rateShade] {
                  g->iWontRateYou();
                  rateShade->setShown(false);
