@@ -12,6 +12,7 @@ struct State {
   std::array<std::optional<Catalog>, kLanguages.size()> loaded;
   const Catalog* testing = nullptr;
   Signal<Language> changed;
+  std::uint32_t generation = 0;
   std::vector<std::string> system;
 };
 
@@ -64,11 +65,15 @@ void setLanguage(Language language) {
   State& s = state();
   if (s.language == language) return;
   s.language = language;
+  ++s.generation;
   s.changed.emit(language);
 }
 
 Signal<Language>& languageChanged() {
   return state().changed;
+}
+std::uint32_t languageGeneration() {
+  return state().generation;
 }
 
 void setSystemLanguages(std::vector<std::string> codes) {

@@ -62,6 +62,9 @@ Language currentLanguage();
 // that shows texts, so they read them again.
 void setLanguage(Language language);
 Signal<Language>& languageChanged();
+// Counts the changes of language, for those that look rather than listen (the runtime
+// rebuilds the screen in view when it moves).
+std::uint32_t languageGeneration();
 
 // The languages the system asks for, best first (codes such as "es_ES.UTF-8" or "es-MX"),
 // as the desktop's environment or the browser says; empty where neither does.
