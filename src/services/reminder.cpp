@@ -58,8 +58,8 @@ NotificationChannel notificationScript::channel() {
 
 LocalNotification notificationScript::reminder() const {
   LocalNotification n;
-  n.title = title;
-  n.text = content;
+  n.title = tr(title);
+  n.text = tr(content);
   n.smallIcon = "small_icon";
   n.largeIcon = "large_icon";
   n.fireAt = addDays(platform().clock.now(), kReminderDays);
