@@ -5,8 +5,8 @@
 #include "platform/clock.h"
 #include "platform/component.h"
 #include "platform/notifications.h"
-#include "platform/tr.h"
 #include "platform/object.h"
+#include "platform/tr.h"
 
 namespace lq::services {
 
