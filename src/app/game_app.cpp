@@ -35,9 +35,11 @@
 #include "content/content_pack.h"
 #include "content/shipped_pack.h"
 #include "lq_version.h"
+#include "platform/language_choice.h"
 #include "platform/motion.h"
-#include "services/service_settings.h"
 #include "platform/share.h"
+#include "platform/tr.h"
+#include "services/service_settings.h"
 
 namespace lq::app {
 
@@ -324,8 +326,8 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
   sdl::SdlRenderer renderer(surface->renderer(), log);
   // The picture is the window: its pixels are window points, and the screens lay out for
   // what it shows of the canvas, as in a window of that size.
-  const sdl::PixelSize pixels =
-      size.value_or(sdl::PixelSize{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)});
+  const sdl::PixelSize pixels = size.value_or(
+      sdl::PixelSize{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)});
   rt.setScreenSize(visibleCanvas(pixels));
   auto dump = stateDumpFor(rt, [pixels](Vec2 c) { return canvasToWindow(c, pixels, pixels); });
   const DumpAtExit dumpAtExit{dump};
@@ -503,6 +505,7 @@ int runGame(const std::vector<std::string>& args) {
   laps.lap("store and sound");
   int code = kExitOk;
   {
+    i18n::setSystemLanguages(systemLanguagesFromEnvironment(std::getenv));
     GameSession session(world.platform, content, world.ads);
     Runtime& rt = session.runtime();
     // Their pictures and logs say which adverts were tests.

@@ -26,15 +26,56 @@
 #include "backends/web/web_prefs.h"
 #include "backends/web/web_services.h"
 #include "backends/web/web_share.h"
+#include "content/chapter_table.h"
+#include "content/content_folder.h"
 #include "content/content_pack.h"
+#include "content/problem.h"
 #include "content/shipped_pack.h"
+#include "platform/language_choice.h"
 #include "platform/motion.h"
 #include "platform/share.h"
+#include "platform/tr.h"
 #include "screens/reader_mirror.h"
 #include "services/house_ads.h"
 
+// The browser's languages, best first, one a line (navigator.languages).
+EM_JS(void, lq_browser_languages, (char* out, int size), {
+  var list = navigator.languages && navigator.languages.length ? navigator.languages
+                                                               : [navigator.language || ""];
+  stringToUTF8(list.join("\n"), out, size);
+});
+// The page says which language it is in, for the browser and screen readers.
+// clang-format off
+EM_JS(void, lq_page_language, (const char* code), {
+  var lang = UTF8ToString(code);
+  document.documentElement.lang = lang;
+  // The installed app's name and description in the same language.
+  var link = document.querySelector('link[rel="manifest"]');
+  if (link) link.setAttribute("href", lang === "en" ? "manifest.webmanifest"
+                                                     : "manifest." + lang + ".webmanifest");
+});
+// clang-format on
+
 namespace lq::app {
 namespace {
+
+std::vector<std::string> browserLanguages() {
+  std::vector<char> buffer(1024, '\0');
+  lq_browser_languages(buffer.data(), static_cast<int>(buffer.size()));
+  std::vector<std::string> codes;
+  std::string_view rest(buffer.data());
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    if (end != 0) codes.emplace_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return codes;
+}
+
+void showPageLanguage(Language language) {
+  lq_page_language(std::string(languageCode(language)).c_str());
+}
 
 // A long stall (a hidden tab, a debugger) counts as one ordinary long frame.
 constexpr float kMaxStep = 0.1f;
@@ -171,9 +212,12 @@ bool loadContent() {
 bool startGame() {
   if (!loaded.content) return false;
   const double t1 = emscripten_get_now();
+  i18n::setSystemLanguages(browserLanguages());
+  i18n::languageChanged().add(showPageLanguage);
   game = std::make_unique<WebGame>(loaded.verbose, std::move(*loaded.content));
   loaded.content.reset();
   const double t2 = emscripten_get_now();
+  showPageLanguage(i18n::currentLanguage());
   game->session.runtime().shared<ShareSlot>().service = &game->share;
   if (auto error = game->session.start()) {
     game->world.log.error(*error);
@@ -223,6 +267,16 @@ EMSCRIPTEN_KEEPALIVE void lq_web_wheel(double x, double y, double notchesY) {
   const lq::Vec2 c{p.position.x - lq::kCanvasWidth / 2, lq::kCanvasHeight / 2 - p.position.y};
   game->session.runtime().wheel({c, {0, static_cast<float>(notchesY)}});
   game->changed = true;
+}
+
+// The page's own texts (notices, banners, names for screen readers) in the game's
+// language; the page keeps the answer only until its next call.
+EMSCRIPTEN_KEEPALIVE const char* lq_web_tr(const char* msgid) {
+  static std::string answer;
+  // Before a game starts (another tab has it) the page speaks the browser's language.
+  if (!game) lq::i18n::setLanguage(lq::chooseLanguage("", lq::app::browserLanguages()));
+  answer = msgid ? lq::tr(msgid) : std::string();
+  return answer.c_str();
 }
 
 // Returns 1 when the game used the key (the page then stops the browser's own action).
