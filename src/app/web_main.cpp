@@ -18,6 +18,7 @@
 #include "app/daily_report.h"
 #include "app/desktop_services.h"
 #include "app/game_setup.h"
+#include "app/spoken_book.h"
 #include "app/state_dump.h"
 #include "backends/web/browser_keys.h"
 #include "backends/web/canvas_renderer.h"
@@ -26,15 +27,15 @@
 #include "backends/web/web_prefs.h"
 #include "backends/web/web_services.h"
 #include "backends/web/web_share.h"
-#include "content/chapter_table.h"
-#include "content/content_folder.h"
+#include "content/book.h"
 #include "content/content_pack.h"
-#include "content/problem.h"
 #include "content/shipped_pack.h"
 #include "platform/language_choice.h"
 #include "platform/motion.h"
 #include "platform/share.h"
 #include "platform/tr.h"
+#include "progress/language_prefs.h"
+#include "progress/language_setting.h"
 #include "screens/reader_mirror.h"
 #include "services/house_ads.h"
 
@@ -84,6 +85,7 @@ struct WebWorld {
   explicit WebWorld(bool verbose)
       : log(verbose),
         prefs(storage, log),
+        progress(prefs, progress::applyLanguageSetting(prefs)),
         clipboard(log),
         links(log),
         haptics(log),
@@ -91,12 +93,14 @@ struct WebWorld {
         ads(log),
         notifications(log),
         online(log, queue, "the web page"),
-        platform{prefs,     log,   random, clock,         audio, haptics,
+        platform{progress,  log,   random, clock,         audio, haptics,
                  clipboard, links, ads,    notifications, online} {}
 
   web::ConsoleLog log;
   web::PageStorage storage;
   web::WebPrefs prefs;
+  // The store as the language spoken sees it: the game's every read and write go through.
+  progress::LanguagePrefs progress;
   SystemRandom random;
   SystemClock clock;
   web::WebClipboard clipboard;
@@ -134,12 +138,26 @@ class WebReader : public ReaderOutput {
   }
 };
 
+// Another language's book, unpacked from the page's own pack the first time it is spoken.
+std::optional<content::Content> packedBook(Language language) {
+  const std::string_view pack = content::shippedPack(language);
+  const auto files = content::packedFiles(pack);
+  std::optional<content::Content> book =
+      files ? content::unpackContent(pack, *files) : std::nullopt;
+  if (book) content::markLanguage(*book, language);
+  return book;
+}
+
 struct WebGame {
   WebGame(bool verbose, content::Content loaded)
-      : world(verbose), content(std::move(loaded)), session(world.platform, content, world.ads) {}
+      : world(verbose),
+        book(std::move(loaded), world.progress, packedBook, world.log),
+        session(world.platform, book.shown(), world.ads) {
+    book.follow(session.runtime());
+  }
 
   WebWorld world;
-  const content::Content content;
+  SpokenBook book;
   GameSession session;
   web::CanvasRenderer renderer;
   DrawList shown;
@@ -226,8 +244,8 @@ bool startGame() {
   game->world.log.info(fmt::format(
       "content: {} chapters, {} levels; start-up: content {:.1f} ms, store and session {:.1f} "
       "ms, first screen {:.1f} ms",
-      game->content.chapters.size(), game->content.levelCount(), loaded.contentMs, t2 - t1,
-      emscripten_get_now() - t2));
+      game->book.shown().chapters.size(), game->book.shown().levelCount(), loaded.contentMs,
+      t2 - t1, emscripten_get_now() - t2));
   lq_storage_persist();
   return true;
 }
@@ -398,9 +416,9 @@ EMSCRIPTEN_KEEPALIVE const char* lq_web_board_report(const char* quote, int leng
   static std::string report;
   if (!game) return "{}";
   const lq::Language spoken = language == 1 ? lq::Language::Spanish : lq::Language::English;
-  report =
-      lq::app::boardReport(game->content, std::string_view(quote, static_cast<std::size_t>(length)),
-                           redactNum, seed, spoken);
+  report = lq::app::boardReport(game->book.shown(),
+                                std::string_view(quote, static_cast<std::size_t>(length)),
+                                redactNum, seed, spoken);
   return report.c_str();
 }
 
@@ -413,7 +431,7 @@ EMSCRIPTEN_KEEPALIVE void lq_web_share_done(int id, int status) {
 EMSCRIPTEN_KEEPALIVE const char* lq_web_daily_report(int dayKey) {
   static std::string report;
   if (!game) return "{}";
-  report = lq::app::dailyReport(game->content, dayKey);
+  report = lq::app::dailyReport(game->book.shown(), dayKey);
   return report.c_str();
 }
 
