@@ -6,6 +6,27 @@ import * as h from './harness.mjs';
 
 const run = h.servedBrowser();
 
+// The begin chapter's level `n`, by a tap on its button; the advert that may come between
+// levels is passed by its own skip or close control (pressed through the page's mirror of
+// the screen, as a screen reader does: the canvas has no element for it).
+async function openLevel(page, n) {
+  await h.goToBegin(page);
+  await h.settled(page);
+  await h.tapButton(page, `Level_${n}`);
+  const end = Date.now() + 30000;
+  while (Date.now() < end) {
+    const s = await h.state(page);
+    if (s.screen === 'puzzle' && s.fields.length > 0) return h.settled(page);
+    await page.evaluate(() => {
+      const pass = [...document.querySelectorAll('#lq-reader button')]
+        .find((b) => ['Saltar', 'Cerrar'].includes(b.textContent) && !b.disabled);
+      if (pass) pass.click();
+    });
+    await page.waitForTimeout(200);
+  }
+  throw new Error(`level ${n} never opened: ${JSON.stringify(await h.texts(page))}`);
+}
+
 const solvedIn = (items, key) => (items.get(key) || '').split('').filter((c) => c === '1').length;
 
 test('a Spanish first launch plays the begin chapter to solved', async () => {
@@ -15,7 +36,7 @@ test('a Spanish first launch plays the begin chapter to solved', async () => {
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'es');
   const levels = 6;
   for (let n = 1; n <= levels; n++) {
-    const s = await h.openLevel(page, n);
+    const s = await openLevel(page, n);
     if (n === 1) {
       // The first quote of the Spanish book, on the Spanish keyboard (Ñ among its keys).
       const letters = s.fields.map((f) => f.name[1]).join('');
