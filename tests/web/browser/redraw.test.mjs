@@ -48,7 +48,8 @@ test('a frame drawn in part shows what the same frame drawn whole shows', async 
   await page.keyboard.press(letters[0].toLowerCase());
   expectSame(await partAndWhole(page), 'after a letter landed');
   for (const letter of letters.slice(1)) await page.keyboard.press(letter.toLowerCase());
-  assert.ok((await h.state(page)).completed, 'the board was solved');
+  // The completed panel comes with a frame after the last letter's.
+  await h.waitForState(page, 'the board solved', (st) => st.completed);
   expectSame(await partAndWhole(page), 'on the solved board');
   const parts = await page.evaluate(() => window.lumenquillPage.partFrames || 0);
   assert.ok(parts > partsBefore, `frames were drawn in part (${parts - partsBefore})`);
