@@ -20,6 +20,7 @@
 #include "app/options.h"
 #include "app/path_autoplay.h"
 #include "app/quit_signals.h"
+#include "app/spoken_book.h"
 #include "app/state_dump.h"
 #include "app/stderr_log.h"
 #include "backends/sdl/desktop_reminders.h"
@@ -31,13 +32,18 @@
 #include "backends/sdl/sdl_window.h"
 #include "backends/sdl/window_icon.h"
 #include "backends/sqlite/sqlite_prefs.h"
+#include "content/book.h"
 #include "content/content_folder.h"
 #include "content/content_pack.h"
 #include "content/shipped_pack.h"
 #include "lq_version.h"
+#include "platform/language_choice.h"
 #include "platform/motion.h"
-#include "services/service_settings.h"
 #include "platform/share.h"
+#include "platform/tr.h"
+#include "progress/language_prefs.h"
+#include "progress/language_setting.h"
+#include "services/service_settings.h"
 
 namespace lq::app {
 
@@ -58,6 +64,7 @@ struct DesktopWorld {
   DesktopWorld(StderrLog& log, std::unique_ptr<Prefs> store, SoundKind sound,
                sdl::ReminderSetup reminders, bool qa)
       : prefs(std::move(store)),
+        progress(*prefs, progress::applyLanguageSetting(*prefs)),
         audio(makeAudio(log, sound)),
         clipboard(log),
         desktopLinks(log),
@@ -66,10 +73,12 @@ struct DesktopWorld {
         ads(log),
         notifications(log, std::move(reminders)),
         online(log, queue),
-        platform{
-            *prefs, log,           random,    clock,
-            *audio, haptics,       clipboard, qa ? static_cast<Links&>(loggedLinks) : desktopLinks,
-            ads,    notifications, online} {}
+        platform{progress,  log,
+                 random,    clock,
+                 *audio,    haptics,
+                 clipboard, qa ? static_cast<Links&>(loggedLinks) : desktopLinks,
+                 ads,       notifications,
+                 online} {}
 
   std::unique_ptr<Audio> makeAudio(StderrLog& log, SoundKind sound) {
     if (sound == SoundKind::None) return std::make_unique<SilentAudio>();
@@ -102,6 +111,8 @@ struct DesktopWorld {
   bool videoLeft = false;
 
   std::unique_ptr<Prefs> prefs;
+  // The store as the language spoken sees it: the game's every read and write go through.
+  progress::LanguagePrefs progress;
   SystemRandom random;
   SystemClock clock;
   std::unique_ptr<Audio> audio;
@@ -324,8 +335,8 @@ int runScreenshot(const Options& o, StderrLog& log, Runtime& rt, FrameChores& ch
   sdl::SdlRenderer renderer(surface->renderer(), log);
   // The picture is the window: its pixels are window points, and the screens lay out for
   // what it shows of the canvas, as in a window of that size.
-  const sdl::PixelSize pixels =
-      size.value_or(sdl::PixelSize{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)});
+  const sdl::PixelSize pixels = size.value_or(
+      sdl::PixelSize{static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)});
   rt.setScreenSize(visibleCanvas(pixels));
   auto dump = stateDumpFor(rt, [pixels](Vec2 c) { return canvasToWindow(c, pixels, pixels); });
   const DumpAtExit dumpAtExit{dump};
@@ -469,7 +480,7 @@ int runGame(const std::vector<std::string>& args) {
   }
   log.info(fmt::format("content: {} chapters, {} levels from {}", load.content->chapters.size(),
                        load.content->levelCount(), contentDir.string()));
-  const content::Content content = std::move(*load.content);
+  content::Content content = std::move(*load.content);
   laps.lap("content");
 
   // Without a display there is no window to open: say so before anything else is started.
@@ -498,13 +509,26 @@ int runGame(const std::vector<std::string>& args) {
   // real reminder nor open anything outside the game.
   sdl::ReminderSetup reminders = sdl::ReminderSetup::fromEnvironment();
   if (qaRun(o)) reminders.unitDir.clear();
+  // The language is chosen from the store as it is opened: the progress view starts in it.
+  i18n::setSystemLanguages(systemLanguagesFromEnvironment(std::getenv));
   DesktopWorld world(log, sqlite::openPrefsStore(where, log), sound, std::move(reminders),
                      qaRun(o));
   laps.lap("store and sound");
   int code = kExitOk;
   {
-    GameSession session(world.platform, content, world.ads);
+    // Another language's book is the content folder's, read when the game first speaks it.
+    SpokenBook book(
+        std::move(content), world.progress,
+        [&contentDir, &log](Language language) -> std::optional<content::Content> {
+          content::ContentLoad loaded =
+              content::loadBook(contentDir, language, content::shippedPack(language));
+          if (!loaded.ok()) log.error(content::startupMessage(loaded.problems));
+          return std::move(loaded.content);
+        },
+        log);
+    GameSession session(world.platform, book.shown(), world.ads);
     Runtime& rt = session.runtime();
+    book.follow(rt);
     // Their pictures and logs say which adverts were tests.
     if (qaRun(o)) rt.shared<services::ServiceSettings>().adTestMode = true;
     // A shared picture goes to the pictures folder, its text to the clipboard.

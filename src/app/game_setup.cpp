@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include "app/hardware_keys.h"
+#include "backends/text/text_fit.h"
+#include "platform/text_fit_check.h"
+#include "platform/tr.h"
+#include "progress/language_setting.h"
 #include "progress/pref_keys.h"
 #include "screens/game_screens.h"
 #include "screens/house_ad_card.h"
@@ -25,6 +29,9 @@ GameSession::GameSession(Platform& platform, const content::Content& content,
        services::settingProblems(runtime_.shared<services::ServiceSettings>()))
     platform.log.error("service setting: " + problem);
   HardwareKeys::install(runtime_);
+  // Longer translations shrink where they would not fit, measured with the game's fonts.
+  setTextFitCheck(&text::fitsOnEveryScreen);
+  progress::applyLanguageSetting(platform.prefs);
 }
 
 std::optional<std::string> GameSession::start(std::string_view screen) {

@@ -19,6 +19,7 @@
 #include "app/daily_report.h"
 #include "app/desktop_services.h"
 #include "app/game_setup.h"
+#include "app/spoken_book.h"
 #include "app/state_dump.h"
 #include "backends/web/browser_keys.h"
 #include "backends/web/canvas_renderer.h"
@@ -27,18 +28,59 @@
 #include "backends/web/web_prefs.h"
 #include "backends/web/web_services.h"
 #include "backends/web/web_share.h"
+#include "content/book.h"
 #include "content/chapter_table.h"
 #include "content/content_folder.h"
 #include "content/content_pack.h"
 #include "content/problem.h"
 #include "content/shipped_pack.h"
+#include "platform/language_choice.h"
 #include "platform/motion.h"
 #include "platform/share.h"
+#include "platform/tr.h"
+#include "progress/language_prefs.h"
+#include "progress/language_setting.h"
 #include "screens/reader_mirror.h"
 #include "services/house_ads.h"
 
+// The browser's languages, best first, one a line (navigator.languages).
+EM_JS(void, lq_browser_languages, (char* out, int size), {
+  var list = navigator.languages && navigator.languages.length ? navigator.languages
+                                                               : [navigator.language || ""];
+  stringToUTF8(list.join("\n"), out, size);
+});
+// The page says which language it is in, for the browser and screen readers.
+// clang-format off
+EM_JS(void, lq_page_language, (const char* code), {
+  var lang = UTF8ToString(code);
+  document.documentElement.lang = lang;
+  // The installed app's name and description in the same language.
+  var link = document.querySelector('link[rel="manifest"]');
+  if (link) link.setAttribute("href", lang === "en" ? "manifest.webmanifest"
+                                                     : "manifest." + lang + ".webmanifest");
+});
+// clang-format on
+
 namespace lq::app {
 namespace {
+
+std::vector<std::string> browserLanguages() {
+  std::vector<char> buffer(1024, '\0');
+  lq_browser_languages(buffer.data(), static_cast<int>(buffer.size()));
+  std::vector<std::string> codes;
+  std::string_view rest(buffer.data());
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    if (end != 0) codes.emplace_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return codes;
+}
+
+void showPageLanguage(Language language) {
+  lq_page_language(std::string(languageCode(language)).c_str());
+}
 
 // A long stall (a hidden tab, a debugger) counts as one ordinary long frame.
 constexpr float kMaxStep = 0.1f;
@@ -47,6 +89,7 @@ struct WebWorld {
   explicit WebWorld(bool verbose)
       : log(verbose),
         prefs(storage, log),
+        progress(prefs, progress::applyLanguageSetting(prefs)),
         clipboard(log),
         links(log),
         haptics(log),
@@ -54,12 +97,14 @@ struct WebWorld {
         ads(log),
         notifications(log),
         online(log, queue, "the web page"),
-        platform{prefs,     log,   random, clock,         audio, haptics,
+        platform{progress,  log,   random, clock,         audio, haptics,
                  clipboard, links, ads,    notifications, online} {}
 
   web::ConsoleLog log;
   web::PageStorage storage;
   web::WebPrefs prefs;
+  // The store as the language spoken sees it: the game's every read and write go through.
+  progress::LanguagePrefs progress;
   SystemRandom random;
   SystemClock clock;
   web::WebClipboard clipboard;
@@ -97,12 +142,26 @@ class WebReader : public ReaderOutput {
   }
 };
 
+// Another language's book, unpacked from the page's own pack the first time it is spoken.
+std::optional<content::Content> packedBook(Language language) {
+  const std::string_view pack = content::shippedPack(language);
+  const auto files = content::packedFiles(pack);
+  std::optional<content::Content> book =
+      files ? content::unpackContent(pack, *files) : std::nullopt;
+  if (book) content::markLanguage(*book, language);
+  return book;
+}
+
 struct WebGame {
   WebGame(bool verbose, content::Content loaded)
-      : world(verbose), content(std::move(loaded)), session(world.platform, content, world.ads) {}
+      : world(verbose),
+        book(std::move(loaded), world.progress, packedBook, world.log),
+        session(world.platform, book.shown(), world.ads) {
+    book.follow(session.runtime());
+  }
 
   WebWorld world;
-  const content::Content content;
+  SpokenBook book;
   GameSession session;
   web::CanvasRenderer renderer;
   DrawList shown;
@@ -182,9 +241,12 @@ bool loadContent() {
 bool startGame() {
   if (!loaded.content) return false;
   const double t1 = emscripten_get_now();
+  i18n::setSystemLanguages(browserLanguages());
+  i18n::languageChanged().add(showPageLanguage);
   game = std::make_unique<WebGame>(loaded.verbose, std::move(*loaded.content));
   loaded.content.reset();
   const double t2 = emscripten_get_now();
+  showPageLanguage(i18n::currentLanguage());
   game->session.runtime().shared<ShareSlot>().service = &game->share;
   if (auto error = game->session.start()) {
     game->world.log.error(*error);
@@ -193,8 +255,8 @@ bool startGame() {
   game->world.log.info(fmt::format(
       "content: {} chapters, {} levels; start-up: content {:.1f} ms, store and session {:.1f} "
       "ms, first screen {:.1f} ms",
-      game->content.chapters.size(), game->content.levelCount(), loaded.contentMs, t2 - t1,
-      emscripten_get_now() - t2));
+      game->book.shown().chapters.size(), game->book.shown().levelCount(), loaded.contentMs,
+      t2 - t1, emscripten_get_now() - t2));
   lq_storage_persist();
   return true;
 }
@@ -234,6 +296,16 @@ EMSCRIPTEN_KEEPALIVE void lq_web_wheel(double x, double y, double notchesY) {
   const lq::Vec2 c{p.position.x - lq::kCanvasWidth / 2, lq::kCanvasHeight / 2 - p.position.y};
   game->session.runtime().wheel({c, {0, static_cast<float>(notchesY)}});
   game->changed = true;
+}
+
+// The page's own texts (notices, banners, names for screen readers) in the game's
+// language; the page keeps the answer only until its next call.
+EMSCRIPTEN_KEEPALIVE const char* lq_web_tr(const char* msgid) {
+  static std::string answer;
+  // Before a game starts (another tab has it) the page speaks the browser's language.
+  if (!game) lq::i18n::setLanguage(lq::chooseLanguage("", lq::app::browserLanguages()));
+  answer = msgid ? lq::tr(msgid) : std::string();
+  return answer.c_str();
 }
 
 // Returns 1 when the game used the key (the page then stops the browser's own action).
@@ -355,9 +427,9 @@ EMSCRIPTEN_KEEPALIVE const char* lq_web_board_report(const char* quote, int leng
   static std::string report;
   if (!game) return "{}";
   const lq::Language spoken = language == 1 ? lq::Language::Spanish : lq::Language::English;
-  report =
-      lq::app::boardReport(game->content, std::string_view(quote, static_cast<std::size_t>(length)),
-                           redactNum, seed, spoken);
+  report = lq::app::boardReport(game->book.shown(),
+                                std::string_view(quote, static_cast<std::size_t>(length)),
+                                redactNum, seed, spoken);
   return report.c_str();
 }
 
@@ -370,7 +442,7 @@ EMSCRIPTEN_KEEPALIVE void lq_web_share_done(int id, int status) {
 EMSCRIPTEN_KEEPALIVE const char* lq_web_daily_report(int dayKey) {
   static std::string report;
   if (!game) return "{}";
-  report = lq::app::dailyReport(game->content, dayKey);
+  report = lq::app::dailyReport(game->book.shown(), dayKey);
   return report.c_str();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/level_list_rules.h"
 #include "progress/transient_notice.h"
 
@@ -65,8 +66,8 @@ void favRead::displayreadPanel(std::int32_t i) {
     // The help and the missing-quote line are the game's own words, not a quote.
     const bool quote = any && favListQuote[at] != kMissingQuote;
     quoteText->text = quote ? progress::readPanelQuote(favListQuote[at])
-                      : any ? favListQuote[at]
-                            : std::string(kEmptyHelp);
+                      : any ? tr(favListQuote[at])
+                            : tr(kEmptyHelp);
   }
   if (authorText) authorText->text = any ? progress::readPanelAuthor(favListAuthor[at]) : "";
   if (titleN) titleN->text = fmt::format("{}/{}", any ? i + 1 : 0, countFav);

@@ -9,6 +9,7 @@
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/text_label.h"
+#include "platform/tr.h"
 
 namespace lq::collections {
 
@@ -31,10 +32,10 @@ class favRead : public ComponentOf<favRead> {
 
   static constexpr float kNoticeSeconds = 1;
   static constexpr const char* kEmptyHelp =
-      "To add quotes to this list, go into a path (Dawn, Mind, Resolve, etc.), select the "
-      "quote you want to bookmark and press the Bookmark button.";
+      N_("To add quotes to this list, go into a path (Dawn, Mind, Resolve, etc.), select the "
+         "quote you want to bookmark and press the Bookmark button.");
   static constexpr const char* kMissingQuote =
-      "This bookmarked quote is not among the game's quotes any more";
+      N_("This bookmarked quote is not among the game's quotes any more");
 
   // The list: quote, author and bookmark of each entry.
   std::vector<std::string> favListQuote;

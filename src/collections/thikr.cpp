@@ -5,6 +5,7 @@
 #include "collections/remembrance_day.h"
 #include "collections/thikr_rules.h"
 #include "platform/platform.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 
 namespace lq::collections {
@@ -249,8 +250,8 @@ void thikr::oneRef() {
 
 void store::onCreate() {
   Prefs& prefs = platform().prefs;
-  if (coinsText) coinsText->text = fmt::format("coins: {}", prefs.getInt(keys::kCoins, 0));
-  if (trialText) trialText->text = fmt::format("Trial Points: {}", prefs.getInt(keys::kTrials, 0));
+  if (coinsText) coinsText->text = trf("coins: {}", prefs.getInt(keys::kCoins, 0));
+  if (trialText) trialText->text = trf("Trial Points: {}", prefs.getInt(keys::kTrials, 0));
 }
 
 }  // namespace lq::collections

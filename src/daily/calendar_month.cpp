@@ -2,14 +2,15 @@
 
 #include "daily/daily_play.h"
 #include "daily/daily_rule.h"
+#include "platform/tr.h"
 
 namespace lq::daily {
 
 namespace {
 
-constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
-                                                 "May",       "June",     "July",     "August",
-                                                 "September", "October",  "November", "December"};
+constexpr std::array<const char*, 12> kMonths = {
+    N_("January"), N_("February"), N_("March"),     N_("April"),   N_("May"),      N_("June"),
+    N_("July"),    N_("August"),   N_("September"), N_("October"), N_("November"), N_("December")};
 
 }  // namespace
 
@@ -42,7 +43,7 @@ MonthView monthView(const History& h, const Date& anyDayOfMonth, const Date& tod
 }
 
 std::string monthTitle(const Date& d) {
-  return std::string(kMonths[static_cast<std::size_t>(d.month - 1)]) + " " + std::to_string(d.year);
+  return trf("{} {}", tr(kMonths[static_cast<std::size_t>(d.month - 1)]), d.year);
 }
 
 std::string cellText(const CalendarCell& c) {
@@ -59,20 +60,19 @@ std::string cellText(const CalendarCell& c) {
 }
 
 std::string cellSpoken(const CalendarCell& c) {
-  std::string t =
-      std::to_string(c.date.day) + " " + kMonths[static_cast<std::size_t>(c.date.month - 1)];
-  if (c.today) t += ", today";
+  std::string t = trf("{} {}", c.date.day, tr(kMonths[static_cast<std::size_t>(c.date.month - 1)]));
+  if (c.today) t += tr(", today");
   switch (c.state) {
     case CellState::Closed:
-      return t + ", closed";
+      return t + tr(", closed");
     case CellState::Open:
-      return t + ", open";
+      return t + tr(", open");
     case CellState::Started:
-      return t + ", started";
+      return t + tr(", started");
     case CellState::Solved:
-      return t + ", solved in " + clockText(c.seconds);
+      return t + trf(", solved in {}", clockText(c.seconds));
     case CellState::SolvedLate:
-      return t + ", solved later in " + clockText(c.seconds);
+      return t + trf(", solved later in {}", clockText(c.seconds));
   }
   return t;
 }

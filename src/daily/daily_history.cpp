@@ -1,4 +1,5 @@
 #include "daily/daily_history.h"
+#include "platform/tr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -150,7 +151,7 @@ Streaks streaks(const History& h, const Date& today) {
 std::string reminderText(const Streaks& s, const std::string& plain) {
   if (s.current <= 0) return plain;
   const std::string days = s.current == 1 ? "1 day" : std::to_string(s.current) + " days";
-  return "Your daily streak is " + days + ". Today's quote is waiting!";
+  return trf("Your daily streak is {}. Today's quote is waiting!", days);
 }
 
 }  // namespace lq::daily

@@ -7,6 +7,7 @@
 #include "platform/in_front.h"
 #include "platform/platform.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 
 namespace lq::daily {
 
@@ -66,10 +67,9 @@ void dailyPlay::solvedNow() {
   result_ = recordSolve(h, day, now.value_or(Date{}), seen, seconds());
   saveHistory(p.prefs, h);
   noteSeen(p.prefs, p.log, now);
-  if (rewardText && !result_.firstSolve) rewardText->text = "Solved before";
+  if (rewardText && !result_.firstSolve) rewardText->text = tr("Solved before");
   if (dayText)
-    dayText->text =
-        "Day " + std::to_string(dayIndexNumber(day)) + ", solved in " + clockText(seconds());
+    dayText->text = trf("Day {}, solved in {}", dayIndexNumber(day), clockText(seconds()));
 }
 
 }  // namespace lq::daily

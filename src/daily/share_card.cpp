@@ -3,6 +3,7 @@
 #include "daily/daily_play.h"
 #include "daily/statistics.h"
 #include "platform/rich_text.h"
+#include "platform/tr.h"
 
 namespace lq::daily {
 
@@ -21,8 +22,10 @@ TextDraw text(PixelRect rect, const std::string& s, float size, Color color, boo
 
 std::string dayLine(const ShareContent& c) {
   std::string line;
-  if (c.day) line = "Day " + std::to_string(*c.day);
-  if (c.seconds) line += (line.empty() ? "Solved in " : ", solved in ") + clockText(*c.seconds);
+  if (c.day) line = trf("Day {}", *c.day);
+  if (c.seconds)
+    line += line.empty() ? trf("Solved in {}", clockText(*c.seconds))
+                         : trf(", solved in {}", clockText(*c.seconds));
   return line;
 }
 
@@ -36,7 +39,7 @@ SharePicture sharePicture(const ShareContent& c, const ShareLook& look) {
   d.items.push_back(RoundedRectDraw{{0, 0, w, h}, 0, look.background, false});
   d.items.push_back(RoundedRectDraw{{24, 24, w - 48, h - 48}, 22, look.surface, false});
   d.items.push_back(RoundedRectDraw{{w / 2 - 40, 92, 80, 4}, 2, look.accent, false});
-  d.items.push_back(text({40, 44, w - 80, 40}, "Lumenquill", 26, look.ink, true));
+  d.items.push_back(text({40, 44, w - 80, 40}, tr("Lumenquill"), 26, look.ink, true));
   // Longer quotes in smaller letters, so the card holds every word.
   const Band band = bandOf(c.quote);
   const float size = band == Band::Short ? 28 : band == Band::Medium ? 23 : 18;
@@ -52,7 +55,7 @@ SharePicture sharePicture(const ShareContent& c, const ShareLook& look) {
 }
 
 std::string shareText(const ShareContent& c) {
-  std::string head = "Lumenquill";
+  std::string head = tr("Lumenquill");
   const std::string line = dayLine(c);
   if (!line.empty()) head += ", " + (c.day ? "day" + line.substr(3) : line);
   return head + "\n" + c.quote + "\n" + c.reference;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "daily/daily_play.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 
 namespace lq::daily {
@@ -58,11 +59,11 @@ Band bandOf(std::string_view quote) {
 std::string_view bandName(Band b) {
   switch (b) {
     case Band::Short:
-      return "Short";
+      return NC_("quote length", "Short");
     case Band::Medium:
-      return "Medium";
+      return NC_("quote length", "Medium");
     case Band::Long:
-      return "Long";
+      return NC_("quote length", "Long");
   }
   return "";
 }
@@ -181,7 +182,7 @@ std::vector<StatSection> statisticsSections(const PlayStats& s,
                                             const std::vector<ChapterCount>& chapters,
                                             const History& h, const Date& today) {
   std::vector<StatSection> out;
-  StatSection solved{"Quotes solved", {}};
+  StatSection solved{tr("Quotes solved"), {}};
   int all = 0, allLength = 0;
   std::array<int, 3> path{}, pathLength{};
   for (const ChapterCount& c : chapters) {
@@ -191,14 +192,14 @@ std::vector<StatSection> statisticsSections(const PlayStats& s,
     pathLength[static_cast<std::size_t>(c.path)] += c.length;
   }
   auto ofTotal = [](int n, int of) { return std::to_string(n) + "/" + std::to_string(of); };
-  solved.rows.push_back({"All", ofTotal(all, allLength)});
-  const std::array<const char*, 3> paths = {"Dawn Path", "Journey", "Deen"};
+  solved.rows.push_back({tr("All"), ofTotal(all, allLength)});
+  const std::array<const char*, 3> paths = {N_("Dawn Path"), N_("Journey"), N_("Deen")};
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    solved.rows.push_back({paths[i], ofTotal(path[i], pathLength[i])});
+    solved.rows.push_back({tr(paths[i]), ofTotal(path[i], pathLength[i])});
   }
   out.push_back(std::move(solved));
 
-  StatSection perChapter{"Chapters", {}};
+  StatSection perChapter{tr("Chapters"), {}};
   for (const ChapterCount& c : chapters)
     perChapter.rows.push_back({c.title, ofTotal(c.completed, c.length)});
   out.push_back(std::move(perChapter));
@@ -206,27 +207,29 @@ std::vector<StatSection> statisticsSections(const PlayStats& s,
   int dailySolved = 0;
   for (const DayRecord& r : h.days) dailySolved += isSolved(r.state) ? 1 : 0;
   const Streaks streak = streaks(h, today);
-  out.push_back({"Daily quote",
-                 {{"Solved", std::to_string(dailySolved)},
-                  {"Streak", std::to_string(streak.current)},
-                  {"Best streak", std::to_string(streak.best)}}});
+  out.push_back({tr("Daily quote"),
+                 {{tr("Solved"), std::to_string(dailySolved)},
+                  {tr("Streak"), std::to_string(streak.current)},
+                  {tr("Best streak"), std::to_string(streak.best)}}});
 
-  StatSection times{"Times: average, best", {}};
+  StatSection times{tr("Times: average, best"), {}};
   for (std::size_t i = 0; i < kBands; ++i) {
-    const std::string band(bandName(static_cast<Band>(i)));
-    times.rows.push_back({band + " quotes", averageText(s.main[i]) + ", " + bestText(s.main[i])});
+    const std::string band = trc("quote length", bandName(static_cast<Band>(i)));
+    times.rows.push_back(
+        {trf("{} quotes", band), averageText(s.main[i]) + ", " + bestText(s.main[i])});
   }
   for (std::size_t i = 0; i < kBands; ++i) {
-    const std::string band(bandName(static_cast<Band>(i)));
-    times.rows.push_back({"Daily, " + band, averageText(s.daily[i]) + ", " + bestText(s.daily[i])});
+    const std::string band = trc("quote length", bandName(static_cast<Band>(i)));
+    times.rows.push_back(
+        {trf("Daily, {}", band), averageText(s.daily[i]) + ", " + bestText(s.daily[i])});
   }
   out.push_back(std::move(times));
 
-  out.push_back({"Hints and letters",
-                 {{"Letter hints", std::to_string(s.letterHints)},
-                  {"Checks", std::to_string(s.checkHints)},
-                  {"Letters typed", std::to_string(s.lettersTyped)},
-                  {"Letters corrected", std::to_string(s.lettersCorrected)}}});
+  out.push_back({tr("Hints and letters"),
+                 {{tr("Letter hints"), std::to_string(s.letterHints)},
+                  {tr("Checks"), std::to_string(s.checkHints)},
+                  {tr("Letters typed"), std::to_string(s.lettersTyped)},
+                  {tr("Letters corrected"), std::to_string(s.lettersCorrected)}}});
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/hit_area.h"
 #include "platform/schedule.h"
 #include "platform/text_field.h"
+#include "platform/tr.h"
 
 namespace lq {
 
@@ -22,6 +23,7 @@ Runtime::Runtime(Platform& platform, ScreenList screens, const Style* style)
     : platform_(platform), screens_(std::move(screens)), style_(style ? style : &defaultStyle_) {
   world_ = std::make_unique<ScreenObject>(*this, "world");
   world_->rect = {0, 0, kCanvasWidth, kCanvasHeight};
+  languageSeen_ = i18n::languageGeneration();
 }
 
 Runtime::~Runtime() {
@@ -278,6 +280,13 @@ void Runtime::step(float dt) {
   dt_ = dt;
   time_ += dt;
   ++frames_;
+  // A new language: the screen in view is built again in it at the end of this frame, which
+  // re-reads every text; the game's state lives in the store and the shared objects, so
+  // none of it is lost.
+  if (languageSeen_ != i18n::languageGeneration()) {
+    languageSeen_ = i18n::languageGeneration();
+    if (!currentScreen_.empty() && !loadRequested_) loadScreen(currentScreen_);
+  }
   advanceFrameIndex();
 
   const bool hadInput = !input_.empty();

@@ -156,6 +156,7 @@ class Runtime {
   std::unique_ptr<ScreenObject> world_;
   ScreenObject* screenRoot_ = nullptr;
   std::string currentScreen_;
+  std::uint32_t languageSeen_ = 0;  // i18n::languageGeneration() the screen was built in
   std::string pendingLoad_;
   bool loadRequested_ = false;
   std::vector<ScreenObject*> pendingDestroy_;

@@ -20,6 +20,10 @@ class TextLabel : public ComponentOf<TextLabel>, public Drawable, public Pointer
   bool wrap = true;
   FontFace face = FontFace::Sans;
   bool raycastTarget = false;
+  // A text that does not fit its rectangle is drawn smaller, down to `smallestShare` of its
+  // size, where the build can measure text (see text_fit_check.h).
+  bool shrinkToFit = true;
+  float smallestShare = 0.7f;
 
   TextLabel() = default;
   explicit TextLabel(std::string t, float size = 22) : text(std::move(t)), fontSize(size) {}
@@ -32,6 +36,11 @@ class TextLabel : public ComponentOf<TextLabel>, public Drawable, public Pointer
   mutable std::string parsedText_;
   mutable bool parsedBold_ = false;
   mutable std::vector<std::vector<TextSpan>> parsed_;
+  struct Fitted {
+    TextDraw key;
+    float size = 0;
+  };
+  mutable Fitted fitted_;
 };
 
 }  // namespace lq

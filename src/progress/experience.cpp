@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/tr.h"
 #include "progress/level_string.h"
 #include "progress/pref_keys.h"
 
@@ -47,7 +48,7 @@ std::string chapterCompletedLine(int count, int length) {
 
 LevelLine levelLine(std::int32_t playerLevel, std::int32_t xp) {
   LevelLine l;
-  l.lvlText = "Lvl " + std::to_string(playerLevel);
+  l.lvlText = trf("Lvl {}", playerLevel);
   l.nextLevel = std::to_string(static_cast<std::int64_t>(playerLevel) + 1);
   l.fill = std::clamp(static_cast<float>(xp) / static_cast<float>(kQuotesPerLevel), 0.0f, 1.0f);
   return l;
@@ -58,12 +59,12 @@ RewardState rewardState(const Reward& r, std::string_view marker, std::int32_t p
   return playerLevel >= r.levelNeeded ? RewardState::Collectable : RewardState::NotYet;
 }
 
-std::string_view rewardLabel(RewardState s) {
+std::string rewardLabel(RewardState s) {
   switch (s) {
     case RewardState::Collected:
-      return "Collected";
+      return tr("Collected");
     case RewardState::Collectable:
-      return "Collect";
+      return trc("reward", "Collect");
     case RewardState::NotYet:
       break;
   }

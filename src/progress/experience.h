@@ -60,7 +60,7 @@ const Reward& reward(RewardId id);
 enum class RewardState { Collected, Collectable, NotYet };
 RewardState rewardState(const Reward& r, std::string_view marker, std::int32_t playerLevel);
 // The label a reward button shows in each state.
-std::string_view rewardLabel(RewardState s);
+std::string rewardLabel(RewardState s);
 
 // The coin label's text as a whole number ("150", "-3"); nothing for anything else.
 std::optional<std::int32_t> parseWholeNumber(std::string_view text);

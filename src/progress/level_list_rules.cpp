@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/tr.h"
 #include "platform/utf8.h"
 #include "progress/level_string.h"
 
@@ -33,7 +34,7 @@ LevelListMarks markLevelButtons(std::string_view levels, std::size_t buttonCount
 }
 
 std::string completedCounter(std::size_t done, int levelsNum) {
-  return "Completed: " + std::to_string(done) + "/" + std::to_string(levelsNum);
+  return trf("Completed: {}/{}", done, levelsNum);
 }
 
 std::string readPanelQuote(std::string_view quote) {

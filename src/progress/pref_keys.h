@@ -240,6 +240,7 @@ inline constexpr std::array kCatalogue = {
     KeyInfo{kKeyboardPlay, PrefKind::Int},
     KeyInfo{kReaderMirror, PrefKind::Int},
     KeyInfo{kReadingFont, PrefKind::Int},
+    KeyInfo{kLanguage, PrefKind::Text},
     KeyInfo{kBeginBoard, PrefKind::Text},
     KeyInfo{kRiseBoard, PrefKind::Text},
     KeyInfo{kDawnBoard, PrefKind::Text},

@@ -5,6 +5,7 @@
 
 #include "progress/chapters.h"
 #include "progress/language_prefs.h"
+#include "progress/language_setting.h"
 #include "progress/level_string.h"
 #include "progress/pref_keys.h"
 
@@ -51,6 +52,8 @@ void resetAllData(Prefs& prefs, Log& log, const std::function<void()>& levelRese
   prefs.setInt(keys::kShowFieldsUnder, 0);
   prefs.setInt(keys::kDarkMode, 0);
   prefs.setInt(keys::kReadingFont, 0);
+  // The game speaks the system's language again.
+  progress::chooseLanguageSetting(prefs, std::nullopt);
   if (levelReset) {
     levelReset();
   } else {

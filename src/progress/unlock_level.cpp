@@ -6,6 +6,7 @@
 
 #include "platform/image.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/level_string.h"
 #include "progress/pref_keys.h"
 #include "settings/fx.h"
@@ -171,7 +172,7 @@ void dawnUnlockLevel::refresh() {
   }
   const Chapter& begin = chapter(ChapterId::Begin);
   beginFinished = countCompleted(readCompletion(prefs, begin), begin.length) >= begin.length;
-  if (beginReqText) beginReqText->text = std::string(kBeginRequirement);
+  if (beginReqText) beginReqText->text = tr(kBeginRequirement);
   if (riseReqText) riseReqText->text = riseRequirementText(beginFinished, riseOpens());
   // A button that would only say "Not yet" waits for begin instead.
   if (riseAfterBegin && unlockRiseButton) unlockRiseButton->setInteractable(riseOpens());

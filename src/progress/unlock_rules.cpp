@@ -1,4 +1,5 @@
 #include "progress/unlock_rules.h"
+#include "platform/tr.h"
 
 #include <algorithm>
 
@@ -24,22 +25,23 @@ int remainingQuotes(int requirement, int totalCompleted) {
 }
 
 namespace {
-constexpr std::string_view kMayUnlock = "<b>You may unlock</b>\n<b>this chapter</b>";
+constexpr std::string_view kMayUnlock = N_("<b>You may unlock</b>\n<b>this chapter</b>");
 }  // namespace
 
 std::string requirementText(ChapterId id, int remaining) {
   if (remaining <= 0) {
-    return id == ChapterId::Dawn ? "<b>Start by unlocking</b>\n<b>this chapter</b>"
-                                 : std::string(kMayUnlock);
+    return id == ChapterId::Dawn ? tr("<b>Start by unlocking</b>\n<b>this chapter</b>")
+                                 : tr(kMayUnlock);
   }
-  return fmt::format("Complete {} more {}\nto unlock this chapter.", remaining,
-                     remaining == 1 ? "quote" : "quotes");
+  return trnf("Complete {} more quote\nto unlock this chapter.",
+              "Complete {} more quotes\nto unlock this chapter.",
+              static_cast<std::uint64_t>(remaining));
 }
 
 std::string riseRequirementText(bool beginFinished, bool opens) {
-  if (opens) return std::string(kMayUnlock);
-  if (!beginFinished) return "Finish \u201cBegin\u201d to unlock this chapter";
-  return "Complete more quotes\nto unlock this chapter.";
+  if (opens) return tr(kMayUnlock);
+  if (!beginFinished) return tr("Finish \u201cBegin\u201d to unlock this chapter");
+  return tr("Complete more quotes\nto unlock this chapter.");
 }
 
 Color circleTint(ChapterId id, bool open) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tr.h"
 #include "platform/types.h"
 #include "progress/chapters.h"
 
@@ -43,7 +44,7 @@ std::optional<std::string> completionProblem(std::string_view completion, int le
 // The dawn path screen's lines: begin's, and rise's, which says what rise waits for until
 // it can be opened.
 inline constexpr std::string_view kBeginRequirement =
-    "Start by unlocking\nand playing this chapter";
+    N_("Start by unlocking\nand playing this chapter");
 std::string riseRequirementText(bool beginFinished, bool opens);
 
 // The dawn path's two chapters open on the player level and experience.

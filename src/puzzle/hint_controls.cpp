@@ -6,6 +6,7 @@
 #include "platform/image.h"
 #include "platform/reader.h"
 #include "platform/text_label.h"
+#include "platform/tr.h"
 #include "puzzle/puzzle_screen.h"
 
 namespace lq::puzzle {
@@ -44,9 +45,9 @@ boardHints& addHintControls(ScreenObject& root, float transitionTime) {
   ScreenObject& holder = boardObject ? *boardObject : root.addChild(names::kBoard);
   auto& hints = holder.addComponent<boardHints>();
   hints.transitionTime = transitionTime;
-  hints.notEnoughCoins = &addNotice(root, names::kNotEnoughCoins, "Not enough coins");
+  hints.notEnoughCoins = &addNotice(root, names::kNotEnoughCoins, tr("Not enough coins"));
   hints.revealHintAdvice =
-      &addNotice(root, names::kRevealHintAdvice, "Fill in some letters first, then check them");
+      &addNotice(root, names::kRevealHintAdvice, tr("Fill in some letters first, then check them"));
   boardHints* h = &hints;
   addTextButton(root, names::kLetterHint, {-195, -180, 70, 36}, "hint 30", 16)
       .onClick.add(hints.lifetime(), [h] { h->getHints(); });

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
@@ -31,19 +32,21 @@ struct PageButton {
 
 void rewardRows(ScreenObject& root, const Palette& p, services::openUrl& links) {
   ScreenObject& card = kit::panel(root, "FollowCard", {0, 196, 420, 206}, p, sprite::kCard);
-  kit::label(card, "FollowTitle", {0, 72, 380, 32}, "Follow us, 100 coins each", 19, p.ink, true);
+  kit::label(card, "FollowTitle", {0, 72, 380, 32}, tr("Follow us, 100 coins each"), 19, p.ink,
+             true);
   const std::array<RewardRow, 3> rows = {{
-      {"InstaFollow", "Instagram", &services::openUrl::followInsta,
+      {"InstaFollow", N_("Instagram"), &services::openUrl::followInsta,
        &services::openUrl::instaFollowBut},
-      {"FacebookFollow", "Facebook", &services::openUrl::followFaceBook,
+      {"FacebookFollow", N_("Facebook"), &services::openUrl::followFaceBook,
        &services::openUrl::faceFollowBut},
-      {"RateGame", "Rate Lumenquill", &services::openUrl::ratePriceUs, &services::openUrl::rateBut},
+      {"RateGame", N_("Rate Lumenquill"), &services::openUrl::ratePriceUs,
+       &services::openUrl::rateBut},
   }};
   float y = 24;
   services::openUrl* l = &links;
   for (const RewardRow& r : rows) {
-    kit::label(card, std::string(r.name) + "Caption", {-70, y, 230, 34}, r.text, 18, p.ink).halign =
-        HAlign::Left;
+    kit::label(card, std::string(r.name) + "Caption", {-70, y, 230, 34}, tr(r.text), 18, p.ink)
+        .halign = HAlign::Left;
     Button& b = kit::button(card, std::string(r.name) + "Button", {124, y, 128, 38}, "", p,
                             ButtonLook::Primary, 16);
     links.*r.button = &b;
@@ -54,21 +57,21 @@ void rewardRows(ScreenObject& root, const Palette& p, services::openUrl& links) 
 
 void pageButtons(ScreenObject& root, const Palette& p, services::openUrl& links) {
   ScreenObject& card = kit::panel(root, "PagesCard", {0, -52, 420, 250}, p, sprite::kCard);
-  kit::label(card, "PagesTitle", {0, 92, 380, 32}, "Our pages", 19, p.ink, true);
+  kit::label(card, "PagesTitle", {0, 92, 380, 32}, tr("Our pages"), 19, p.ink, true);
   const std::array<PageButton, 6> pages = {{
-      {"Website", "Our web site", &services::openUrl::openWebsite},
-      {"Youtube", "YouTube", &services::openUrl::openYoutube},
-      {"StorePage", "Store page", &services::openUrl::rateUs},
-      {"Feedback", "Send feedback", &services::openUrl::Feedback},
-      {"Policy", "Data policy", &services::openUrl::policy},
-      {"Faq", "Questions", &services::openUrl::faq},
+      {"Website", N_("Our web site"), &services::openUrl::openWebsite},
+      {"Youtube", N_("YouTube"), &services::openUrl::openYoutube},
+      {"StorePage", N_("Store page"), &services::openUrl::rateUs},
+      {"Feedback", N_("Send feedback"), &services::openUrl::Feedback},
+      {"Policy", N_("Data policy"), &services::openUrl::policy},
+      {"Faq", N_("Questions"), &services::openUrl::faq},
   }};
   services::openUrl* l = &links;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const float x = i % 2 == 0 ? -100.0f : 100.0f;
     const float y = 38.0f - 58.0f * static_cast<float>(i / 2);
     Button& b = kit::button(card, std::string(pages[i].name) + "Button", {x, y, 186, 46},
-                            pages[i].text, p, ButtonLook::Secondary, 16);
+                            tr(pages[i].text), p, ButtonLook::Secondary, 16);
     kit::onPress(b, [l, f = pages[i].press] { (l->*f)(); });
   }
 }
@@ -77,8 +80,8 @@ void pageButtons(ScreenObject& root, const Palette& p, services::openUrl& links)
 void rewardedAdvert(ScreenObject& root, const Palette& p) {
   const services::ServiceSettings& s = root.runtime().shared<services::ServiceSettings>();
   ScreenObject& card = kit::panel(root, "AdvertCard", {0, -272, 420, 150}, p, sprite::kCard);
-  kit::label(card, "AdvertTitle", {0, 44, 380, 30},
-             "Watch a feature, " + std::to_string(s.rewardCoins) + " coins", 19, p.ink, true);
+  kit::label(card, "AdvertTitle", {0, 44, 380, 30}, trf("Watch a feature, {} coins", s.rewardCoins),
+             19, p.ink, true);
   ScreenObject& icon = card.addChild("AdvertCoinIcon");
   icon.rect = {-170, -22, 24, 24};
   icon.addComponent<Image>(std::string(sprite::kCoin), p.accent).raycastTarget = false;
@@ -86,7 +89,7 @@ void rewardedAdvert(ScreenObject& root, const Palette& p) {
   coins.halign = HAlign::Left;
   // The balance follows every reward of this screen, the follow rewards' as well.
   coins.owner().addComponent<StoreCountLabel>().label = &coins;
-  Button& watch = kit::button(card, "WatchAdvertButton", {100, -22, 170, 46}, "Watch", p,
+  Button& watch = kit::button(card, "WatchAdvertButton", {100, -22, 170, 46}, tr("Watch"), p,
                               ButtonLook::Primary, 17);
   auto& rewarded = card.addComponent<services::RewardedAdsButton>();
   rewarded._showAdButton = &watch;
@@ -103,10 +106,10 @@ void rewardedAdvert(ScreenObject& root, const Palette& p) {
 void reminderRow(ScreenObject& root, const Palette& p) {
   ScreenObject& row = root.addChild("ReminderRow");
   row.rect = {0, -384, 420, 48};
-  kit::label(row, "ReminderCaption", {-70, 0, 260, 34}, "A weekly reminder", 18, p.ink).halign =
+  kit::label(row, "ReminderCaption", {-70, 0, 260, 34}, tr("A weekly reminder"), 18, p.ink).halign =
       HAlign::Left;
-  Button& allow =
-      kit::button(row, "ReminderButton", {124, 0, 128, 40}, "Allow", p, ButtonLook::Secondary, 16);
+  Button& allow = kit::button(row, "ReminderButton", {124, 0, 128, 40}, tr("Allow"), p,
+                              ButtonLook::Secondary, 16);
   auto& permission = row.addComponent<services::reminderPermission>();
   permission.row = &row;
   permission.button = &allow;
@@ -117,11 +120,11 @@ void reminderRow(ScreenObject& root, const Palette& p) {
 void buildAboutScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, "About", std::string(names::kHub));
-  kit::label(root, "AboutLine", {0, 340, 420, 26}, "Follow, rate and tell us what you think", 17,
-             p.inkSoft);
+  kit::topBar(root, p, tr("About"), std::string(names::kHub));
+  kit::label(root, "AboutLine", {0, 340, 420, 26}, tr("Follow, rate and tell us what you think"),
+             17, p.inkSoft);
   kit::label(root, "TranslationLine", {0, 313, 420, 22},
-             "Every quote is a verse of the King James Version", 14, p.inkSoft);
+             tr("Every quote is a verse of the King James Version"), 14, p.inkSoft);
   // Its buttons are wired before it is created, so it shows the stored rewards at once.
   auto& links = root.addChild("Links").addComponent<services::openUrl>();
   rewardRows(root, p, links);
@@ -131,8 +134,8 @@ void buildAboutScreen(ScreenObject& root) {
 }
 
 void addAboutEntry(ScreenObject& root, const Palette& p) {
-  Button& b = kit::button(root, std::string(names::kAboutEntry), {-186, 386, 88, 44}, "About", p,
-                          ButtonLook::Secondary, 16);
+  Button& b = kit::button(root, std::string(names::kAboutEntry), {-186, 386, 88, 44}, tr("About"),
+                          p, ButtonLook::Secondary, 16);
   Runtime* rt = &root.runtime();
   kit::onPress(b, [rt] { rt->loadScreen(names::kAbout); });
 }

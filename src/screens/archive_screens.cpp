@@ -5,6 +5,7 @@
 #include "collections/journey_archive.h"
 #include "platform/reader.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/chapters.h"
 #include "screens/collection_quotes.h"
 #include "screens/emblems.h"
@@ -24,7 +25,7 @@ ScreenObject& notice(ScreenObject& root, const Palette& p, const char* name, con
   ScreenObject& o = root.addChild(name);
   o.rect = {0, -340, 320, 48};
   o.addComponent<Image>(std::string(sprite::kPill), p.ink);
-  kit::label(o, std::string(name) + "Text", {0, 0, 300, 40}, text, 17, p.surface, true)
+  kit::label(o, std::string(name) + "Text", {0, 0, 300, 40}, tr(text), 17, p.surface, true)
       .owner()
       .addComponent<ReaderText>(true);
   o.setShown(false);
@@ -56,26 +57,27 @@ class BookLook : public ComponentOf<BookLook> {
 void buildArchiveShelf(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, "Archive", std::string(names::kCollections));
-  kit::label(root, "Line", {0, 340, 420, 28}, "Finish a chapter to reread its quotes", 17,
+  kit::topBar(root, p, tr("Archive"), std::string(names::kCollections));
+  kit::label(root, "Line", {0, 340, 420, 28}, tr("Finish a chapter to reread its quotes"), 17,
              p.inkSoft);
 
   auto& shelf = root.addChild(std::string(names::kShelf)).addComponent<collections::archiveBooks>();
   Runtime* rt = &root.runtime();
   constexpr std::array<std::pair<ChapterPath, const char*>, 3> kPaths = {
-      {{ChapterPath::Dawn, "The Dawn Path"},
-       {ChapterPath::Journey, "The Journey"},
-       {ChapterPath::Deen, "The Deen Path"}}};
+      {{ChapterPath::Dawn, N_("The Dawn Path")},
+       {ChapterPath::Journey, N_("The Journey")},
+       {ChapterPath::Deen, N_("The Deen Path")}}};
   float y = 290;
   for (const auto& [path, heading] : kPaths) {
-    kit::label(root, std::string(heading) + "Heading", {0, y, 420, 30}, heading, 18, p.ink, true);
+    kit::label(root, std::string(heading) + "Heading", {0, y, 420, 30}, tr(heading), 18, p.ink,
+               true);
     y -= 46;
     int column = 0;
     for (const Chapter& c : kChapters) {
       if (c.path != path) continue;
       const float x = -140.0f + 140.0f * static_cast<float>(column);
       const std::string name = chapterTitle(c.key) + "Book";
-      Button& b = kit::button(root, name, {x, y, 130, 62}, chapterTitle(c.key), p,
+      Button& b = kit::button(root, name, {x, y, 130, 62}, trc("chapter", chapterTitle(c.key)), p,
                               ButtonLook::Secondary, 15);
       // The chapter's emblem at the left; the name and count beside it.
       b.owner().find(name + "Label")->rect = {19, 9, 88, 28};
@@ -118,9 +120,9 @@ void buildArchiveReader(ScreenObject& root, std::string_view theme,
                         const content::Chapter* chapter) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, chapterTitle(theme), std::string(names::kArchive));
-  kit::label(root, "Line", {0, 340, 420, 28}, "Every quote of the chapter, as you restored it", 17,
-             p.inkSoft);
+  kit::topBar(root, p, trc("chapter", chapterTitle(theme)), std::string(names::kArchive));
+  kit::label(root, "Line", {0, 340, 420, 28}, tr("Every quote of the chapter, as you restored it"),
+             17, p.inkSoft);
 
   auto& reader =
       root.addChild(std::string(names::kReader)).addComponent<collections::journeyArchive>();
@@ -151,11 +153,12 @@ void buildArchiveReader(ScreenObject& root, std::string_view theme,
   auto& copy = root.addChild("Copy").addComponent<collections::copyText>();
   copy.Quote = reader.textQuote;
   copy.author = reader.authorName;
-  copy.notice = &notice(root, p, "CopiedNotice", "Copied to the clipboard");
-  copy.refusedNotice = &notice(root, p, "RefusedNotice", "The clipboard did not take the quote");
+  copy.notice = &notice(root, p, "CopiedNotice", N_("Copied to the clipboard"));
+  copy.refusedNotice =
+      &notice(root, p, "RefusedNotice", N_("The clipboard did not take the quote"));
   copy.parent = &root;
-  Button& copyButton = kit::button(card, std::string(names::kCopyButton), {0, -210, 80, 52}, "Copy",
-                                   p, ButtonLook::Primary, 17);
+  Button& copyButton = kit::button(card, std::string(names::kCopyButton), {0, -210, 80, 52},
+                                   tr("Copy"), p, ButtonLook::Primary, 17);
   reader.copyButton = &copyButton;
   collections::copyText* c = &copy;
   kit::onPress(copyButton, [c] { c->copyToBoard(); });

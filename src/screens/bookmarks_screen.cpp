@@ -1,5 +1,6 @@
 #include "collections/fav_read.h"
 #include "platform/reader.h"
+#include "platform/tr.h"
 #include "screens/collection_quotes.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -12,8 +13,9 @@ using kit::ButtonLook;
 void buildBookmarksScreen(ScreenObject& root, const content::Content& content) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, "Bookmarks", std::string(names::kCollections));
-  kit::label(root, "Line", {0, 340, 420, 28}, "The quotes you kept, one at a time", 17, p.inkSoft);
+  kit::topBar(root, p, tr("Bookmarks"), std::string(names::kCollections));
+  kit::label(root, "Line", {0, 340, 420, 28}, tr("The quotes you kept, one at a time"), 17,
+             p.inkSoft);
 
   ScreenObject& listObject = root.addChild(std::string(names::kBookmarkList));
   auto& list = listObject.addComponent<collections::favRead>();
@@ -31,16 +33,16 @@ void buildBookmarksScreen(ScreenObject& root, const content::Content& content) {
       &kit::button(card, "PrevRead", {-160, -220, 64, 52}, "<", p, ButtonLook::Secondary, 24);
   list.nextRead =
       &kit::button(card, "NextRead", {160, -220, 64, 52}, ">", p, ButtonLook::Secondary, 24);
-  list.deleteBut = &kit::button(card, "RemoveBookmark", {0, -220, 170, 52}, "Remove", p,
+  list.deleteBut = &kit::button(card, "RemoveBookmark", {0, -220, 170, 52}, tr("Remove"), p,
                                 ButtonLook::Primary, 18);
 
   ScreenObject& notice = root.addChild("RemovedNotice");
   notice.rect = {0, -340, 340, 48};
   notice.addComponent<Image>(std::string(sprite::kPill), p.ink);
-  kit::label(notice, "RemovedText", {0, 0, 320, 40}, "Removed from your bookmarks", 17, p.surface,
-             true)
-      .owner()
-      .addComponent<ReaderText>(true);
+  auto& removed = kit::label(notice, "RemovedText", {0, 0, 320, 40},
+                             tr("Removed from your bookmarks"), 17, p.surface, true);
+  removed.wrap = false;  // the pill holds one line; a longer translation shrinks
+  removed.owner().addComponent<ReaderText>(true);
   notice.setShown(false);
   list.removedNotice = &notice;
   list.parent = &root;

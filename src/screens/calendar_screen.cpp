@@ -6,6 +6,7 @@
 #include "daily/daily_history.h"
 #include "daily/daily_store.h"
 #include "platform/platform.h"
+#include "platform/tr.h"
 #include "screens/daily_screens.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -101,7 +102,7 @@ class CalendarView : public ComponentOf<CalendarView> {
 void buildCalendarScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, "Daily quotes", std::string(names::kHub));
+  kit::topBar(root, p, tr("Daily quotes"), std::string(names::kHub));
   Runtime& rt = root.runtime();
   Platform& platform = rt.platform();
 
@@ -121,28 +122,29 @@ void buildCalendarScreen(ScreenObject& root) {
   kit::onPress(*view.forward, [v] { v->move(1); });
 
   ScreenObject& head = root.addChild("Weekdays");
-  const char* days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+  const char* days[] = {N_("Mon"), N_("Tue"), N_("Wed"), N_("Thu"),
+                        N_("Fri"), N_("Sat"), N_("Sun")};
   for (int i = 0; i < 7; ++i) {
     kit::label(head, days[i], {-3 * kPitch + kPitch * static_cast<float>(i), 254, kCell, 26},
-               days[i], 14, p.inkSoft, true);
+               tr(days[i]), 14, p.inkSoft, true);
   }
   view.grid = &root.addChild("Days");
 
   const daily::Streaks s = daily::streaks(view.history, view.today);
   kit::label(root, "StreakLine", {0, -212, 420, 30},
-             "Streak " + std::to_string(s.current) + " \u00b7 Best " + std::to_string(s.best), 19,
-             p.ink, true);
+             trf("Streak {} \u00b7 Best {}", s.current, s.best), 19, p.ink, true);
   kit::label(root, "Legend", {0, -254, 420, 44},
-             "Filled days are solved, with their time. Tap a past day to play it.", 14, p.inkSoft);
+             tr("Filled days are solved, with their time. Tap a past day to play it."), 14,
+             p.inkSoft);
 
   Runtime* prt = &rt;
-  Button& todays = kit::button(root, "PlayToday", {-110, -320, 200, 52}, "Today's quote", p,
+  Button& todays = kit::button(root, "PlayToday", {-110, -320, 200, 52}, tr("Today's quote"), p,
                                ButtonLook::Primary, 18);
   kit::onPress(todays, [prt] {
     prt->shared<daily::DailyChoice>().day.reset();
     prt->loadScreen(names::kDaily);
   });
-  Button& stats = kit::button(root, "StatisticsButton", {110, -320, 200, 52}, "Statistics", p,
+  Button& stats = kit::button(root, "StatisticsButton", {110, -320, 200, 52}, tr("Statistics"), p,
                               ButtonLook::Secondary, 18);
   kit::onPress(stats, [prt] { prt->loadScreen(names::kStatistics); });
 

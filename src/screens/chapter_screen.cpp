@@ -7,6 +7,7 @@
 #include "platform/animator.h"
 #include "platform/reader.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/button_helper.h"
 #include "progress/completion_screen.h"
 #include "screens/chapter_info.h"
@@ -117,14 +118,14 @@ void buildWheel(ScreenObject& root, ScreenObject& face, const Palette& p,
   auto& done = menuRing.addComponent<ChapterProgressLabel>();
   done.chapterKeys = {chapter.theme};
   done.label = &kit::label(menuRing, "WheelCount", {0, 16, 140, 56}, "", 19, p.ink, true);
-  kit::label(menuRing, "WheelCaption", {0, -24, 140, 22}, "restored", 14, p.inkSoft);
+  kit::label(menuRing, "WheelCaption", {0, -24, 140, 22}, tr("restored"), 14, p.inkSoft);
   // The chapter's emblem crowns the count.
   ScreenObject& emblem = menuRing.addChild("WheelEmblem");
   emblem.rect = {0, 60, 34, 34};
   emblem.addComponent<Image>(emblemSprite(chapter.theme, EmblemState::Open)).raycastTarget = false;
   emblem.addComponent<EmblemFollowsChapter>().chapter = chapter.theme;
-  wheel.completedCateg =
-      &kit::label(menuRing, "ChapterComplete", {0, -46, 110, 22}, "Complete", 14, p.accent, true);
+  wheel.completedCateg = &kit::label(menuRing, "ChapterComplete", {0, -46, 110, 22}, tr("Complete"),
+                                     14, p.accent, true);
   wheel.completedCateg->owner().setShown(false);
 
   const float radius = n == 2 ? 168.0f : n <= 6 ? 160.0f : 178.0f;
@@ -159,7 +160,7 @@ void buildWheel(ScreenObject& root, ScreenObject& face, const Palette& p,
     style.onOpen = p.ink;
     style.onLocked = p.inkSoft;
     auto& label = kit::label(seg, "Segment" + id + "Done", {0, -size / 2 - 12, 110, 20},
-                             "completed", 12, p.accent, true);
+                             tr("completed"), 12, p.accent, true);
     label.owner().setShown(false);
     wheel.completionText.push_back(&label);
     wheel.menuMenuButtons.push_back(&seg);
@@ -191,10 +192,9 @@ void buildWheel(ScreenObject& root, ScreenObject& face, const Palette& p,
     pip.addComponent<Image>(std::string(sprite::kCircle), p.accent).raycastTarget = false;
     const int first = k * shape.segmentSize + 1;
     const int last = first + shape.levelsIn(k) - 1;
-    kit::label(ring, "SubTitle" + id, {0, 40, 160, 28},
-               "Quotes " + std::to_string(first) + "\u2013" + std::to_string(last), 16, p.inkSoft,
-               true);
-    Button& back = kit::button(ring, "SegmentBack" + id, {0, -10, 104, 48}, "Back", p,
+    kit::label(ring, "SubTitle" + id, {0, 40, 160, 28}, trf("Quotes {}\u2013{}", first, last), 16,
+               p.inkSoft, true);
+    Button& back = kit::button(ring, "SegmentBack" + id, {0, -10, 104, 48}, tr("Back"), p,
                                ButtonLook::Secondary, 17);
     kit::sound(back, kit::ButtonSound::Back);
     menus::newDesign* w = &wheel;
@@ -243,8 +243,8 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
   list.nextRead =
       &kit::button(card, "NextRead", {160, -180, 64, 52}, ">", p, ButtonLook::Secondary, 24);
   list.save =
-      &kit::button(card, "Save", {-56, -180, 128, 52}, "Bookmark", p, ButtonLook::Primary, 17);
-  Button& close = kit::button(card, std::string(names::kClose), {72, -180, 104, 52}, "Close", p,
+      &kit::button(card, "Save", {-56, -180, 128, 52}, tr("Bookmark"), p, ButtonLook::Primary, 17);
+  Button& close = kit::button(card, std::string(names::kClose), {72, -180, 104, 52}, tr("Close"), p,
                               ButtonLook::Secondary, 17);
   kit::sound(close, kit::ButtonSound::Back);
   ScreenObject* panelObject = &panel;
@@ -253,9 +253,10 @@ void buildReadPanel(ScreenObject& root, const Palette& p, progress::button_helpe
   ScreenObject& notice = root.addChild("SavedNotice");
   notice.rect = {0, -330, 320, 48};
   notice.addComponent<Image>(std::string(sprite::kPill), p.ink);
-  kit::label(notice, "SavedText", {0, 0, 300, 40}, "Saved to your bookmarks", 17, p.surface, true)
-      .owner()
-      .addComponent<ReaderText>(true);
+  auto& saved = kit::label(notice, "SavedText", {0, 0, 300, 40}, tr("Saved to your bookmarks"), 17,
+                           p.surface, true);
+  saved.wrap = false;  // the pill holds one line; a longer translation shrinks
+  saved.owner().addComponent<ReaderText>(true);
   notice.setShown(false);
   list.savedNotice = &notice;
   list.parent = &root;
@@ -275,10 +276,10 @@ void buildTransition(ScreenObject& root, const Palette& p, progress::button_help
   ScreenObject& panel = kit::shade(root, std::string(names::kTransition));
   panel.setShown(false);
   ScreenObject& card = kit::panel(panel, "TransitionCard", {0, 40, 400, 220}, p);
-  kit::label(card, "TransitionTitle", {0, 60, 360, 40}, "A new quote", 26, p.ink, true);
+  kit::label(card, "TransitionTitle", {0, 60, 360, 40}, tr("A new quote"), 26, p.ink, true);
   auto& intro = card.addComponent<LevelIntroLabel>();
   intro.label = &kit::label(card, "TransitionIntro", {0, -20, 360, 90}, "", 18, p.inkSoft);
-  kit::label(card, "TransitionHint", {0, -84, 360, 24}, "Tap to begin", 14, p.inkSoft);
+  kit::label(card, "TransitionHint", {0, -84, 360, 24}, tr("Tap to begin"), 14, p.inkSoft);
   panel.addComponent<ReaderDialog>("TransitionTitle", "TransitionIntro");
   list.transitionPanel = &panel;
   // A tap anywhere on the intro, card included, starts the level; otherwise it stays for
@@ -292,11 +293,11 @@ void buildTransition(ScreenObject& root, const Palette& p, progress::button_help
 void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
   const Palette& p = kit::paletteFor(root);
   const ChapterInfo* info = chapterInfo(chapter.theme);
-  const std::string title = info ? std::string(info->title) : chapter.theme;
+  const std::string title = info ? trc("chapter", info->title) : chapter.theme;
   const std::string back = info ? std::string(info->pathScreen) : std::string(names::kHub);
   kit::backdrop(root, p);
   kit::topBar(root, p, title, back);
-  if (info) kit::label(root, "Line", {0, 340, 420, 28}, std::string(info->line), 17, p.inkSoft);
+  if (info) kit::label(root, "Line", {0, 340, 420, 28}, tr(info->line), 17, p.inkSoft);
 
   ScreenObject& listObject = root.addChild(std::string(names::kLevelList));
   auto& list = listObject.addComponent<progress::button_helper>();
@@ -353,9 +354,10 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
     }
   }
   ScreenObject& bottom = root.addChild("BottomLine");
-  kit::label(bottom, "BottomText", {0, -372, 420, 28},
-             shape ? "Choose a circle, then its glowing quote" : "Tap the glowing circle to play",
-             16, p.inkSoft);
+  kit::label(
+      bottom, "BottomText", {0, -372, 420, 28},
+      shape ? tr("Choose a circle, then its glowing quote") : tr("Tap the glowing circle to play"),
+      16, p.inkSoft);
 
   // The completed face.
   ScreenObject& done = root.addChild("CompletedFace");
@@ -373,12 +375,12 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
         false;
     face.levelScreen = &kit::label(done, "CompletedTitle", {0, 10, 420, 44}, "", 30, p.ink, true);
     face.discover = &kit::label(done, "CompletedLine", {0, -40, 400, 60}, "", 18, p.inkSoft);
-    face.levelWriting = "Chapter complete";
-    face.discoverWriting = "Every quote of " + title + " is restored.";
+    face.levelWriting = tr("Chapter complete");
+    face.discoverWriting = trf("Every quote of {} is restored.", title);
   }
   Button& reread =
       kit::button(done, "ReadChapter", shape ? Rect{0, -366, 240, 50} : Rect{0, -140, 240, 56},
-                  "Read them again", p, ButtonLook::Primary, 19);
+                  tr("Read them again"), p, ButtonLook::Primary, 19);
   progress::button_helper* l = &list;
   kit::onPress(reread, [l] { l->displayreadPanel(0); });
 

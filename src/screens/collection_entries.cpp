@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/chapters.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -19,10 +20,11 @@ struct Entry {
 
 // Only screens that are registered get a card.
 std::vector<Entry> entries() {
-  return {
-      {names::kArchiveEntry, "Archive", "Reread the chapters you finished", names::kArchive},
-      {names::kBookmarksEntry, "Bookmarks", "The quotes you kept", names::kBookmarks},
-      {names::kRemembranceEntry, "Remembrance", "A daily count, with gifts", names::kRemembrance}};
+  return {{names::kArchiveEntry, N_("Archive"), N_("Reread the chapters you finished"),
+           names::kArchive},
+          {names::kBookmarksEntry, N_("Bookmarks"), N_("The quotes you kept"), names::kBookmarks},
+          {names::kRemembranceEntry, N_("Remembrance"), N_("A daily count, with gifts"),
+           names::kRemembrance}};
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ void addCollectionScreens(ScreenList& list, const content::Content& content) {
 
 void addCollectionEntries(ScreenObject& root, const Palette& p) {
   Button& b = kit::button(root, std::string(names::kCollectionsEntry), {0, -372, 140, 46},
-                          "Collections", p, kit::ButtonLook::Secondary, 15);
+                          tr("Collections"), p, kit::ButtonLook::Secondary, 15);
   Runtime* rt = &root.runtime();
   kit::onPress(b, [rt] { rt->loadScreen(names::kCollections); });
 }
@@ -52,12 +54,13 @@ void addCollectionEntries(ScreenObject& root, const Palette& p) {
 void buildCollectionsScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, "Collections", std::string(names::kHub));
-  kit::label(root, "Line", {0, 330, 420, 30}, "Reread, keep and remember", 17, p.inkSoft);
+  kit::topBar(root, p, tr("Collections"), std::string(names::kHub));
+  kit::label(root, "Line", {0, 330, 420, 30}, tr("Reread, keep and remember"), 17, p.inkSoft);
   Runtime* rt = &root.runtime();
   float y = 220;
   for (const Entry& e : entries()) {
-    Button& b = kit::card(root, std::string(e.name), {0, y, 400, 110}, e.title, e.line, p, 28);
+    Button& b =
+        kit::card(root, std::string(e.name), {0, y, 400, 110}, tr(e.title), tr(e.line), p, 28);
     const std::string target(e.screen);
     kit::onPress(b, [rt, target] { rt->loadScreen(target); });
     y -= 140;

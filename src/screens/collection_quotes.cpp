@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/tr.h"
 #include "screens/chapter_info.h"
 
 namespace lq::screens {
@@ -18,7 +19,7 @@ std::vector<collections::ChapterQuotes> collectionQuotes(const content::Content&
   std::vector<collections::ChapterQuotes> out;
   out.reserve(content.chapters.size());
   for (const content::Chapter& c : content.chapters) {
-    collections::ChapterQuotes q{c.theme, chapterTitle(c.theme), {}, {}};
+    collections::ChapterQuotes q{c.theme, trc("chapter", chapterTitle(c.theme)), {}, {}};
     q.quotes.reserve(c.levels.size());
     q.authors.reserve(c.levels.size());
     for (const content::Level& l : c.levels) {

@@ -9,6 +9,7 @@
 #include "daily/daily_store.h"
 #include "daily/play_stats.h"
 #include "platform/platform.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 #include "puzzle/board.h"
 #include "puzzle/hints.h"
@@ -87,18 +88,18 @@ void addDailyEntry(ScreenObject& root, const Palette& p) {
   daily::noteSeen(rt.platform().prefs, rt.platform().log, today);
   const daily::History h = daily::loadHistory(rt);
   const daily::DayRecord* r = h.find(daily::toKey(today));
-  std::string line = "Day " + std::to_string(daily::dayIndexNumber(today));
+  std::string line = trf("Day {}", daily::dayIndexNumber(today));
   if (r && daily::isSolved(r->state)) {
     line += ": " + daily::clockText(r->seconds);
   } else if (r && r->state == daily::DayState::Started) {
-    line += ": started";
+    line += tr(": started");
   }
   const daily::Streaks s = daily::streaks(h, today);
-  if (s.current > 0) line += ", streak " + std::to_string(s.current);
+  if (s.current > 0) line += trf(", streak {}", s.current);
   // In the subtitle's place: the day's quote is the hub's first invitation.
   if (ScreenObject* subtitle = root.find("Subtitle")) subtitle->setShown(false);
-  Button& b = kit::button(root, std::string(names::kDailyEntry), {0, 288, 380, 36}, "Today's quote",
-                          p, ButtonLook::Primary, 15);
+  Button& b = kit::button(root, std::string(names::kDailyEntry), {0, 288, 380, 36},
+                          tr("Today's quote"), p, ButtonLook::Primary, 15);
   b.owner().getComponent<Image>()->sprite = std::string(sprite::kPill);
   ScreenObject& o = b.owner();
   if (auto* label = o.find<TextLabel>(std::string(names::kDailyEntry) + "Label")) {
@@ -110,7 +111,7 @@ void addDailyEntry(ScreenObject& root, const Palette& p) {
     prt->shared<daily::DailyChoice>().day.reset();
     prt->loadScreen(names::kDaily);
   });
-  Button& calendar = kit::button(root, "CalendarEntry", {16, 386, 108, 44}, "Calendar", p,
+  Button& calendar = kit::button(root, "CalendarEntry", {16, 386, 108, 44}, tr("Calendar"), p,
                                  ButtonLook::Secondary, 15);
   kit::onPress(calendar, [prt] { prt->loadScreen(names::kCalendar); });
 }

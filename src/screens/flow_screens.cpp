@@ -4,6 +4,7 @@
 #include "menus/scene_loaders.h"
 #include "platform/animator.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 #include "screens/daily_screens.h"
 #include "screens/kit.h"
@@ -36,7 +37,7 @@ class RunOnCreate : public ComponentOf<RunOnCreate> {
 void buildOpening(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  titleSequence(root, p, "Restore the words, one letter at a time", EmblemGather::Phase::Gather,
+  titleSequence(root, p, tr("Restore the words, one letter at a time"), EmblemGather::Phase::Gather,
                 0.8f);
   // The first screen of every run: the start is counted before anything is loaded.
   root.addComponent<services::loginAddingAndVerifications>();
@@ -61,8 +62,8 @@ void buildOpening(ScreenObject& root) {
 void buildIntro(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  titleSequence(root, p, "Quotes of faith and reflection", EmblemGather::Phase::Turn, 0);
-  kit::label(root, "IntroHint", {0, -300, 420, 30}, "Tap to go on", 16, p.inkSoft);
+  titleSequence(root, p, tr("Quotes of faith and reflection"), EmblemGather::Phase::Turn, 0);
+  kit::label(root, "IntroHint", {0, -300, 420, 30}, tr("Tap to go on"), 16, p.inkSoft);
   auto& loader = root.addComponent<menus::dynamicSceneLoader>();
   loader.transitionTime = 2.2f;
   menus::dynamicSceneLoader* l = &loader;

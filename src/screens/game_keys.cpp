@@ -4,6 +4,7 @@
 #include "platform/animator.h"
 #include "platform/image.h"
 #include "platform/text_label.h"
+#include "platform/tr.h"
 #include "puzzle/letters.h"
 #include "puzzle/puzzle_screen.h"
 #include "screens/kit.h"
@@ -51,8 +52,10 @@ void styleGameKeys(ScreenObject& root, const Palette& p) {
   }
   if (auto* label = del->getComponentInChildren<TextLabel>()) {
     label->owner().rect = {0, 0, del->rect.width, del->rect.height};
-    label->text = "Del";
+    label->text = tr("Del");
     label->fontSize = 18;
+    // A key's word is a mark on a narrow key: it may shrink further than a line of text.
+    label->smallestShare = 0.5f;
     label->bold = true;
     label->color = kWhite;
   }

@@ -5,6 +5,7 @@
 
 #include "platform/reader.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "screens/chapter_info.h"
 #include "screens/kit.h"
 
@@ -59,16 +60,20 @@ class HouseAdCountdown : public ComponentOf<HouseAdCountdown> {
   void refresh() {
     const bool over = remaining <= 0;
     if (countdown) {
-      const char* what = kind == HouseAdKind::Rewarded ? "Your reward in " : "Ends in ";
-      countdown->text = over ? "Thank you for watching" : what + seconds(remaining);
+      const std::string left = seconds(remaining);
+      countdown->text = over                            ? tr("Thank you for watching")
+                        : kind == HouseAdKind::Rewarded ? trf("Your reward in {}", left)
+                                                        : trf("Ends in {}", left);
     }
     if (skip) {
       skip->setInteractable(over || skipIn <= 0);
-      setText(skip, over ? "Close" : skipIn > 0 ? "Skip in " + seconds(skipIn) : "Skip");
+      setText(skip, over         ? tr("Close")
+                    : skipIn > 0 ? trf("Skip in {}", seconds(skipIn))
+                                 : tr("Skip"));
     }
     if (collect) {
       collect->setInteractable(over);
-      setText(collect, "Collect");
+      setText(collect, trc("advert", "Collect"));
     }
   }
 };
@@ -92,8 +97,9 @@ bool HouseAdCardView::present(Runtime& rt, const services::HouseAdShow& show,
   kit::onPress(body, std::move(clicked));
   const HouseAdKind kind = show.kind;
   kit::label(panel, "HouseAdTag", {0, 260, 380, 26},
-             show.testMode ? "Test advert: from Lumenquill" : "From Lumenquill", 14, p.inkSoft);
-  kit::label(panel, "HouseAdHeading", {0, 222, 380, 30}, "A chapter to discover", 18, p.accent,
+             show.testMode ? tr("Test advert: from Lumenquill") : tr("From Lumenquill"), 14,
+             p.inkSoft);
+  kit::label(panel, "HouseAdHeading", {0, 222, 380, 30}, tr("A chapter to discover"), 18, p.accent,
              true);
   kit::label(panel, "HouseAdChapter", {0, 180, 390, 44}, show.content.chapterName, 30, p.ink, true);
   kit::label(panel, "HouseAdLine", {0, 140, 390, 28}, show.content.chapterLine, 16, p.inkSoft);
@@ -115,8 +121,8 @@ bool HouseAdCardView::present(Runtime& rt, const services::HouseAdShow& show,
     kit::escapePresses(skip);  // only once skipping is allowed: it cannot be pressed before
     count.skip = &skip;
   } else {
-    Button& close = kit::button(panel, std::string(kHouseAdClose), {-104, -236, 180, 56}, "Close",
-                                p, ButtonLook::Secondary, 18);
+    Button& close = kit::button(panel, std::string(kHouseAdClose), {-104, -236, 180, 56},
+                                tr("Close"), p, ButtonLook::Secondary, 18);
     kit::sound(close, kit::ButtonSound::Back);
     // Closed after the countdown, the advert was watched to the end: it pays as Collect does.
     kit::onPress(close, [c] { c->endByPlayer(); });
@@ -141,8 +147,8 @@ std::optional<services::HouseAdContent> houseAdContent(const content::Content& c
   const content::Level& level = chapter.levels[static_cast<std::size_t>(
       random.range(0, static_cast<int>(chapter.levels.size())))];
   const ChapterInfo* info = chapterInfo(chapter.theme);
-  return services::HouseAdContent{level.quote, level.author, std::string(info->title),
-                                  std::string(info->line)};
+  return services::HouseAdContent{level.quote, level.author, trc("chapter", info->title),
+                                  tr(info->line)};
 }
 
 void attachHouseAds(services::HouseAds& ads, Runtime& rt, const content::Content& content) {

@@ -9,6 +9,7 @@
 #include "platform/particles.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
+#include "platform/tr.h"
 #include "progress/chapters.h"
 #include "progress/level_string.h"
 #include "progress/pref_keys.h"
@@ -37,12 +38,12 @@ struct HubEntry {
 };
 
 constexpr std::array<HubEntry, 3> kPathEntries = {{
-    {"DawnPath", "The Dawn Path", "Begin, Rise and Dawn", ChapterPath::Dawn, "dawn",
+    {"DawnPath", N_("The Dawn Path"), N_("Begin, Rise and Dawn"), ChapterPath::Dawn, "dawn",
      names::kDawnPath, 0, 0},
-    {"Journey", "The Journey", "Mind, Resolve, Spirit, Bonds, Signs", ChapterPath::Journey,
+    {"Journey", N_("The Journey"), N_("Mind, Resolve, Spirit, Bonds, Signs"), ChapterPath::Journey,
      "journey", names::kJourney, 1, kFirstDeenPage - 1},
-    {"DeenPath", "The Deen Path", "Iqra, Memento, World, Stranger, Beyond", ChapterPath::Deen, "",
-     names::kJourney, kFirstDeenPage, kJourneyPages},
+    {"DeenPath", N_("The Deen Path"), N_("Iqra, Memento, World, Stranger, Beyond"),
+     ChapterPath::Deen, "", names::kJourney, kFirstDeenPage, kJourneyPages},
 }};
 
 // Once the list stands still, it glides to an item, so that one item is always under the
@@ -107,8 +108,8 @@ std::string chapterReached(const Prefs& prefs, ChapterPath path) {
 
 void pathItem(ScreenObject& page, const Palette& p, const HubEntry& e, float y,
               menus::dynamicSceneLoader& sections) {
-  Button& b =
-      kit::card(page, e.name, {0, y, kHubItemWidth, kHubItemHeight}, e.title, e.line, p, 24);
+  Button& b = kit::card(page, e.name, {0, y, kHubItemWidth, kHubItemHeight}, tr(e.title),
+                        tr(e.line), p, 24);
   ScreenObject& item = b.owner();
   item.addComponent<OverlapRegion>().moving = true;
 
@@ -207,7 +208,7 @@ void pathItem(ScreenObject& page, const Palette& p, const HubEntry& e, float y,
   // only its completion.
   auto& named = item.addComponent<menus::triggerSanctum>();
   named.categoryCompletion = done;
-  named.name = e.title;
+  named.name = tr(e.title);
   named.path = e.pathKey;
 
   menus::dynamicSceneLoader* s = &sections;

@@ -4,6 +4,7 @@
 #include "menus/guidance.h"
 #include "platform/reader.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
@@ -48,11 +49,11 @@ void addHubPrompts(ScreenObject& root, const Palette& p) {
   auto& stages = root.addChild("HubStages").addComponent<menus::gameStages>();
   menus::gameStages* g = &stages;
 
-  ScreenObject& dawn = promptPanel(root, names::kDawnFinishedPanel, p, "Dawn is behind you",
-                                   "The first light is yours. The Journey waits with five "
-                                   "chapters of its own.");
+  ScreenObject& dawn = promptPanel(root, names::kDawnFinishedPanel, p, tr("Dawn is behind you"),
+                                   tr("The first light is yours. The Journey waits with five "
+                                      "chapters of its own."));
   ScreenObject* dawnShade = dawn.parent();
-  Button& onward = promptButton(dawn, "DawnOnward", {0, -86, 220, 54}, "Onward", p,
+  Button& onward = promptButton(dawn, "DawnOnward", {0, -86, 220, 54}, tr("Onward"), p,
                                 ButtonLook::Primary, [g, dawnShade] {
                                   g->stopTheSwipePopUp();
                                   dawnShade->setShown(false);
@@ -60,22 +61,22 @@ void addHubPrompts(ScreenObject& root, const Palette& p) {
   kit::escapePresses(onward);
   stages.finishedDawn = dawnShade;
 
-  ScreenObject& rate = promptPanel(root, names::kRatePanel, p, "Enjoying Lumenquill?",
-                                   "A few words from you help other seekers find it.");
+  ScreenObject& rate = promptPanel(root, names::kRatePanel, p, tr("Enjoying Lumenquill?"),
+                                   tr("A few words from you help other seekers find it."));
   ScreenObject* rateShade = rate.parent();
-  promptButton(rate, "RateNow", {0, -40, 240, 50}, "Rate it", p, ButtonLook::Primary,
+  promptButton(rate, "RateNow", {0, -40, 240, 50}, tr("Rate it"), p, ButtonLook::Primary,
                [g, rateShade] {
                  g->rate();
                  rateShade->setShown(false);
                });
   // Escape answers "Later": the player put the question aside without answering it.
-  Button& later = promptButton(rate, "RateLater", {-94, -106, 160, 44}, "Later", p,
+  Button& later = promptButton(rate, "RateLater", {-94, -106, 160, 44}, tr("Later"), p,
                                ButtonLook::Secondary, [g, rateShade] {
                                  g->resetRateUsCount();
                                  rateShade->setShown(false);
                                });
   kit::escapePresses(later);
-  promptButton(rate, "RateNever", {94, -106, 160, 44}, "No, thanks", p, ButtonLook::Secondary,
+  promptButton(rate, "RateNever", {94, -106, 160, 44}, tr("No, thanks"), p, ButtonLook::Secondary,
                [g, rateShade] {
                  g->iWontRateYou();
                  rateShade->setShown(false);

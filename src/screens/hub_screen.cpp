@@ -7,6 +7,7 @@
 #include "menus/scene_loaders.h"
 #include "platform/reader.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/chapters.h"
 #include "progress/experience_display.h"
 #include "progress/pref_keys.h"
@@ -36,8 +37,8 @@ void buildHub(ScreenObject& root) {
   kit::soundButtons(root, p);
   kit::vibrationButton(root, {96, 386, 44, 44}, p);
 
-  kit::label(root, "Title", {0, 336, 420, 56}, "Lumenquill", 40, p.ink, true);
-  kit::label(root, "Subtitle", {0, 296, 420, 28}, "Restore the words, one letter at a time", 17,
+  kit::label(root, "Title", {0, 336, 420, 56}, tr("Lumenquill"), 40, p.ink, true);
+  kit::label(root, "Subtitle", {0, 296, 420, 28}, tr("Restore the words, one letter at a time"), 17,
              p.inkSoft);
 
   // The player's level and the bar towards the next one.
@@ -46,7 +47,7 @@ void buildHub(ScreenObject& root) {
   display.lvlText = &kit::label(card, "LevelText", {-110, 30, 180, 40}, "", 26, p.ink, true);
   display.lvlText->halign = HAlign::Left;
   auto& nextCaption =
-      kit::label(card, "NextCaption", {70, 30, 150, 30}, "next level", 15, p.inkSoft);
+      kit::label(card, "NextCaption", {70, 30, 150, 30}, tr("next level"), 15, p.inkSoft);
   nextCaption.halign = HAlign::Right;
   display.nextLevel = &kit::label(card, "NextLevel", {172, 30, 36, 30}, "", 18, p.accent, true);
   display.nextLevel->halign = HAlign::Left;
@@ -56,12 +57,12 @@ void buildHub(ScreenObject& root) {
   fill.fillMethod = FillMethod::Horizontal;
   fill.fillAmount = 0;
   display.levelBar = &fill;
-  kit::label(card, "LevelHint", {0, -40, 380, 24}, "Every ten quotes raise your level", 15,
+  kit::label(card, "LevelHint", {0, -40, 380, 24}, tr("Every ten quotes raise your level"), 15,
              p.inkSoft);
 
   // The one-time level rewards.
   ScreenObject& rewardsRow = root.addChild("RewardsRow");
-  kit::label(rewardsRow, "RewardsTitle", {0, 100, 420, 28}, "Level rewards", 18, p.ink, true);
+  kit::label(rewardsRow, "RewardsTitle", {0, 100, 420, 28}, tr("Level rewards"), 18, p.ink, true);
   auto& rewards = rewardsRow.addChild("Rewards").addComponent<progress::rewards>();
   const std::array<std::pair<const char*, int>, 5> levels = {
       {{"One", 1}, {"Five", 5}, {"Ten", 10}, {"Fifteen", 15}, {"Twenty", 20}}};
@@ -79,8 +80,8 @@ void buildHub(ScreenObject& root) {
     auto& locked = b.owner().addComponent<RewardLock>();
     locked.label = b.owner().find<TextLabel>(name + "Label");
     locked.lock = &lock;
-    kit::label(rewardsRow, name + "Caption", {x, 20, 80, 20},
-               "Lvl " + std::to_string(levels[i].second), 13, p.inkSoft);
+    kit::label(rewardsRow, name + "Caption", {x, 20, 80, 20}, trf("Lvl {}", levels[i].second), 13,
+               p.inkSoft);
     buttons[i] = &b;
   }
   rewards.oneBut = buttons[0], rewards.fiveBut = buttons[1], rewards.tenBut = buttons[2];
@@ -108,15 +109,15 @@ void buildHub(ScreenObject& root) {
   // the normal view with every path.
   ScreenObject& first = root.addChild("BeginingSelection");
   ScreenObject& welcome = kit::panel(first, "WelcomeCard", {0, -60, 420, 250}, p, sprite::kCard);
-  kit::label(welcome, "WelcomeTitle", {0, 78, 380, 40}, "Your first steps", 26, p.ink, true)
+  kit::label(welcome, "WelcomeTitle", {0, 78, 380, 40}, tr("Your first steps"), 26, p.ink, true)
       .owner()
       .addComponent<ReaderText>();
   kit::label(welcome, "WelcomeLine", {0, 18, 370, 70},
-             "Every journey starts at dawn. Restore your first quotes on the Dawn Path.", 17,
+             tr("Every journey starts at dawn. Restore your first quotes on the Dawn Path."), 17,
              p.inkSoft)
       .owner()
       .addComponent<ReaderText>();
-  Button& start = kit::button(welcome, "DawnStart", {0, -70, 260, 60}, "Begin at dawn", p,
+  Button& start = kit::button(welcome, "DawnStart", {0, -70, 260, 60}, tr("Begin at dawn"), p,
                               ButtonLook::Primary, 21);
   menus::dynamicSceneLoader* s = &sections;
   kit::onPress(start, [s] {
@@ -133,9 +134,9 @@ void buildHub(ScreenObject& root) {
   // The other ways to play and read, in one row at the foot.
   Runtime* rt = &root.runtime();
   for (const auto& [name, x, text, target] :
-       {std::tuple{"ReadingButton", -148.0f, "A page to read", names::kReading},
-        std::tuple{"ModesButton", 148.0f, "More to play", names::kModes}}) {
-    Button& b = kit::button(root, name, {x, -372, 140, 46}, text, p, ButtonLook::Secondary, 15);
+       {std::tuple{"ReadingButton", -148.0f, N_("A page to read"), names::kReading},
+        std::tuple{"ModesButton", 148.0f, N_("More to play"), names::kModes}}) {
+    Button& b = kit::button(root, name, {x, -372, 140, 46}, tr(text), p, ButtonLook::Secondary, 15);
     kit::sound(b, kit::ButtonSound::Normal);
     kit::onPress(b, [rt, to = target] { rt->loadScreen(to); });
   }

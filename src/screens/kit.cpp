@@ -1,6 +1,7 @@
 #include "screens/kit.h"
 
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 #include "progress/reading_font.h"
 #include "screens/screen_names.h"
@@ -128,7 +129,7 @@ void escapePresses(Button& b) {
 
 void topBar(ScreenObject& root, const Palette& p, std::string title, std::string backTo) {
   if (!backTo.empty()) {
-    Button& back = button(root, std::string(names::kBack), {-186, 386, 88, 44}, "Back", p,
+    Button& back = button(root, std::string(names::kBack), {-186, 386, 88, 44}, tr("Back"), p,
                           ButtonLook::Secondary, 18);
     sound(back, ButtonSound::Back);
     Runtime* rt = &root.runtime();

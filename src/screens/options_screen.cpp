@@ -1,10 +1,13 @@
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/toggle.h"
+#include "platform/tr.h"
+#include "progress/language_setting.h"
 #include "progress/pref_keys.h"
 #include "progress/reading_font.h"
 #include "screens/kit.h"
@@ -37,7 +40,7 @@ class SettingSwitch : public ComponentOf<SettingSwitch> {
 
  private:
   void show(bool on) {
-    if (state_) state_->text = on ? "On" : "Off";
+    if (state_) state_->text = on ? tr("On") : tr("Off");
   }
   std::string_view key_;
   TextLabel* state_;
@@ -51,11 +54,13 @@ struct OptionRow {
 };
 
 constexpr std::array<OptionRow, 4> kRows = {{
-    {"KeepBoards", "Keep unfinished quotes", "Come back to the letters you left",
+    {"KeepBoards", N_("Keep unfinished quotes"), N_("Come back to the letters you left"),
      keys::kKeepBoards},
-    {"UndoEntries", "Undo", "The undo button and Ctrl+Z", keys::kUndoEntries},
-    {"KeyboardPlay", "Keyboard play", "Tab, arrows, Enter and a focus ring", keys::kKeyboardPlay},
-    {"ReaderMirror", "Screen reader", "The board read aloud in the browser", keys::kReaderMirror},
+    {"UndoEntries", N_("Undo"), N_("The undo button and Ctrl+Z"), keys::kUndoEntries},
+    {"KeyboardPlay", N_("Keyboard play"), N_("Tab, arrows, Enter and a focus ring"),
+     keys::kKeyboardPlay},
+    {"ReaderMirror", N_("Screen reader"), N_("The board read aloud in the browser"),
+     keys::kReaderMirror},
 }};
 
 // A row is one control: the title, its line and the switch take the tap together, and
@@ -67,9 +72,10 @@ void addSwitchRow(ScreenObject& card, const OptionRow& r, float y, const Palette
   // The row's own picture takes the tap; it is the card's colour until pressed.
   row.addComponent<Image>("optionRow", p.surface);
   auto& toggle = row.addComponent<Toggle>();
-  kit::label(row, n + "Title", {-60, 14, 280, 30}, r.title, 19, p.ink, true).halign = HAlign::Left;
-  kit::label(row, n + "Line", {-60, -16, 280, 26}, r.line, 14, p.inkSoft).halign = HAlign::Left;
-  TextLabel& state = kit::label(row, n + "State", {103, 0, 44, 26}, "On", 13, p.inkSoft, true);
+  kit::label(row, n + "Title", {-60, 14, 280, 30}, tr(r.title), 19, p.ink, true).halign =
+      HAlign::Left;
+  kit::label(row, n + "Line", {-60, -16, 280, 26}, tr(r.line), 14, p.inkSoft).halign = HAlign::Left;
+  TextLabel& state = kit::label(row, n + "State", {103, 0, 44, 26}, tr("On"), 13, p.inkSoft, true);
   state.halign = HAlign::Right;
   // Off: a soft track with its knob at the left; on: the accent track, knob at the right.
   ScreenObject& track = row.addChild(n + "Track");
@@ -98,9 +104,9 @@ struct FaceChoice {
   FontFace face;
 };
 constexpr std::array<FaceChoice, 3> kFaceChoices = {{
-    {"Sans", "Sans", progress::kReadingFontSans, FontFace::Sans},
-    {"Serif", "Serif", progress::kReadingFontSerif, FontFace::Serif},
-    {"Dyslexic", "Dyslexia", progress::kReadingFontDyslexic, FontFace::Dyslexic},
+    {"Sans", N_("Sans"), progress::kReadingFontSans, FontFace::Sans},
+    {"Serif", N_("Serif"), progress::kReadingFontSerif, FontFace::Serif},
+    {"Dyslexic", N_("Dyslexia"), progress::kReadingFontDyslexic, FontFace::Dyslexic},
 }};
 
 class ReadingFontChoice : public ComponentOf<ReadingFontChoice> {
@@ -136,20 +142,61 @@ class ReadingFontChoice : public ComponentOf<ReadingFontChoice> {
 void addReadingFontRow(ScreenObject& card, float y, const Palette& p) {
   ScreenObject& row = card.addChild("ReadingFontChoice");
   row.rect = {0, y, 410, 78};
-  kit::label(row, "ReadingFontTitle", {-60, 20, 280, 30}, "Reading font", 19, p.ink, true).halign =
-      HAlign::Left;
-  kit::label(row, "ReadingFontLine", {110, 20, 170, 26}, "Quotes and readers", 14, p.inkSoft)
+  kit::label(row, "ReadingFontTitle", {-60, 20, 280, 30}, tr("Reading font"), 19, p.ink, true)
+      .halign = HAlign::Left;
+  kit::label(row, "ReadingFontLine", {110, 20, 170, 26}, tr("Quotes and readers"), 14, p.inkSoft)
       .halign = HAlign::Right;
   std::array<Button*, 3> buttons{};
   for (std::size_t i = 0; i < kFaceChoices.size(); ++i) {
     const FaceChoice& c = kFaceChoices[i];
     Button& b = kit::button(row, std::string("ReadingFont") + c.name,
-                            {-134.0f + 134.0f * static_cast<float>(i), -16, 126, 38}, c.caption, p,
-                            ButtonLook::Secondary, 17);
+                            {-134.0f + 134.0f * static_cast<float>(i), -16, 126, 38}, tr(c.caption),
+                            p, ButtonLook::Secondary, 17);
     b.owner().getComponentInChildren<TextLabel>()->face = c.face;
     buttons[i] = &b;
   }
   row.addComponent<ReadingFontChoice>(&p, buttons);
+}
+
+// The language: the system's, or one chosen. A language is named in itself, so a player
+// who cannot read the current one still finds theirs.
+struct LanguageButton {
+  const char* name;
+  std::optional<Language> language;
+};
+constexpr std::array<LanguageButton, 3> kLanguageButtons = {{
+    {"LanguageSystem", std::nullopt},
+    {"LanguageEnglish", Language::English},
+    {"LanguageSpanish", Language::Spanish},
+}};
+
+std::string languageCaption(std::optional<Language> language) {
+  if (!language) return tr("System");
+  switch (*language) {
+    case Language::English:
+      return "English";
+    case Language::Spanish:
+      return "Espa\u00f1ol";
+  }
+  return {};
+}
+
+void addLanguageRow(ScreenObject& card, float y, const Palette& p) {
+  ScreenObject& row = card.addChild("LanguageChoice");
+  row.rect = {0, y, 410, 78};
+  kit::label(row, "LanguageTitle", {-60, 20, 280, 30}, tr("Language"), 19, p.ink, true).halign =
+      HAlign::Left;
+  Prefs* prefs = &card.runtime().platform().prefs;
+  const std::optional<Language> chosen = progress::storedLanguageChoice(*prefs);
+  for (std::size_t i = 0; i < kLanguageButtons.size(); ++i) {
+    const LanguageButton& c = kLanguageButtons[i];
+    Button& b = kit::button(row, c.name, {-134.0f + 134.0f * static_cast<float>(i), -16, 126, 38},
+                            languageCaption(c.language), p,
+                            c.language == chosen ? ButtonLook::Primary : ButtonLook::Secondary, 17);
+    // The screen is built again in the new language, with the new choice lit.
+    kit::onPress(
+        b, [prefs, language = c.language] { progress::chooseLanguageSetting(*prefs, language); });
+  }
 }
 
 }  // namespace
@@ -157,14 +204,14 @@ void addReadingFontRow(ScreenObject& card, float y, const Palette& p) {
 void buildOptionsScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, "Options", std::string(names::kHub));
+  kit::topBar(root, p, tr("Options"), std::string(names::kHub));
   // The screen-reader view exists only where a page mirrors it (the web build).
   const bool mirrored = root.runtime().world().getComponentInChildren<ReaderMirror>() != nullptr;
   std::vector<const OptionRow*> rows;
   for (const OptionRow& r : kRows)
     if (r.key != keys::kReaderMirror || mirrored) rows.push_back(&r);
   // The switches, then the reading face.
-  const float height = 32 + 86 * static_cast<float>(rows.size() + 1);
+  const float height = 32 + 86 * static_cast<float>(rows.size() + 2);
   ScreenObject& card =
       kit::panel(root, "OptionsCard", {0, 310 - height / 2, 430, height}, p, sprite::kCard);
   float y = height / 2 - 16 - 43;
@@ -173,11 +220,12 @@ void buildOptionsScreen(ScreenObject& root) {
     y -= 86;
   }
   addReadingFontRow(card, y, p);
+  addLanguageRow(card, y - 86, p);
 }
 
 void addOptionsEntry(ScreenObject& root, const Palette& p) {
-  Button& b = kit::button(root, std::string(names::kOptionsEntry), {-90, 386, 96, 44}, "Options", p,
-                          ButtonLook::Secondary, 16);
+  Button& b = kit::button(root, std::string(names::kOptionsEntry), {-90, 386, 96, 44},
+                          tr("Options"), p, ButtonLook::Secondary, 16);
   Runtime* rt = &root.runtime();
   kit::onPress(b, [rt] { rt->loadScreen(names::kOptions); });
 }

@@ -5,6 +5,7 @@
 #include "platform/drag_area.h"
 #include "platform/reader.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/chapters.h"
 #include "progress/unlock_level.h"
 #include "screens/chapter_info.h"
@@ -65,12 +66,11 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
   auto& follows = emblem.addComponent<EmblemFollowsChapter>();
   follows.chapter = std::string(c.key);
   const float textWidth = l.textWidth;
-  kit::label(parent, name + "Title", {l.title.x, l.title.y, textWidth, 44}, std::string(c.title),
+  kit::label(parent, name + "Title", {l.title.x, l.title.y, textWidth, 44}, trc("chapter", c.title),
              l.titleSize, p.ink, true)
       .owner()
       .addComponent<ReaderText>();
-  kit::label(parent, name + "Line", {l.line.x, l.line.y, textWidth, 26}, std::string(c.line), 16,
-             p.inkSoft)
+  kit::label(parent, name + "Line", {l.line.x, l.line.y, textWidth, 26}, tr(c.line), 16, p.inkSoft)
       .owner()
       .addComponent<ReaderText>();
 
@@ -91,7 +91,7 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
       &kit::label(overlay, name + "ReqText", {l.requirement.x, l.requirement.y, textWidth, 48}, "",
                   16, p.inkSoft);
   slot.requirement->owner().addComponent<ReaderText>();
-  slot.unlock = &kit::button(overlay, "Unlock" + name + "Button", l.button, "Unlock", p,
+  slot.unlock = &kit::button(overlay, "Unlock" + name + "Button", l.button, tr("Unlock"), p,
                              ButtonLook::Primary, 19);
 
   // Open: the progress and the way in.
@@ -110,7 +110,7 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
       &kit::label(open, name + "Progress", {l.requirement.x, l.requirement.y, textWidth, 30}, "",
                   17, p.accent, true);
   progress.label->owner().addComponent<ReaderText>();
-  slot.open = &kit::button(open, "Open" + name + "Button", l.button, "Open chapter", p,
+  slot.open = &kit::button(open, "Open" + name + "Button", l.button, tr("Open chapter"), p,
                            ButtonLook::Primary, 19);
   Runtime* rt = &parent.runtime();
   const std::string target = names::chapterScreen(c.key);
@@ -120,7 +120,7 @@ ChapterSlot chapterSlot(ScreenObject& parent, const Palette& p, const ChapterInf
     // Its quotes are not in this build's content yet.
     slot.open->setInteractable(false);
     if (auto* text = open.find<TextLabel>("Open" + name + "ButtonLabel"))
-      text->text = "Coming soon";
+      text->text = tr("Coming soon");
   }
   return slot;
 }
@@ -137,8 +137,8 @@ ScreenObject& notice(ScreenObject& root, const Palette& p, const std::string& na
   kit::label(card, name + "Title", {0, 24, 360, 40}, std::move(title), 26, p.ink, true);
   kit::label(card, name + "Line", {0, -22, 360, 50}, std::move(line), 17, p.inkSoft);
   panel.addComponent<ReaderDialog>(name + "Title", name + "Line");
-  Button& ok =
-      kit::button(card, name + "Close", {0, -90, 200, 52}, "Continue", p, ButtonLook::Primary, 19);
+  Button& ok = kit::button(card, name + "Close", {0, -90, 200, 52}, tr("Continue"), p,
+                           ButtonLook::Primary, 19);
   ScreenObject* o = &panel;
   kit::sound(ok, ButtonSound::Back);
   kit::onPress(ok, [o] { o->setShown(false); });
@@ -152,10 +152,10 @@ struct Notices {
 };
 
 Notices notices(ScreenObject& root, const Palette& p) {
-  return {&notice(root, p, "CongratsScreen", "Chapter unlocked",
-                  "A new chapter opens. May its words stay with you."),
-          &notice(root, p, "NotEnoughPanel", "Not yet",
-                  "Complete more quotes to unlock this chapter.")};
+  return {&notice(root, p, "CongratsScreen", tr("Chapter unlocked"),
+                  tr("A new chapter opens. May its words stay with you.")),
+          &notice(root, p, "NotEnoughPanel", tr("Not yet"),
+                  tr("Complete more quotes to unlock this chapter."))};
 }
 
 // The top bar: back to the hub, which becomes the saved section.
@@ -217,7 +217,7 @@ class PathTitleFollowsPage : public ComponentOf<PathTitleFollowsPage> {
     if (!swiper || !title) return;
     for (const ChapterInfo& c : playableChapters()) {
       if (c.pathScreen == names::kJourney && c.page == swiper->currentPage) {
-        if (title->text != c.pathTitle) title->text = std::string(c.pathTitle);
+        if (const std::string t = tr(c.pathTitle); title->text != t) title->text = t;
         return;
       }
     }
@@ -229,8 +229,8 @@ class PathTitleFollowsPage : public ComponentOf<PathTitleFollowsPage> {
 void buildDawnPathScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  pathTopBar(root, p, "The Dawn Path");
-  kit::label(root, "Line", {0, 336, 420, 28}, "Beginnings and hope", 17, p.inkSoft);
+  pathTopBar(root, p, tr("The Dawn Path"));
+  kit::label(root, "Line", {0, 336, 420, 28}, tr("Beginnings and hope"), 17, p.inkSoft);
 
   const Notices n = notices(root, p);
   auto& dawnLocks = root.addComponent<progress::dawnUnlockLevel>();
@@ -310,10 +310,10 @@ void buildJourneyScreen(ScreenObject& root) {
     const bool deen = c.page >= kFirstDeenPage;
     const int first = deen ? kFirstDeenPage : 1;
     const int count = deen ? kJourneyPages - kFirstDeenPage + 1 : kFirstDeenPage - 1;
-    kit::label(page, std::string(c.title) + "Path", {0, 330, 420, 30}, std::string(c.pathTitle), 19,
+    kit::label(page, std::string(c.title) + "Path", {0, 330, 420, 30}, tr(c.pathTitle), 19,
                p.accent, true);
     kit::label(page, std::string(c.title) + "Place", {0, 302, 420, 24},
-               std::to_string(c.page - first + 1) + " of " + std::to_string(count), 15, p.inkSoft);
+               trf("{} of {}", c.page - first + 1, count), 15, p.inkSoft);
     const SlotLayout slotLayout{{0, 140, 230, 230}, {0, -14},           36, {0, -52},
                                 {0, -110},          {0, -190, 240, 58}, 400};
     const ChapterSlot slot = chapterSlot(page, p, c, slotLayout);
@@ -326,7 +326,7 @@ void buildJourneyScreen(ScreenObject& root) {
   }
   layout.firstPanel = layout.panels[0];
   // Over the pages, so its buttons are not under them.
-  pathTopBar(root, p, "The Journey");
+  pathTopBar(root, p, tr("The Journey"));
   auto& header = root.addComponent<PathTitleFollowsPage>();
   header.swiper = sw;
   header.title = root.find<TextLabel>("Title");

@@ -8,6 +8,7 @@
 #include "platform/reader.h"
 #include "platform/runtime.h"
 #include "platform/toggle.h"
+#include "platform/tr.h"
 #include "progress/completion_screen.h"
 #include "progress/letter_gather.h"
 #include "progress/pref_keys.h"
@@ -191,7 +192,7 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   panel.rect = {0, 0, kCanvasWidth, kCanvasHeight};
   panel.getComponent<Image>()->sprite = std::string(sprite::kShade);
   ScreenObject& card = kit::panel(panel, "CompletedCard", {0, 60, 430, 460}, p);
-  kit::label(card, "CompletedTitle", {0, 180, 400, 44}, "Restored", 30, p.ink, true);
+  kit::label(card, "CompletedTitle", {0, 180, 400, 44}, tr("Restored"), 30, p.ink, true);
   panel.addComponent<ReaderDialog>("CompletedTitle", std::string(pn::kQuoteFinish));
   // Sparks rise on either side of the title and fade before the card's top edge, so they
   // read as the card's own celebration.
@@ -247,8 +248,8 @@ void styleCompletedPanel(ScreenObject& root, const Palette& p) {
   celebration.maxHalfWidth = 430.0f / 2 - 50;  // the card's half width, less the flight
   celebration.maxHalfHeight = 95;              // clear of the reward and the button
   celebration.balance = root.find<StoreCountLabel>(pn::kCoins);
-  Button& back = kit::button(card, std::string(names::kReturn), {0, -194, 240, 54}, "Continue", p,
-                             ButtonLook::Primary, 20);
+  Button& back = kit::button(card, std::string(names::kReturn), {0, -194, 240, 54}, tr("Continue"),
+                             p, ButtonLook::Primary, 20);
   kit::sound(back, kit::ButtonSound::Back);
   auto& finish = back.owner().addComponent<progress::finishLevel>();
   Runtime* rt = &root.runtime();
@@ -275,7 +276,8 @@ ScreenObject& hintPopUp(ScreenObject& root, std::string name, float x, std::stri
   kit::label(pop, "Text", {0, 22, 276, 74}, std::move(text), 17, p.ink);
   // The game goes on beside it: a dialog that leaves the board in reach.
   pop.addComponent<ReaderDialog>("Text", "", false);
-  Button& ok = kit::button(pop, "GotIt", {0, -38, 130, 40}, "Got it", p, ButtonLook::Primary, 17);
+  Button& ok =
+      kit::button(pop, "GotIt", {0, -38, 130, 40}, tr("Got it"), p, ButtonLook::Primary, 17);
   kit::onPress(ok, std::move(gotIt));
   pop.setShown(false);
   return pop;
@@ -285,15 +287,15 @@ void addHintGuidance(ScreenObject& root, const Palette& p) {
   auto& guide = root.addChild("HintGuidance").addComponent<menus::popUpsLevels>();
   menus::popUpsLevels* g = &guide;
   guide.hint1 = &hintPopUp(root, std::string(names::kHintPopUp1), -70,
-                           "Stuck? Letter fills in one hidden letter wherever it stands, "
-                           "for 30 coins.",
+                           tr("Stuck? Letter fills in one hidden letter wherever it stands, "
+                              "for 30 coins."),
                            p, [g] {
                              g->firstHintTutorialIsUsed();
                              g->showStage(0.2f);
                            });
   guide.hint2 =
       &hintPopUp(root, std::string(names::kHintPopUp2), 70,
-                 "Unsure? Check shows which of your letters are right, for 60 coins.", p, [g] {
+                 tr("Unsure? Check shows which of your letters are right, for 60 coins."), p, [g] {
                    g->hintsFinished();
                    g->showStage(1);
                  });
@@ -377,7 +379,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   styleGameKeys(root, p);
 
   // The top bar: back to the chapter, the hints and coins, the sound switch.
-  Button& back = kit::button(root, std::string(names::kBack), {-190, 397, 84, 42}, "Back", p,
+  Button& back = kit::button(root, std::string(names::kBack), {-190, 397, 84, 42}, tr("Back"), p,
                              ButtonLook::Secondary, 17);
   kit::sound(back, kit::ButtonSound::Back);
   Runtime* rt = &root.runtime();
@@ -417,7 +419,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   ScreenObject& clueOn = clue.addChild("ClueOn");
   clueOn.rect = {0, 0, 88, 40};
   clueOn.addComponent<Image>(std::string(sprite::kPillOn), p.accentSoft).raycastTarget = false;
-  kit::label(clue, "ClueLabel", {0, 0, 80, 36}, "Clues", 16, p.ink, true);
+  kit::label(clue, "ClueLabel", {0, 0, 80, 36}, tr("Clues"), 16, p.ink, true);
   clue.getComponent<Toggle>()->checkmark = &clueOn;
   clueOn.setShown(false);
   kit::sound(*clue.getComponent<Toggle>(), kit::ButtonSound::Normal);
@@ -430,7 +432,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   darkOn.rect = {0, 0, 88, 40};
   darkOn.addComponent<Image>(std::string(sprite::kPillOn), p.accentSoft).raycastTarget = false;
   darkOn.setShown(false);
-  kit::label(dark, "DarkLabel", {0, 0, 80, 36}, "Night", 16, p.ink, true);
+  kit::label(dark, "DarkLabel", {0, 0, 80, 36}, tr("Night"), 16, p.ink, true);
   darkToggle.checkmark = &darkOn;
   kit::sound(darkToggle, kit::ButtonSound::Normal);
   auto& bg = dark.addComponent<settings::BGtoggle>();
@@ -443,16 +445,16 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   // showing it does not swap the keys' colours.
   dark.addComponent<KeysFollowNight>().keyboard = keyboard;
 
-  restyleButton(root, pn::kReset, {190, 339, 88, 40}, "Clear", p, ButtonLook::Secondary, 16);
+  restyleButton(root, pn::kReset, {190, 339, 88, 40}, tr("Clear"), p, ButtonLook::Secondary, 16);
 
   // The author line and the two hints under the board.
   place(root, pn::kSource, {0, -121, 440, 28});
-  restyleButton(root, puzzle::names::kLetterHint, {-140, -156, 170, 40}, "Letter  30", p,
+  restyleButton(root, puzzle::names::kLetterHint, {-140, -156, 170, 40}, tr("Letter  30"), p,
                 ButtonLook::Primary, 16);
-  restyleButton(root, puzzle::names::kRevealHint, {140, -156, 170, 40}, "Check  60", p,
+  restyleButton(root, puzzle::names::kRevealHint, {140, -156, 170, 40}, tr("Check  60"), p,
                 ButtonLook::Primary, 16);
   // Undo between the hints (Ctrl+Z; Ctrl+Shift+Z makes it again).
-  Button& undo = kit::button(root, std::string(names::kUndo), {0, -156, 96, 40}, "Undo", p,
+  Button& undo = kit::button(root, std::string(names::kUndo), {0, -156, 96, 40}, tr("Undo"), p,
                              ButtonLook::Secondary, 16);
   kit::sound(undo, kit::ButtonSound::Normal);
   board->undoButton = &undo;

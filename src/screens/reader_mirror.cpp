@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "platform/text_label.h"
 #include "platform/toggle.h"
+#include "platform/tr.h"
 #include "platform/utf8.h"
 #include "progress/pref_keys.h"
 #include "puzzle/board.h"
@@ -182,8 +183,7 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
         whole += f->text();
         spelled += (spelled.empty() ? "" : " ") + shown;
       }
-      const std::string prefix =
-          "Word " + std::to_string(w + 1) + " of " + std::to_string(wordCount) + ": ";
+      const std::string prefix = trf("Word {} of {}: ", w + 1, wordCount);
       ReaderNode word;
       word.role = ReaderNode::Role::Word;
       word.label = prefix + (complete ? whole : spelled);
@@ -193,8 +193,7 @@ void ReaderMirror::describe(std::vector<ReaderNode>& nodes, std::vector<Target>&
         const std::string shown = f->text().empty() ? "blank" : f->text();
         ReaderNode n;
         n.role = f->editable() ? ReaderNode::Role::Field : ReaderNode::Role::Letter;
-        n.label =
-            "Word " + std::to_string(w + 1) + ", letter " + std::to_string(i + 1) + ": " + shown;
+        n.label = trf("Word {}, letter {}: {}", w + 1, i + 1, shown);
         n.word = group;
         n.name = f->owner().name();
         add(std::move(n), f->editable() ? f : nullptr);
@@ -319,7 +318,7 @@ void ReaderMirror::update(float dt) {
       }
     }
   }
-  if (solved && !solved_) out_->announce("Quote restored");
+  if (solved && !solved_) out_->announce(tr("Quote restored"));
   solved_ = solved;
   const std::string title = screenTitle(screen);
   if (newScreen) out_->announce(title);

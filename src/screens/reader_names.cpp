@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/tr.h"
 #include "puzzle/puzzle_screen.h"
 #include "screens/screen_names.h"
 
@@ -13,39 +14,39 @@ namespace {
 using Pair = std::pair<std::string_view, std::string_view>;
 
 constexpr std::array kScreens = {
-    Pair{"StartTutorial", "Tutorial"},
-    Pair{"LumenquillIntro", "Welcome"},
-    Pair{"lumenquillintro", "Welcome"},
-    Pair{"Sanctum", "Home"},
-    Pair{"sactum", "Home"},
-    Pair{"dawn", "Dawn Path"},
-    Pair{"journey", "Journey"},
-    Pair{"puzzle", "Quote"},
-    Pair{"Opening", "Lumenquill"},
-    Pair{"wordByWord", "Word by word"},
+    Pair{"StartTutorial", N_("Tutorial")},
+    Pair{"LumenquillIntro", N_("Welcome")},
+    Pair{"lumenquillintro", N_("Welcome")},
+    Pair{"Sanctum", N_("Home")},
+    Pair{"sactum", N_("Home")},
+    Pair{"dawn", N_("Dawn Path")},
+    Pair{"journey", N_("Journey")},
+    Pair{"puzzle", N_("Quote")},
+    Pair{"Opening", N_("Lumenquill")},
+    Pair{"wordByWord", N_("Word by word")},
 };
 
 // Controls drawn as icons, or as a letter standing for a size.
 constexpr std::array kControls = {
-    Pair{"MusicButton", "Music"},
-    Pair{"FxButton", "Sound effects"},
-    Pair{"VibrateButton", "Vibration test"},
-    Pair{"SkipIntro", "Skip intro"},
-    Pair{"PrevRead", "Previous quote"},
-    Pair{"NextRead", "Next quote"},
-    Pair{"PreviousQuote", "Previous quote"},
-    Pair{"NextQuote", "Next quote"},
-    Pair{"JumpBack", "Ten quotes back"},
-    Pair{"JumpForward", "Ten quotes on"},
-    Pair{"PrevMonth", "Previous month"},
-    Pair{"NextMonth", "Next month"},
-    Pair{"PreviousPage", "Previous page"},
-    Pair{"NextPage", "Next page"},
+    Pair{"MusicButton", N_("Music")},
+    Pair{"FxButton", N_("Sound effects")},
+    Pair{"VibrateButton", N_("Vibration test")},
+    Pair{"SkipIntro", N_("Skip intro")},
+    Pair{"PrevRead", N_("Previous quote")},
+    Pair{"NextRead", N_("Next quote")},
+    Pair{"PreviousQuote", N_("Previous quote")},
+    Pair{"NextQuote", N_("Next quote")},
+    Pair{"JumpBack", N_("Ten quotes back")},
+    Pair{"JumpForward", N_("Ten quotes on")},
+    Pair{"PrevMonth", N_("Previous month")},
+    Pair{"NextMonth", N_("Next month")},
+    Pair{"PreviousPage", N_("Previous page")},
+    Pair{"NextPage", N_("Next page")},
     // The level's intro card starts the level wherever it is tapped.
-    Pair{names::kTransition, "Begin the quote"},
-    Pair{puzzle::names::kSize16, "Smaller text"},
-    Pair{puzzle::names::kSize22, "Medium text"},
-    Pair{puzzle::names::kSize30, "Larger text"},
+    Pair{names::kTransition, N_("Begin the quote")},
+    Pair{puzzle::names::kSize16, N_("Smaller text")},
+    Pair{puzzle::names::kSize22, N_("Medium text")},
+    Pair{puzzle::names::kSize30, N_("Larger text")},
 };
 
 bool isUpper(char c) {
@@ -78,29 +79,30 @@ std::string identifierInWords(std::string_view id) {
 
 std::string screenTitle(std::string_view screen) {
   for (const auto& [id, title] : kScreens) {
-    if (id == screen) return std::string(title);
+    if (id == screen) return tr(title);
   }
   return identifierInWords(screen);
 }
 
 std::string controlName(std::string_view object, std::string_view text) {
   for (const auto& [id, name] : kControls) {
-    if (id == object) return std::string(name);
+    if (id == object) return tr(name);
   }
   // A path's chapter buttons say which chapter: "UnlockMindButton" showing "Unlock" is
   // "Unlock Mind", "OpenBeginButton" showing "Open chapter" is "Open Begin".
   constexpr std::string_view kButton = "Button";
-  for (const std::string_view verb : {std::string_view("Unlock"), std::string_view("Open")}) {
-    if (!text.starts_with(verb) || !object.starts_with(verb) || !object.ends_with(kButton))
+  for (const std::string_view verb :
+       {std::string_view(N_("Unlock")), std::string_view(N_("Open"))}) {
+    if (!text.starts_with(tr(verb)) || !object.starts_with(verb) || !object.ends_with(kButton))
       continue;
     const std::string_view chapter =
         object.substr(verb.size(), object.size() - verb.size() - kButton.size());
-    if (!chapter.empty()) return std::string(verb) + " " + std::string(chapter);
+    if (!chapter.empty()) return trf("{} {}", tr(verb), trc("chapter", chapter));
   }
   // A level's button shows its number: "Level 3".
   constexpr std::string_view kLevel = "Level_";
   if (object.starts_with(kLevel) && object.substr(kLevel.size()) == text) {
-    return "Level " + std::string(text);
+    return trf("Level {}", text);
   }
   bool blank = true;
   for (char c : text) blank = blank && std::isspace(static_cast<unsigned char>(c)) != 0;

@@ -6,6 +6,7 @@
 #include "platform/rich_text.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
+#include "platform/tr.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
@@ -23,13 +24,15 @@ constexpr float kPageBottom = -343;
 
 // Psalm 131 (King James Version), whole: short enough for the page's content height at
 // each of its three text sizes.
+// TRANSLATORS: the whole psalm, word for word from the public-domain Bible the language's
+// book quotes, its verses a paragraph each.
 constexpr const char* kPsalm =
-    "<b>Psalm 131</b>\n\n"
-    "Lord, my heart is not haughty, nor mine eyes lofty: neither do I exercise myself in great "
-    "matters, or in things too high for me.\n\n"
-    "Surely I have behaved and quieted myself, as a child that is weaned of his mother: my soul "
-    "is even as a weaned child.\n\n"
-    "Let Israel hope in the LORD from henceforth and for ever.";
+    N_("<b>Psalm 131</b>\n\n"
+       "Lord, my heart is not haughty, nor mine eyes lofty: neither do I exercise myself in great "
+       "matters, or in things too high for me.\n\n"
+       "Surely I have behaved and quieted myself, as a child that is weaned of his mother: my soul "
+       "is even as a weaned child.\n\n"
+       "Let Israel hope in the LORD from henceforth and for ever.");
 
 }  // namespace
 
@@ -64,7 +67,7 @@ void buildReadingScreen(ScreenObject& root) {
   auto& scroller = page.addComponent<ScrollView>();
   ScreenObject& content = page.addChild("Content");
   content.rect = {0, page.rect.height / 2 - 700.0f / 2, 420, 700};
-  auto& text = kit::label(content, "PageText", {0, 0, 420, 700}, kPsalm, 24, p.ink);
+  auto& text = kit::label(content, "PageText", {0, 0, 420, 700}, tr(kPsalm), 24, p.ink);
   text.owner().addComponent<ReaderText>();
   text.valign = VAlign::Top;
   text.halign = HAlign::Left;
@@ -91,7 +94,7 @@ void buildReadingScreen(ScreenObject& root) {
   ScreenObject& foot = root.addChild("FooterBand");
   foot.rect = {0, kPageBottom - bandHeight / 2, kCanvasWidth + 2 * kOverhang, bandHeight};
   foot.addComponent<Image>(std::string(sprite::kBackdrop), p.background);
-  kit::topBar(root, p, "Reading", std::string(names::kHub));
+  kit::topBar(root, p, tr("Reading"), std::string(names::kHub));
 
   auto& sizes = root.addChild("TextSizes").addComponent<settings::contentIsaPlan>();
   sizes.text = &text;
@@ -104,24 +107,24 @@ void buildReadingScreen(ScreenObject& root) {
   sizes.setHeightSmallest = 1500;
   settings::contentIsaPlan* s = &sizes;
   ScreenObject* c = &content;
-  kit::onPress(
-      kit::button(root, "SmallText", {-130, -385, 110, 46}, "Small", p, ButtonLook::Secondary, 16),
-      [s, c] {
-        s->smallestFont();
-        growToHold(*c, *s->text);
-      });
-  kit::onPress(
-      kit::button(root, "MediumText", {0, -385, 110, 46}, "Medium", p, ButtonLook::Secondary, 18),
-      [s, c] {
-        s->smallFont();
-        growToHold(*c, *s->text);
-      });
-  kit::onPress(
-      kit::button(root, "LargeText", {130, -385, 110, 46}, "Large", p, ButtonLook::Secondary, 20),
-      [s, c] {
-        s->mediumFont();
-        growToHold(*c, *s->text);
-      });
+  kit::onPress(kit::button(root, "SmallText", {-130, -385, 110, 46}, tr("Small"), p,
+                           ButtonLook::Secondary, 16),
+               [s, c] {
+                 s->smallestFont();
+                 growToHold(*c, *s->text);
+               });
+  kit::onPress(kit::button(root, "MediumText", {0, -385, 110, 46}, tr("Medium"), p,
+                           ButtonLook::Secondary, 18),
+               [s, c] {
+                 s->smallFont();
+                 growToHold(*c, *s->text);
+               });
+  kit::onPress(kit::button(root, "LargeText", {130, -385, 110, 46}, tr("Large"), p,
+                           ButtonLook::Secondary, 20),
+               [s, c] {
+                 s->mediumFont();
+                 growToHold(*c, *s->text);
+               });
 }
 
 }  // namespace lq::screens

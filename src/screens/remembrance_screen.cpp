@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "collections/thikr.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -28,7 +29,7 @@ Image& picture(ScreenObject& parent, std::string name, Rect rect, std::string_vi
 void buildRemembranceScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, "Remembrance", std::string(names::kCollections));
+  kit::topBar(root, p, tr("Remembrance"), std::string(names::kCollections));
 
   ScreenObject& counterObject = root.addChild(std::string(names::kCounterScreen));
   auto& counter = counterObject.addComponent<collections::thikr>();
@@ -52,7 +53,7 @@ void buildRemembranceScreen(ScreenObject& root) {
   counter.cashDisplay->wrap = false;
   counter.cashText = &kit::label(stocks, "CashText", {2, 0, 60, 30}, "", 18, p.accent, true);
   counter.cashText->wrap = false;
-  kit::label(stocks, "TrialsCaption", {56, 0, 60, 30}, "Trials", 16, p.inkSoft).halign =
+  kit::label(stocks, "TrialsCaption", {56, 0, 60, 30}, tr("Trials"), 16, p.inkSoft).halign =
       HAlign::Right;
   counter.trialsDisplay =
       &kit::label(stocks, "TrialsDisplay", {148, 0, 116, 30}, "0", 18, p.ink, true);
@@ -100,10 +101,11 @@ void buildRemembranceScreen(ScreenObject& root) {
   counter.sunnah33 = labels[0], counter.sunnah66 = labels[1], counter.sunnah99 = labels[2];
 
   // The gift row and the lines that change with the mode.
-  auto& closed = kit::label(root, "ClosedLine", {0, -222, 400, 56},
-                            "Today's gifts are all given. New ones come tomorrow.", 17, p.inkSoft);
+  auto& closed =
+      kit::label(root, "ClosedLine", {0, -222, 400, 56},
+                 tr("Today's gifts are all given. New ones come tomorrow."), 17, p.inkSoft);
   auto& giftsTitle =
-      kit::label(root, "GiftsTitle", {0, -190, 300, 26}, "Today's gifts", 16, p.inkSoft, true);
+      kit::label(root, "GiftsTitle", {0, -190, 300, 26}, tr("Today's gifts"), 16, p.inkSoft, true);
   ScreenObject& row = root.addChild("GiftRow");
   row.rect = {0, -224, 400, 32};
   for (int i = 0; i < 10; ++i) {
@@ -113,10 +115,10 @@ void buildRemembranceScreen(ScreenObject& root) {
   }
   counter.giftCounterDisplay =
       &kit::label(root, "GiftCount", {0, -258, 120, 26}, "0/10", 16, p.ink, true);
-  auto& plainHint =
-      kit::label(root, "PlainHint", {0, -292, 400, 26}, "Every press still counts", 15, p.inkSoft);
+  auto& plainHint = kit::label(root, "PlainHint", {0, -292, 400, 26},
+                               tr("Every press still counts"), 15, p.inkSoft);
   auto& rewardHint = kit::label(root, "RewardHint", {0, -292, 400, 26},
-                                "Gifts hide among your presses", 15, p.inkSoft);
+                                tr("Gifts hide among your presses"), 15, p.inkSoft);
   counter.noRewardRemove = {&closed.owner(),
                             &giftsTitle.owner(),
                             &row,
@@ -125,7 +127,7 @@ void buildRemembranceScreen(ScreenObject& root) {
                             &rewardHint.owner(),
                             &counter.cashText->owner()};
 
-  Button& extra = kit::button(root, "ExtraCountButton", {0, -364, 300, 56}, "Count", p,
+  Button& extra = kit::button(root, "ExtraCountButton", {0, -364, 300, 56}, tr("Count"), p,
                               ButtonLook::Secondary, 20);
   counter.extraThikrButton = &extra;
 }

@@ -5,6 +5,7 @@
 #include "platform/image.h"
 #include "platform/platform.h"
 #include "platform/reader.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 #include "screens/kit.h"
 
@@ -49,7 +50,7 @@ void SaveNotice::refresh() {
   dark_ = dark;
   const NoticeLook look = lookFor(dark);
   if (text) {
-    text->text = std::string(saveNoticeText(now));
+    text->text = tr(saveNoticeText(now));
     text->color = look.words;
   }
   if (!banner) return;

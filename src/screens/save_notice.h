@@ -6,13 +6,14 @@
 #include "platform/prefs.h"
 #include "platform/screens.h"
 #include "platform/text_label.h"
+#include "platform/tr.h"
 
 namespace lq::screens {
 
 inline constexpr std::string_view kDiskFullNotice =
-    "Progress can't be saved \u2014 the disk is full";
+    N_("Progress can't be saved \u2014 the disk is full");
 inline constexpr std::string_view kCannotSaveNotice =
-    "Progress can't be saved \u2014 the data folder can't be written";
+    N_("Progress can't be saved \u2014 the data folder can't be written");
 
 // The notice's words for a store's health; empty while it saves.
 std::string_view saveNoticeText(SaveHealth health);

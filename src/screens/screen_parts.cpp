@@ -3,6 +3,7 @@
 #include "platform/count_up.h"
 #include "platform/motion.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/chapters.h"
 #include "progress/level_string.h"
 #include "progress/pref_keys.h"
@@ -25,7 +26,8 @@ void ChapterProgressLabel::onCreate() {
     length += chapter->length;
   }
   label->text = compact ? std::to_string(done) + "/" + std::to_string(length)
-                        : std::to_string(done) + " of " + std::to_string(length) + " quotes";
+                        : trnf("{1} of {0} quote", "{1} of {0} quotes",
+                               static_cast<std::uint64_t>(length), done);
 }
 
 void LevelIntroLabel::update(float) {

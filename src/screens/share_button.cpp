@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/runtime.h"
 #include "platform/share.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 #include "progress/reading_font.h"
 #include "screens/kit.h"
@@ -28,11 +29,11 @@ class ShareNotice : public ComponentOf<ShareNotice> {
     Sharing* service = rt.shared<ShareSlot>().service;
     if (!service) {
       platform().log.info("share: this build has no way to share");
-      if (line) line->text = "Sharing is not available here";
+      if (line) line->text = tr("Sharing is not available here");
       return;
     }
     const bool dark = platform().prefs.getInt(keys::kDarkMode, 0) != 0;
-    if (line) line->text = "Making the picture...";
+    if (line) line->text = tr("Making the picture...");
     std::weak_ptr<const void> alive = lifetime().watch();
     TextLabel* l = line;
     const FontFace face = progress::readingFace(platform().prefs);
@@ -47,7 +48,7 @@ class ShareNotice : public ComponentOf<ShareNotice> {
 
 Button& addShareButton(ScreenObject& parent, const std::string& name, Rect rect, const Palette& p,
                        std::function<daily::ShareContent()> content, Rect noticeRect) {
-  Button& b = kit::button(parent, name, rect, "Share", p, kit::ButtonLook::Secondary, 17);
+  Button& b = kit::button(parent, name, rect, tr("Share"), p, kit::ButtonLook::Secondary, 17);
   auto& notice = b.owner().addComponent<ShareNotice>();
   notice.content = std::move(content);
   TextLabel& line = kit::label(parent, name + "Notice", noticeRect, "", 12, p.inkSoft);

@@ -4,6 +4,7 @@
 #include "daily/daily_store.h"
 #include "daily/statistics.h"
 #include "platform/platform.h"
+#include "platform/tr.h"
 #include "progress/chapters.h"
 #include "progress/level_string.h"
 #include "screens/chapter_info.h"
@@ -20,7 +21,7 @@ std::vector<daily::ChapterCount> chapterCounts(const Prefs& prefs) {
   for (const Chapter& c : kChapters) {
     const ChapterInfo* info = chapterInfo(c.key);
     daily::ChapterCount n;
-    n.title = info ? std::string(info->title) : std::string(c.key);
+    n.title = info ? trc("chapter", info->title) : std::string(c.key);
     n.path = static_cast<int>(c.path);
     n.length = c.length;
     n.completed = countCompleted(prefs.getText(c.levelKey), c.length);
@@ -34,7 +35,7 @@ std::vector<daily::ChapterCount> chapterCounts(const Prefs& prefs) {
 void buildStatisticsScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::topBar(root, p, "Statistics", std::string(names::kCalendar));
+  kit::topBar(root, p, tr("Statistics"), std::string(names::kCalendar));
   Runtime& rt = root.runtime();
   Platform& platform = rt.platform();
   const daily::PlayStats stats = daily::loadStats(platform.prefs, platform.log);
@@ -53,7 +54,8 @@ void buildStatisticsScreen(ScreenObject& root) {
     title.halign = HAlign::Left;
     y -= kTitle;
     // The times read best one to a line; everything else stands two to a line.
-    const int columns = section.rows.size() > 5 && section.title.rfind("Times", 0) == 0 ? 1 : 2;
+    const int columns =
+        section.rows.size() > 5 && section.title == tr("Times: average, best") ? 1 : 2;
     const float columnWidth = kWidth / static_cast<float>(columns) - (columns > 1 ? 12 : 0);
     for (std::size_t i = 0; i < section.rows.size(); ++i) {
       const int col = static_cast<int>(i) % columns;

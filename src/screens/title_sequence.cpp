@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "screens/emblems.h"
 #include "screens/kit.h"
 
@@ -105,7 +106,7 @@ ScreenObject& titleSequence(ScreenObject& root, const Palette& p, std::string li
   star.rect = {0, 100, 64, 64};
   star.addComponent<Image>(std::string(sprite::kStar), p.accent).raycastTarget = false;
   ScreenObject& words = block.addChild("TitleWords");
-  kit::label(words, "Title", {0, -50, 420, 60}, "Lumenquill", 44, p.ink, true);
+  kit::label(words, "Title", {0, -50, 420, 60}, tr("Lumenquill"), 44, p.ink, true);
   kit::label(words, "TitleLine", {0, -98, 420, 30}, std::move(line), 18, p.inkSoft);
   // The name comes up as the ring closes; on the intro only its line is new.
   if (phase == EmblemGather::Phase::Gather) {

@@ -6,6 +6,7 @@
 #include "platform/animator.h"
 #include "platform/reader.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 #include "puzzle/keyboard_stop.h"
 #include "screens/game_keys.h"
@@ -73,7 +74,7 @@ ScreenObject& doneMarker(ScreenObject& panel, const std::string& id, const Palet
   ScreenObject& star = done.addChild(id + "Star");
   star.rect = {-88, 0, 34, 34};
   star.addComponent<Image>(std::string(sprite::kStar), p.success).raycastTarget = false;
-  kit::label(done, id + "Well", {20, 0, 200, 40}, "Well done!", 24, p.success, true)
+  kit::label(done, id + "Well", {20, 0, 200, 40}, tr("Well done!"), 24, p.success, true)
       .owner()
       .addComponent<ReaderText>(true);
   done.addComponent<Animator>();
@@ -89,8 +90,8 @@ ScreenObject& panelCard(ScreenObject& root, int index, const Palette& p) {
 }
 
 void stepLabel(ScreenObject& panel, int step, const Palette& p) {
-  kit::label(panel, panel.name() + "Step", {0, 130, 380, 30},
-             "Step " + std::to_string(step) + " of 6", 16, p.inkSoft, true)
+  kit::label(panel, panel.name() + "Step", {0, 130, 380, 30}, trf("Step {} of 6", step), 16,
+             p.inkSoft, true)
       .owner()
       .addComponent<ReaderText>();
 }
@@ -100,7 +101,7 @@ void stepLabel(ScreenObject& panel, int step, const Palette& p) {
 void buildTutorialScreen(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
   kit::backdrop(root, p);
-  kit::label(root, "Title", {0, 386, 240, 50}, "How to play", 23, p.ink, true).wrap = false;
+  kit::label(root, "Title", {0, 386, 240, 50}, tr("How to play"), 23, p.ink, true).wrap = false;
   kit::soundButtons(root, p);
 
   // Where the tutorial leads: the intro, and from there the section the player chose. After
@@ -117,14 +118,14 @@ void buildTutorialScreen(ScreenObject& root) {
     }
     l->LoadScene(std::string(menus::flow::kIntro));
   };
-  Button& skip = kit::button(root, std::string(names::kBack), {-186, 386, 88, 44}, "Skip", p,
+  Button& skip = kit::button(root, std::string(names::kBack), {-186, 386, 88, 44}, tr("Skip"), p,
                              ButtonLook::Secondary, 18);
   kit::sound(skip, kit::ButtonSound::Back);
   kit::onPress(skip, leave);
 
   auto& controller = root.addChild("Tutorial").addComponent<tutorial::TutorialInputField>();
   controller.instruction1 = &kit::label(root, "Instruction", {0, 320, 440, 60},
-                                        tutorial::kPressTheSpace, 20, p.ink, true);
+                                        tr(tutorial::kPressTheSpace), 20, p.ink, true);
   controller.instrucAlt =
       &kit::label(root, "InstructionAlt", {0, -92, 440, 50}, "", 17, p.accent, true);
   controller.instrucAlt->owner().setShown(false);
@@ -176,7 +177,7 @@ void buildTutorialScreen(ScreenObject& root) {
       // The pointing hand until the first field is tapped.
       ScreenObject& hand = panel.addChild("Hand");
       hand.rect = {(*x.field)->owner().rect.x, -52, 120, 30};
-      kit::label(hand, "HandLabel", {0, 0, 120, 30}, "tap here", 17, p.accent, true);
+      kit::label(hand, "HandLabel", {0, 0, 120, 30}, tr("tap here"), 17, p.accent, true);
       hand.addComponent<Animator>().setTrigger("imNext");
       select.hand = &hand;
     }
@@ -184,17 +185,17 @@ void buildTutorialScreen(ScreenObject& root) {
 
   // Between the single letters and the linked ones.
   ScreenObject& between = *panels[5];
-  kit::label(between, "LinkedTitle", {0, 100, 380, 40}, "Linked letters", 26, p.ink, true)
+  kit::label(between, "LinkedTitle", {0, 100, 380, 40}, tr("Linked letters"), 26, p.ink, true)
       .owner()
       .addComponent<ReaderText>();
   kit::label(between, "LinkedLine", {0, 20, 380, 100},
-             "A letter may be missing in more than one place. Fill one space and every space "
-             "of that letter fills with it.",
+             tr("A letter may be missing in more than one place. Fill one space and every space "
+                "of that letter fills with it."),
              18, p.inkSoft)
       .owner()
       .addComponent<ReaderText>();
-  Button& next =
-      kit::button(between, "LinkedNext", {0, -100, 200, 54}, "Next", p, ButtonLook::Primary, 20);
+  Button& next = kit::button(between, "LinkedNext", {0, -100, 200, 54}, tr("Next"), p,
+                             ButtonLook::Primary, 20);
   kit::sound(next, kit::ButtonSound::Normal);
   ScreenObject* five = &between;
   ScreenObject* six = panels[6];
@@ -225,14 +226,14 @@ void buildTutorialScreen(ScreenObject& root) {
 
   // The end, and the way on.
   ScreenObject& end = *panels[7];
-  kit::label(end, "EndTitle", {0, 100, 380, 44}, "You are ready", 28, p.ink, true)
+  kit::label(end, "EndTitle", {0, 100, 380, 44}, tr("You are ready"), 28, p.ink, true)
       .owner()
       .addComponent<ReaderText>();
   kit::label(end, "EndLine", {0, 25, 380, 90},
-             "Every quote is restored the same way, one letter at a time.", 18, p.inkSoft)
+             tr("Every quote is restored the same way, one letter at a time."), 18, p.inkSoft)
       .owner()
       .addComponent<ReaderText>();
-  Button& go = kit::button(end, std::string(names::kReturn), {0, -100, 240, 58}, "Begin", p,
+  Button& go = kit::button(end, std::string(names::kReturn), {0, -100, 240, 58}, tr("Begin"), p,
                            ButtonLook::Primary, 21);
   kit::sound(go, kit::ButtonSound::Normal);
   kit::onPress(go, leave);

@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/reader.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "puzzle/keyboard_stop.h"
 #include "puzzle/word_mode.h"
 #include "screens/game_keys.h"
@@ -42,7 +43,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   const Palette& p = kit::paletteFor(root);
   Runtime* rt = &root.runtime();
   kit::backdrop(root, p);
-  kit::topBar(root, p, "Word by word", std::string(names::kModes));
+  kit::topBar(root, p, tr("Word by word"), std::string(names::kModes));
 
   // The small quote on a card; the words still to solve are left out.
   kit::panel(root, "QuoteCard", {0, 192, 450, 336}, p, sprite::kCard);
@@ -89,7 +90,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   board.source = &kit::label(root, "WordSource", {0, 4, 420, 26}, "", 17, p.inkSoft);
 
   Button& hint =
-      kit::button(root, "WordHint", {0, -150, 150, 42}, "Hint", p, ButtonLook::Secondary, 17);
+      kit::button(root, "WordHint", {0, -150, 150, 42}, tr("Hint"), p, ButtonLook::Secondary, 17);
   puzzle::instantiateInputLevel2* b = &board;
   kit::sound(hint, kit::ButtonSound::Normal);
   kit::onPress(hint, [b] { b->getHints(); });
@@ -97,12 +98,12 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
   // After the last word: the whole quote stands above, and the ways on.
   ScreenObject& done = kit::panel(root, std::string(names::kWordDone), {0, -250, 440, 300}, p);
   done.setShown(false);
-  kit::label(done, "WordDoneTitle", {0, 100, 400, 44}, "Complete", 30, p.ink, true);
-  kit::label(done, "WordDoneLine", {0, 56, 400, 30}, "Every word is back in its place", 17,
+  kit::label(done, "WordDoneTitle", {0, 100, 400, 44}, tr("Complete"), 30, p.ink, true);
+  kit::label(done, "WordDoneLine", {0, 56, 400, 30}, tr("Every word is back in its place"), 17,
              p.inkSoft);
   done.addComponent<ReaderDialog>("WordDoneTitle", "WordDoneLine");
   Button& another = kit::button(done, std::string(names::kWordAnother), {0, -20, 260, 56},
-                                "Another quote", p, ButtonLook::Primary, 20);
+                                tr("Another quote"), p, ButtonLook::Primary, 20);
   const content::Content* c = &content;
   kit::sound(another, kit::ButtonSound::Normal);
   kit::onPress(another, [rt, c] {
@@ -111,7 +112,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
     }
     rt->loadScreen(names::kWordMode);
   });
-  Button& back = kit::button(done, std::string(names::kReturn), {0, -96, 260, 50}, "Back", p,
+  Button& back = kit::button(done, std::string(names::kReturn), {0, -96, 260, 50}, tr("Back"), p,
                              ButtonLook::Secondary, 18);
   kit::sound(back, kit::ButtonSound::Back);
   kit::onPress(back, [rt] { rt->loadScreen(names::kModes); });
@@ -130,7 +131,7 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
 
   auto& mode = root.addChild("WordContent").addComponent<puzzle::ContentLevel2>();
   mode.instantiateInput = &board;
-  mode.sourceString = puzzle::kBuiltInWordSource;
+  mode.sourceString = tr(puzzle::kBuiltInWordSource);
   NextWordQuote& next = rt->shared<NextWordQuote>();
   if (!next.quote.empty()) {
     mode.setQuote(next.quote);

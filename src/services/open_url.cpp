@@ -6,6 +6,7 @@
 #include "platform/object.h"
 #include "platform/runtime.h"
 #include "platform/text_label.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 
 namespace lq::services {
@@ -23,9 +24,9 @@ const ServiceSettings& openUrl::settings() {
 }
 
 void openUrl::onCreate() {
-  showButton(instaFollowBut, keys::kInstaFollow, "Follow");
-  showButton(faceFollowBut, keys::kFacebookFollow, "Follow");
-  showButton(rateBut, keys::kRateApp, "Rate");
+  showButton(instaFollowBut, keys::kInstaFollow, tr("Follow"));
+  showButton(faceFollowBut, keys::kFacebookFollow, tr("Follow"));
+  showButton(rateBut, keys::kRateApp, tr("Rate"));
 }
 
 void openUrl::showButton(Button* b, std::string_view key, std::string_view unclaimedText) {
@@ -33,7 +34,7 @@ void openUrl::showButton(Button* b, std::string_view key, std::string_view uncla
   // Exactly "collected": any other stored text leaves the reward unclaimed.
   const bool collected = platform().prefs.getText(key, "") == kCollected;
   b->setInteractable(!collected);
-  setLabel(b, collected ? "Collected" : unclaimedText);
+  setLabel(b, collected ? tr("Collected") : std::string(unclaimedText));
 }
 
 void openUrl::open(OutsideLink link) {

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/text_label.h"
+#include "platform/tr.h"
 
 namespace lq::services {
 namespace {
@@ -51,13 +52,14 @@ LocalDateTime addDays(const LocalDateTime& t, int days) {
 }
 
 NotificationChannel notificationScript::channel() {
-  return {"channel_id", "Weekly reminder", 3, "A reminder once a week to come back to your quotes"};
+  return {"channel_id", tr("Weekly reminder"), 3,
+          tr("A reminder once a week to come back to your quotes")};
 }
 
 LocalNotification notificationScript::reminder() const {
   LocalNotification n;
-  n.title = title;
-  n.text = content;
+  n.title = tr(title);
+  n.text = tr(content);
   n.smallIcon = "small_icon";
   n.largeIcon = "large_icon";
   n.fireAt = addDays(platform().clock.now(), kReminderDays);
@@ -99,9 +101,9 @@ void reminderPermission::show(NotificationPermission p) {
   if (!button) return;
   button->setInteractable(p == NotificationPermission::NotAsked);
   if (auto* label = button->owner().getComponentInChildren<TextLabel>()) {
-    label->text = p == NotificationPermission::Granted  ? "Allowed"
-                  : p == NotificationPermission::Denied ? "Blocked"
-                                                        : "Allow";
+    label->text = p == NotificationPermission::Granted  ? tr("Allowed")
+                  : p == NotificationPermission::Denied ? tr("Blocked")
+                                                        : tr("Allow");
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/component.h"
 #include "platform/notifications.h"
 #include "platform/object.h"
+#include "platform/tr.h"
 
 namespace lq::services {
 
@@ -18,8 +19,8 @@ inline constexpr int kReminderDays = 7;
 // Keeps one reminder pending, seven days after the latest start.
 class notificationScript : public ComponentOf<notificationScript> {
  public:
-  std::string title = "You can really solve this";
-  std::string content = "Come back and unlock new quotes!";
+  std::string title = N_("You can really solve this");
+  std::string content = N_("Come back and unlock new quotes!");
 
   void onCreate() override;
 

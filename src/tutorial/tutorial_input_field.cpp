@@ -4,6 +4,7 @@
 
 #include "platform/animator.h"
 #include "platform/platform.h"
+#include "platform/tr.h"
 
 namespace lq::tutorial {
 
@@ -15,7 +16,7 @@ void showLabel(TextLabel* l, bool on) {
   if (l) l->owner().setShown(on);
 }
 void say(TextLabel* l, const char* text) {
-  if (l) l->text = text;
+  if (l) l->text = tr(text);
 }
 }  // namespace
 

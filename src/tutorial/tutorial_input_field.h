@@ -7,16 +7,17 @@
 #include "platform/object.h"
 #include "platform/text_field.h"
 #include "platform/text_label.h"
+#include "platform/tr.h"
 
 // The guided first puzzle: six small exercises on eight panels. It stores nothing.
 namespace lq::tutorial {
 
-inline constexpr const char* kPressTheSpace = "Press the space of the missing letter!";
-inline constexpr const char* kSelectTheLetter = "Select the correct letter on the keyboard!";
-inline constexpr const char* kNotLive = "The answer is not 'LIVE'. What else could it be?";
+inline constexpr const char* kPressTheSpace = N_("Press the space of the missing letter!");
+inline constexpr const char* kSelectTheLetter = N_("Select the correct letter on the keyboard!");
+inline constexpr const char* kNotLive = N_("The answer is not 'LIVE'. What else could it be?");
 inline constexpr const char* kSameLetters =
-    "This word has 3 missing letters, and they are all the same";
-inline constexpr const char* kYipee = "Yippee!";
+    N_("This word has 3 missing letters, and they are all the same");
+inline constexpr const char* kYipee = N_("Yippee!");
 
 // The exercise controller.
 class TutorialInputField : public ComponentOf<TutorialInputField> {

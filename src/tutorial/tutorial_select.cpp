@@ -2,6 +2,7 @@
 
 #include "platform/image.h"
 #include "platform/runtime.h"
+#include "platform/tr.h"
 #include "puzzle/keyboard_handler.h"
 #include "tutorial/tutorial_input_field.h"
 
@@ -38,7 +39,7 @@ void onSelectInputTutorial::focusGained() {
     img->color = kSelectTint;
   }
   if (instruct1) {
-    if (auto* l = instruct1->getComponentInChildren<TextLabel>()) l->text = kSelectTheLetter;
+    if (auto* l = instruct1->getComponentInChildren<TextLabel>()) l->text = tr(kSelectTheLetter);
   }
   if (hand) hand->setShown(false);
 }
@@ -58,7 +59,7 @@ void onSelectInputTutorialgroup3::onCreate() {
 
 void onSelectInputTutorialgroup3::focusGained() {
   if (keyboard) keyboard->setShown(true);
-  if (instruct1) instruct1->text = kSelectTheLetter;
+  if (instruct1) instruct1->text = tr(kSelectTheLetter);
   if (!controller) controller = runtime().world().getComponentInChildren<TutorialInputField>();
   const std::string& name = owner().name();
   const char initial = name.empty() ? '\0' : name[0];

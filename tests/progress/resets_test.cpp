@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory_prefs.h"
+#include "platform/tr.h"
+#include "progress/language_setting.h"
 #include "progress/level_string.h"
 #include "progress/pref_keys.h"
 #include "progress/recording_prefs.h"
@@ -95,6 +98,7 @@ std::vector<Write> fullResetWrites() {
       w("ShowFieldsUnder", 0),
       w("darkMode", 0),
       w("readingFont", 0),
+      w("language", ""),
   };
   for (auto& l : levelResetWrites()) out.push_back(l);
   for (const char* key :
@@ -112,6 +116,19 @@ TEST(ResetOrderTest, FullResetWritesEveryValueInOrderThenLogs) {
   EXPECT_EQ(prefs.writes, fullResetWrites());
   EXPECT_EQ(log.infos, std::vector<std::string>{"resetted data"});
   EXPECT_TRUE(log.errors.empty());
+}
+
+// A player who chose Spanish on an English system hears English again after the reset.
+TEST(ResetOrderTest, FullResetFollowsTheSystemLanguageAgain) {
+  MemoryPrefs prefs;
+  RecordingLog log;
+  i18n::setSystemLanguages({"en_GB.UTF-8"});
+  progress::chooseLanguageSetting(prefs, Language::Spanish);
+  ASSERT_EQ(i18n::currentLanguage(), Language::Spanish);
+  resetAllData(prefs, log);
+  EXPECT_EQ(prefs.getText("language", "unset"), "");
+  EXPECT_EQ(i18n::currentLanguage(), Language::English);
+  i18n::setSystemLanguages({});
 }
 
 TEST(ResetOrderTest, LevelResetWritesEveryValueInOrder) {

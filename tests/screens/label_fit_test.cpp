@@ -3,17 +3,23 @@
 // in both palettes, at the three letter sizes, from a fresh save and from a well-played one.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
 #include "backends/text/text_fit.h"
+#include "platform/text_fit_check.h"
+#include "platform/tr.h"
 #include "platform/utf8.h"
 #include "platform/widgets.h"
 #include "progress/chapters.h"
 #include "puzzle/hint_controls.h"
 #include "puzzle/level_record.h"
+#include "screens/catalogued_texts.h"
 #include "screens/game_screens_fixture.h"
 #include "screens/screen_names.h"
+#include "support/pseudo_locale.h"
 #include "support/wheel_reveal.h"
 
 namespace lq::screens {
@@ -30,11 +36,14 @@ struct Look {
   Save save;
   int dark;
   int sizeOfChar;
+  lq::testing::TestLocale locale = lq::testing::TestLocale::English;
 };
 
 std::string lookName(const ::testing::TestParamInfo<Look>& info) {
+  const auto locale = info.param.locale;
   return std::string(info.param.save.name) + (info.param.dark ? "Dark" : "Light") +
-         std::to_string(info.param.sizeOfChar);
+         std::to_string(info.param.sizeOfChar) +
+         (locale == lq::testing::TestLocale::English ? "" : lq::testing::localeName(locale));
 }
 
 // Every text block of the last frame, at one and at two output pixels per canvas pixel.
@@ -73,6 +82,9 @@ class LabelFit : public GameScreensTest, public ::testing::WithParamInterface<Lo
  protected:
   void SetUp() override {
     const Look& look = GetParam();
+    locale_.emplace(look.locale);
+    // As the game does: a text too long for its place is drawn smaller.
+    setTextFitCheck(&text::fitsOnEveryScreen);
     store.setInt("darkMode", look.dark);
     store.setInt("sizeOfChar", look.sizeOfChar);
     if (look.save.played) {
@@ -92,9 +104,20 @@ class LabelFit : public GameScreensTest, public ::testing::WithParamInterface<Lo
   void expectEveryTextFits(const std::string& where) {
     ++checkedFrames_;
     lq::screens::expectEveryTextFits(*game, where);
+    // Every state these tests reach is also one where each text must be catalogued.
+    if (GetParam().locale == lq::testing::TestLocale::Pseudo) {
+      static const std::set<std::string> book = catalogued::bookWords(shipped());
+      catalogued::expectEveryTextCatalogued(game->drawList(), book, where);
+    }
+  }
+
+  void TearDown() override {
+    GameScreensTest::TearDown();
+    setTextFitCheck(nullptr);
   }
 
   int checkedFrames_ = 0;
+  std::optional<lq::testing::LocaleScope> locale_;
 };
 
 TEST_P(LabelFit, OnEveryScreen) {
@@ -323,13 +346,13 @@ TEST_P(LabelFit, TheBookmarkNoticesStandOnOneLine) {
   ASSERT_TRUE(game->tap("ReadChapter"));
   ASSERT_TRUE(game->tap("Save"));
   game->step();
-  EXPECT_EQ(linesOf("Saved to your bookmarks"), 1);
+  EXPECT_EQ(linesOf(tr("Saved to your bookmarks")), 1);
   game.reset();
   start(names::kBookmarks);
   game->step();
   ASSERT_TRUE(game->tap("RemoveBookmark"));
   game->step();
-  EXPECT_EQ(linesOf("Removed from your bookmarks"), 1);
+  EXPECT_EQ(linesOf(tr("Removed from your bookmarks")), 1);
 }
 
 TEST_P(LabelFit, OnTheReadingPageAtEachTextSize) {
@@ -344,14 +367,19 @@ TEST_P(LabelFit, OnTheReadingPageAtEachTextSize) {
 constexpr Save kFresh{"fresh", false};
 constexpr Save kPlayed{"played", true};
 
-INSTANTIATE_TEST_SUITE_P(Looks, LabelFit,
-                         ::testing::Values(Look{kFresh, 0, 16}, Look{kFresh, 0, 22},
-                                           Look{kFresh, 0, 30}, Look{kFresh, 1, 16},
-                                           Look{kFresh, 1, 22}, Look{kFresh, 1, 30},
-                                           Look{kPlayed, 0, 16}, Look{kPlayed, 0, 22},
-                                           Look{kPlayed, 0, 30}, Look{kPlayed, 1, 16},
-                                           Look{kPlayed, 1, 22}, Look{kPlayed, 1, 30}),
-                         lookName);
+// Both saves, both palettes and every letter size, in English, in Spanish and in the
+// pseudo-language whose texts run 40 % longer.
+std::vector<Look> everyLook() {
+  std::vector<Look> out;
+  for (const auto locale : {lq::testing::TestLocale::English, lq::testing::TestLocale::Spanish,
+                            lq::testing::TestLocale::Pseudo})
+    for (const Save save : {kFresh, kPlayed})
+      for (const int dark : {0, 1})
+        for (const int size : {16, 22, 30}) out.push_back(Look{save, dark, size, locale});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, LabelFit, ::testing::ValuesIn(everyLook()), lookName);
 
 }  // namespace
 }  // namespace lq::screens

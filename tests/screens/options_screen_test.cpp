@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "platform/contrast.h"
+#include "platform/image.h"
 #include "platform/reader.h"
 #include "platform/text_label.h"
 #include "platform/toggle.h"
+#include "platform/tr.h"
 #include "progress/pref_keys.h"
 #include "screens/game_screens_fixture.h"
 #include "screens/kit.h"
@@ -156,6 +158,54 @@ TEST_F(OptionsScreenTest, TheReadingFontRowReadsInBothPalettes) {
       EXPECT_EQ(found, std::vector<std::string>{}) << "dark " << dark << ", face " << face;
     }
   }
+}
+
+}  // namespace
+}  // namespace lq::screens
+
+namespace lq::screens {
+namespace {
+
+// The language row: a choice is stored under "language", the screen is built again in
+// it at once, the chosen button is lit, and "System" gives the choice back to the system.
+TEST_F(OptionsScreenTest, TheLanguageChoiceIsStoredAndSpokenAtOnce) {
+  i18n::setSystemLanguages({"en_US.UTF-8"});
+  start(names::kOptions);
+  const auto title = [&] {
+    auto* t = game->find<TextLabel>("Title");
+    return t ? t->text : std::string("(no title)");
+  };
+  const auto lit = [&](const char* button) {
+    auto* img = game->find<Image>(button);
+    return img && img->color == kit::paletteFor(game->get("OptionsCard")).accent;
+  };
+  ASSERT_EQ(title(), "Options");
+  EXPECT_TRUE(lit("LanguageSystem"));
+
+  ASSERT_TRUE(game->tap("LanguageSpanish"));
+  game->step(2);
+  EXPECT_EQ(store.getText(keys::kLanguage, "?"), "es");
+  EXPECT_EQ(i18n::currentLanguage(), Language::Spanish);
+  EXPECT_EQ(title(), "Opciones");
+  EXPECT_EQ(game->find<TextLabel>("LanguageTitle")->text, "Idioma");
+  EXPECT_TRUE(lit("LanguageSpanish"));
+  EXPECT_FALSE(lit("LanguageSystem"));
+  // The other switches keep their stored state across the rebuild.
+  EXPECT_EQ(game->runtime().currentScreen(), names::kOptions);
+
+  ASSERT_TRUE(game->tap("LanguageSystem"));
+  game->step(2);
+  EXPECT_EQ(store.getText(keys::kLanguage, "?"), "");
+  EXPECT_EQ(i18n::currentLanguage(), Language::English);
+  EXPECT_EQ(title(), "Options");
+
+  // A system that asks for Spanish is followed while the choice is "System".
+  i18n::setSystemLanguages({"es_MX.UTF-8"});
+  ASSERT_TRUE(game->tap("LanguageSystem"));
+  game->step(2);
+  EXPECT_EQ(title(), "Opciones");
+  i18n::setSystemLanguages({});
+  i18n::setLanguage(Language::English);
 }
 
 }  // namespace

@@ -77,6 +77,10 @@ TextFit fitText(const TextDraw& text, float scale) {
   return fit;
 }
 
+bool fitsOnEveryScreen(const TextDraw& text) {
+  return fitText(text, 1).fitsIn(text.rect) && fitText(text, 2).fitsIn(text.rect);
+}
+
 bool TextFit::fitsIn(const PixelRect& rect) const {
   return !brokenWord && width <= rect.width && height <= rect.height;
 }

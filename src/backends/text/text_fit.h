@@ -18,6 +18,9 @@ struct TextFit {
 
 TextFit fitText(const TextDraw& text, float scale = 1);
 
+// Fits at one and at two output pixels per canvas pixel: the check labels shrink by.
+bool fitsOnEveryScreen(const TextDraw& text);
+
 // The share by which hinting can widen real text at this pixel size in this face.
 float hintingAllowance(int pixelSize, FontFace face = FontFace::Sans);
 

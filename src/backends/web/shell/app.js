@@ -22,12 +22,19 @@
   };
   window.lumenquillPage = lq;
 
+  // The page's own words in the game's language, from the program's catalogue; English
+  // until the program is there.
+  function pageText(msgid) {
+    return game ? game.ccall('lq_web_tr', 'string', ['string'], [msgid]) : msgid;
+  }
   var noticeTexts = {
-    'kept-aside': 'Saved progress could not be read; it was kept aside',
-    'newer-version': 'Saved progress is from a newer Lumenquill; it is left as it is, and progress made here is not saved',
-    'full': 'Progress can\u2019t be saved \u2014 your browser\u2019s storage is full',
-    'unavailable': 'Progress can\u2019t be saved \u2014 your browser\u2019s storage cannot be used',
+    'kept-aside': N_('Saved progress could not be read; it was kept aside'),
+    'newer-version': N_('Saved progress is from a newer Lumenquill; it is left as it is, and progress made here is not saved'),
+    'full': N_('Progress can\u2019t be saved \u2014 your browser\u2019s storage is full'),
+    'unavailable': N_('Progress can\u2019t be saved \u2014 your browser\u2019s storage cannot be used'),
   };
+  // Marks a text for the catalogue; pageText() translates it where it is shown.
+  function N_(msgid) { return msgid; }
   // A banner over the top of the game that leaves play alone; each line can be closed.
   function showNotice(kind, on) {
     var box = document.getElementById('notices');
@@ -41,11 +48,11 @@
     line.className = 'notice';
     line.setAttribute('data-kind', kind);
     var text = document.createElement('span');
-    text.textContent = noticeTexts[kind] || kind;
+    text.textContent = noticeTexts[kind] ? pageText(noticeTexts[kind]) : kind;
     var close = document.createElement('button');
     close.type = 'button';
     close.textContent = '\u00d7';
-    close.setAttribute('aria-label', 'Close');
+    close.setAttribute('aria-label', pageText('Close'));
     close.addEventListener('click', function () {
       // The focus was on the line closed: the game has it back.
       var had = line.contains(document.activeElement);
@@ -65,6 +72,9 @@
   // reload that reads everything the other tab did.
   function showElsewhere() {
     var screen = document.getElementById('elsewhere');
+    var here = document.getElementById('play-here');
+    here.previousSibling.textContent = pageText('Lumenquill is open in another tab \u2014 ');
+    here.textContent = pageText('play here');
     screen.hidden = false;
     // Nothing under it is in reach while it stands.
     [canvas, document.getElementById('lq-reader'), document.getElementById('notices')]
@@ -224,7 +234,7 @@
     arguments: params.has('verbose') ? ['--verbose'] : [],
     print: function (t) { console.info(t); },
     printErr: function (t) { console.error(t); },
-    onAbort: function (what) { showProblem('Lumenquill stopped: ' + what); },
+    onAbort: function (what) { showProblem(pageText('Lumenquill stopped: ') + what); },
     // main() returns once the content is read and the game lives on in the page's events:
     // its ordinary end need not be thrown (and caught) on the way out; a fault still is.
     quit: function (status, thrown) {
@@ -254,7 +264,7 @@
     registerWorker();
     makeSoundAhead();
   }, function (err) {
-    showProblem('Lumenquill cannot start in this browser: ' + err);
+    showProblem(pageText('Lumenquill cannot start in this browser: ') + err);
   });
 
   // WebAudio: one node per playing clip; each numbered source has its own clip (played,
