@@ -125,8 +125,10 @@ PixelSize SdlWindow::outputSize() const {
 
 std::unique_ptr<SoftwareCanvas> SoftwareCanvas::create(PixelSize size, Log& log) {
   auto self = std::make_unique<SoftwareCanvas>(Key{});
+  // In the format of the shape and glyph textures: SDL blends a texture onto a surface of
+  // its own format with a fast routine and onto any other with a slow per-pixel one.
   self->surface_.reset(
-      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32));
+      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!self->surface_) {
     log.error(
         fmt::format("cannot make a {}x{} surface: {}", size.width, size.height, SDL_GetError()));
