@@ -10,18 +10,24 @@ const run = h.servedBrowser();
 // levels is passed by its own skip or close control (pressed through the page's mirror of
 // the screen, as a screen reader does: the canvas has no element for it).
 async function openLevel(page, n) {
+  // The chapter screen's open circle keeps pulsing (its tap area with it): no settling.
   await h.goToBegin(page);
-  await h.settled(page);
   await h.tapButton(page, `Level_${n}`);
   const end = Date.now() + 30000;
+  let waits = 0;
   while (Date.now() < end) {
     const s = await h.state(page);
     if (s.screen === 'puzzle' && s.fields.length > 0) return h.settled(page);
-    await page.evaluate(() => {
+    const passed = await page.evaluate(() => {
       const pass = [...document.querySelectorAll('#lq-reader button')]
         .find((b) => ['Saltar', 'Cerrar'].includes(b.textContent) && !b.disabled);
       if (pass) pass.click();
+      return Boolean(pass);
     });
+    // A passed advert leaves the player on the chapter: the level is asked for again.
+    if (!passed && s.screen === 'beginChapter' && ++waits % 10 === 0) {
+      await h.tapButton(page, `Level_${n}`);
+    }
     await page.waitForTimeout(200);
   }
   throw new Error(`level ${n} never opened: ${JSON.stringify(await h.texts(page))}`);
