@@ -26,6 +26,17 @@ inline const content::Content& shipped() {
   return c;
 }
 
+// Launches level `level` from the chapter screen in view, as a player does: its wheel
+// segment opened if it has one, its button tapped, the puzzle screen waited for.
+inline void launchLevel(headless::HeadlessGame& game, int level) {
+  ASSERT_TRUE(lq::testing::revealLevel(game, screens::names::levelButton(level)));
+  ASSERT_TRUE(game.tap(screens::names::levelButton(level)));
+  for (int i = 0; i < 600 && game.runtime().currentScreen() != screens::names::kPuzzle; ++i)
+    game.step();
+  ASSERT_EQ(game.runtime().currentScreen(), screens::names::kPuzzle);
+  game.step();
+}
+
 // The real game's screens on the headless backend, with the desktop's hardware keys.
 class GameTest : public lq::testing::HeadlessTest {
  protected:
@@ -43,10 +54,7 @@ class GameTest : public lq::testing::HeadlessTest {
   // Launches a level from its chapter's list, as a player does.
   void openLevel(const std::string& chapter, int level) {
     start(screens::names::chapterScreen(chapter));
-    ASSERT_TRUE(lq::testing::revealLevel(*game, screens::names::levelButton(level)));
-    ASSERT_TRUE(game->tap(screens::names::levelButton(level)));
-    waitForScreen(screens::names::kPuzzle);
-    game->step();
+    launchLevel(*game, level);
   }
   puzzle::instantiateInputField& board() {
     return *game->find<puzzle::instantiateInputField>(puzzle::names::kBoard);

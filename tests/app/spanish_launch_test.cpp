@@ -74,11 +74,7 @@ class SpanishLaunch : public lq::testing::HeadlessTest {
   void openLevel(int level) {
     rt().loadScreen(names::chapterScreen("begin"));
     game->step();
-    ASSERT_TRUE(lq::testing::revealLevel(*game, names::levelButton(level)));
-    ASSERT_TRUE(game->tap(names::levelButton(level)));
-    for (int i = 0; i < 600 && rt().currentScreen() != names::kPuzzle; ++i) game->step();
-    ASSERT_EQ(rt().currentScreen(), names::kPuzzle);
-    game->step();
+    testing::launchLevel(*game, level);
   }
   puzzle::instantiateInputField& board() {
     return *game->find<puzzle::instantiateInputField>(puzzle::names::kBoard);

@@ -45,11 +45,7 @@ class SpanishPlay : public lq::testing::HeadlessTest {
   void openLevel(int level) {
     rt().loadScreen(names::chapterScreen("begin"));
     game->step();
-    ASSERT_TRUE(lq::testing::revealLevel(*game, names::levelButton(level)));
-    ASSERT_TRUE(game->tap(names::levelButton(level)));
-    for (int i = 0; i < 600 && rt().currentScreen() != names::kPuzzle; ++i) game->step();
-    ASSERT_EQ(rt().currentScreen(), names::kPuzzle);
-    game->step();
+    testing::launchLevel(*game, level);
   }
   bool runBot(Autoplay& bot, int frames = 20000) {
     for (int i = 0; i < frames; ++i) {
