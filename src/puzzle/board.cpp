@@ -131,6 +131,7 @@ void instantiateInputField::layout() {
   const BoardFit fit =
       fitLetterSize(Redactedtext, chosenSize_, metrics, inputField->rect.height, room);
   const LetterSize& fitted = fit.size;
+  roomScale = fit.scale;
   sizeOfChar = fitted.sizeOfChar;
   xChange = fitted.xChange;
   widthOfInputField = fitted.widthOfInputField;

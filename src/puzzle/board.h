@@ -58,6 +58,9 @@ class instantiateInputField : public ComponentOf<instantiateInputField> {
   bool completedToggle = false;
   // Where the screen shows the rows (none: the chosen letter size is always laid out).
   BoardRoom room;
+  // The scale the last layout's block takes in that room: past 1 where the quote leaves
+  // room to grow into (its rows were wrapped for it).
+  float roomScale = 1;
 
   // The board's state.
   std::string quote;  // upper-cased, UTF-8

@@ -37,6 +37,13 @@ constexpr float kAuthorHeight = 28;
 // row its full share of taps.
 constexpr float kBoardUnderTop = 130.5f;
 constexpr float kCanvasBoardHeight = 450;  // the rows' room on a canvas-shaped window
+// How large a quote that leaves room to spare may draw its letters, upright: all told 1.6
+// times the chosen size in canvas units (a tall phone's quarter included), so that a short
+// quote's blanks at 22 reach 24 CSS px across on a 360 x 640 phone while the three sizes
+// still read apart.
+constexpr float kMostBoardZoomUpright = 1.6f;
+// Sideways the letters already read like the keys; a short quote may grow somewhat more.
+constexpr float kBoardGrowthSideways = 1.3f;
 }  // namespace
 
 PuzzleArrangement arrangePuzzle(Vec2 visible, int keyRows) {
@@ -58,6 +65,7 @@ PuzzleArrangement arrangePuzzle(Vec2 visible, int keyRows) {
     // A tall phone's extra height lets the rows grow a little (a quarter at most), so
     // its letters are larger to read and to tap; on a canvas-shaped one they stay.
     a.boardZoom = std::clamp(a.boardArea.height / kCanvasBoardHeight, 1.0f, 1.25f);
+    a.boardGrowth = kMostBoardZoomUpright / a.boardZoom;
     a.rowWidth = a.boardArea.width / a.boardZoom;
     a.card = {{0, 60}, 1};
     return a;
@@ -84,6 +92,7 @@ PuzzleArrangement arrangePuzzle(Vec2 visible, int keyRows) {
                  boardTop - boardBottom};
   // The letters a little larger than the keys' scale: the quote is what is read.
   a.boardZoom = std::min(2.0f, 1.2f * k);
+  a.boardGrowth = kBoardGrowthSideways;
   a.rowWidth = a.boardArea.width / a.boardZoom;
   a.card = {{0, 0}, std::min(1.6f, (visible.y - 2 * kMargin) / 470)};
   return a;

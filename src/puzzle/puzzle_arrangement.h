@@ -41,9 +41,12 @@ struct GroupPlace {
 struct PuzzleArrangement {
   bool sideBySide = false;
   GroupPlace topControls, hintControls, keyboard;
-  GroupPlace card;       // the completed panel's card
-  Rect boardArea;        // where the rows may go, in canvas units
-  float boardZoom = 1;   // the largest scale the rows may take there
+  GroupPlace card;      // the completed panel's card
+  Rect boardArea;       // where the rows may go, in canvas units
+  float boardZoom = 1;  // the scale the chosen letter size reads at there
+  // How much further a quote that leaves room to spare may grow (its rows wrapped
+  // narrower for it): a short quote's letters and blanks as large as the room allows.
+  float boardGrowth = 1;
   float rowWidth = 460;  // the width rows wrap at, in the board's own units
   Rect author;           // the author line
   float authorScale = 1;

@@ -374,6 +374,7 @@ void buildGamePuzzleScreen(ScreenObject& root) {
   auto& fit = root.find(pn::kQuote)->addComponent<FitBoard>();
   fit.rows = root.find(pn::kQuote);
   auto* board = root.find<puzzle::instantiateInputField>(pn::kBoard);
+  fit.board = board;
   styleBoard(*board);
   auto* keyboard = root.find<puzzle::keyboardHandler>(pn::kKeyboard);
   styleGameKeys(root, p);

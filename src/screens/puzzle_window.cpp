@@ -36,8 +36,11 @@ bool ArrangePuzzle::apply(Vec2 visible) {
     again = true;
   }
   if (board) {
-    const puzzle::BoardRoom room{a.boardArea.width / a.boardZoom, a.boardArea.height / a.boardZoom};
-    if (board->room.width != room.width || board->room.height != room.height) again = true;
+    const puzzle::BoardRoom room{a.boardArea.width / a.boardZoom, a.boardArea.height / a.boardZoom,
+                                 a.boardGrowth};
+    if (board->room.width != room.width || board->room.height != room.height ||
+        board->room.grow != room.grow)
+      again = true;
     board->room = room;
   }
   return again;

@@ -8,6 +8,7 @@
 #include "progress/level_string.h"
 #include "progress/pref_keys.h"
 #include "progress/unlock_rules.h"
+#include "puzzle/board.h"
 #include "puzzle/level_record.h"
 #include "screens/emblems.h"
 
@@ -121,7 +122,8 @@ void FitBoard::update(float) {
   if (!any) return;
   const float width = std::max(1.0f, right - left);
   const float height = std::max(1.0f, top - bottom);
-  const float scale = std::min({maxScale, area.width / width, area.height / height});
+  const float most = maxScale * (board ? std::max(1.0f, board->roomScale) : 1.0f);
+  const float scale = std::min({most, area.width / width, area.height / height});
   rows->visual.scale = scale;
   rows->rect.x = area.x - (left + right) / 2 * scale;
   rows->rect.y = area.y - (bottom + top) / 2 * scale;

@@ -144,6 +144,9 @@ class ChapterMeter : public ComponentOf<ChapterMeter> {
 namespace lq {
 class Selectable;
 }
+namespace lq::puzzle {
+class instantiateInputField;
+}
 
 namespace lq::screens {
 
@@ -155,6 +158,8 @@ class FitBoard : public ComponentOf<FitBoard> {
   ScreenObject* rows = nullptr;  // the container the board fills
   Rect area;                     // where the rows may go, in the container's parent
   float maxScale = 1;            // above 1 where a wide window gives the rows more room
+  // Past maxScale as far as the board's layout grew into its room (a short quote).
+  const puzzle::instantiateInputField* board = nullptr;
   void update(float dt) override;
 };
 

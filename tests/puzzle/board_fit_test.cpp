@@ -80,3 +80,57 @@ TEST(BoardFit, TallRowsWrapWiderWhenThatShrinksLess) {
 
 }  // namespace
 }  // namespace lq::puzzle
+
+namespace lq::puzzle {
+namespace {
+
+// A room with space to spare: a short quote grows into it, as far as the room allows.
+TEST(BoardFit, AShortQuoteGrowsIntoTheRoomUpToItsCap) {
+  const LetterSize size = letterSizeFor(22);
+  const BoardFit one = fitLetterSize(words(1), size, kCanvas, kFieldHeight, {460, 450, 1.6f});
+  EXPECT_EQ(one.size, size);
+  EXPECT_FLOAT_EQ(one.scale, 1.6f);
+  EXPECT_FLOAT_EQ(one.rowWidth, kCanvas.canvasWidth) << "one row wraps nowhere";
+  // Three words fill a 460 row at 22; grown, they wrap narrower, in a taller block.
+  const BoardFit three = fitLetterSize(words(3), size, kCanvas, kFieldHeight, {460, 450, 1.6f});
+  EXPECT_EQ(three.size, size);
+  EXPECT_FLOAT_EQ(three.scale, 1.6f);
+  EXPECT_LT(three.rowWidth, kCanvas.canvasWidth);
+  // Without growth allowed, the same quote stays as it was.
+  const BoardFit kept = fitLetterSize(words(3), size, kCanvas, kFieldHeight, {460, 450});
+  EXPECT_FLOAT_EQ(kept.scale, 1);
+  EXPECT_FLOAT_EQ(kept.rowWidth, kCanvas.canvasWidth);
+}
+
+// What a larger room lets each chosen size become, for quotes of every length: never
+// smaller than without growth, the three sizes in their order, none past its cap, and
+// another size's layout only where it draws the letters larger.
+TEST(BoardFit, GrowthKeepsTheSizesInOrderAndWithinTheirCap) {
+  constexpr float kGrow = 1.6f;
+  for (const BoardRoom room :
+       {BoardRoom{460, 400, kGrow}, BoardRoom{368, 470, kGrow}, BoardRoom{520, 390, kGrow}}) {
+    for (std::size_t n = 1; n <= 24; ++n) {
+      const std::u32string quote = words(n);
+      float previous = 0;
+      for (int chosen : {16, 22, 30}) {
+        SCOPED_TRACE(std::to_string(n) + " words at " + std::to_string(chosen) + " in " +
+                     std::to_string(room.width) + " x " + std::to_string(room.height));
+        const LetterSize size = letterSizeFor(chosen);
+        const BoardFit grown = fitLetterSize(quote, size, kCanvas, kFieldHeight, room);
+        const BoardFit plain =
+            fitLetterSize(quote, size, kCanvas, kFieldHeight, {room.width, room.height});
+        EXPECT_GE(grown.drawnPitch(), plain.drawnPitch() - 1e-3f);
+        EXPECT_LE(grown.drawnLetter(), static_cast<float>(chosen) * kGrow + 1e-3f);
+        // (A size is taken over another only where it does 1% better.)
+        EXPECT_GE(grown.drawnLetter(), previous * 0.99f) << "a larger size came out smaller";
+        if (grown.size != plain.size) {
+          EXPECT_GT(grown.drawnLetter(), plain.drawnLetter()) << "another size only to grow";
+        }
+        previous = grown.drawnLetter();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lq::puzzle

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "content/content_folder.h"
 #include "game_screens_fixture.h"
 #include "platform/button.h"
 #include "platform/hit_area.h"
@@ -183,6 +185,123 @@ INSTANTIATE_TEST_SUITE_P(Windows, PuzzleInWindow, ::testing::ValuesIn(kWindows),
                            std::replace(n.begin(), n.end(), 'x', '_');
                            return "w" + n;
                          });
+
+// The sizes drawn and tapped on the first level of the mind chapter in each window, in CSS
+// px, the smallest of each kind: printed for the record, and every blank at least 24 px
+// across on the phones.
+TEST_F(GameScreensTest, TheFirstLevelsSizesInEveryWindow) {
+  start(names::kHub);
+  const content::Chapter& mind = *shipped().find("mind");
+  std::string table =
+      "window     keys drawn / tap     controls drawn / tap   blanks drawn / tap    pitch\n";
+  for (const Window& w : kWindows) {
+    rt().setScreenSize(w.visible());
+    openQuote(mind.levels[0].quote, mind.levels[0].redactNum, mind.levels[0].author);
+    const float px = w.pxPerUnit();
+    struct Least {
+      float dw = 1e9f, dh = 1e9f, tw = 1e9f, th = 1e9f;
+    } keys, controls, blanks;
+    float pitch = 0;
+    const auto walk = [&](auto& self, const ScreenObject& o) -> void {
+      if (!o.shownSelf()) return;
+      const bool control = o.getComponent<Button>() || o.getComponent<Toggle>();
+      const auto* field = o.getComponent<puzzle::keyboardStop>();
+      if (control || (field && field->editable())) {
+        const float s = o.placement().scale * px;
+        Rect tap{0, 0, o.rect.width, o.rect.height};
+        if (const auto* h = o.getComponent<HitArea>()) tap = h->area;
+        const bool key = o.name().rfind("Key_", 0) == 0 || o.name() == pn::kBackspace;
+        Least& l = field ? blanks : key ? keys : controls;
+        l.dw = std::min(l.dw, o.rect.width * s), l.dh = std::min(l.dh, o.rect.height * s);
+        l.tw = std::min(l.tw, tap.width * s), l.th = std::min(l.th, tap.height * s);
+        if (field) pitch = game->find<puzzle::instantiateInputField>(pn::kBoard)->xChange * s;
+      }
+      for (const ScreenObject* c : o.children()) self(self, *c);
+    };
+    walk(walk, *rt().screenRoot());
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "%-9s %4.0fx%-3.0f / %4.1fx%-5.1f %4.0fx%-3.0f / %4.1fx%-5.1f %4.0fx%-3.0f / "
+                  "%4.1fx%-5.1f %4.1f\n",
+                  w.name + std::string(w.name).rfind(' ') + 1, keys.dw, keys.dh, keys.tw, keys.th,
+                  controls.dw, controls.dh, controls.tw, controls.th, blanks.dw, blanks.dh,
+                  blanks.tw, blanks.th, pitch);
+    table += line;
+  }
+  std::printf("%s", table.c_str());
+}
+
+// Every quote of both books with every letter hidden, so that blanks stand side by side
+// wherever a word has two letters: on each phone, the narrowest blank's tap across, in CSS
+// px. Printed as a table; a blank narrower than 24 px is one of a quote too long for more.
+const content::Content& spanishBook() {
+  static const content::Content c = [] {
+    auto loaded = content::loadContentFolder(content::bookDir("assets/content", Language::Spanish));
+    EXPECT_TRUE(loaded.problems.empty());
+    return loaded.content.value_or(content::Content{});
+  }();
+  return c;
+}
+
+struct BlankTapShare {
+  int quotes = 0;
+  int wide = 0;         // narrowest blank tap at least 24 px across
+  float least = 1e9f;   // the narrowest of all, px
+  std::string leastAt;  // where
+};
+
+TEST_F(GameScreensTest, EveryQuoteOnThePhonesGivesItsBlanksTheWidestTapItsRoomAllows) {
+  start(names::kHub);
+  const struct {
+    const char* name;
+    Language language;
+    const content::Content* book;
+  } books[] = {{"English", Language::English, &shipped()},
+               {"Spanish", Language::Spanish, &spanishBook()}};
+  std::string table = "window    book     quotes  narrowest blank tap >= 24 px  least px\n";
+  for (const Window& w : {kWindows[0], kWindows[1], kWindows[3]}) {
+    rt().setScreenSize(w.visible());
+    const float px = w.pxPerUnit();
+    for (const auto& b : books) {
+      BlankTapShare share;
+      for (const content::Chapter& chapter : b.book->chapters) {
+        for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+          auto& record = rt().shared<puzzle::staticData>();
+          record.theme = chapter.theme;
+          record.level = static_cast<std::int32_t>(i) + 1;
+          record.quote = chapter.levels[i].quote;
+          record.author = chapter.levels[i].author;
+          record.language = b.language;
+          record.redactNum = 99;
+          rt().loadScreen(names::kPuzzle);
+          game->step(2);
+          float narrowest = 1e9f;
+          for (auto* f : game->find<puzzle::instantiateInputField>(pn::kBoard)->liveFields()) {
+            if (!f->editable()) continue;
+            const auto* h = f->owner().getComponent<HitArea>();
+            const float width =
+                (h ? h->area.width : f->owner().rect.width) * f->owner().placement().scale * px;
+            narrowest = std::min(narrowest, width);
+          }
+          ++share.quotes;
+          if (narrowest >= 24 - 0.05f) ++share.wide;
+          if (narrowest < share.least) {
+            share.least = narrowest;
+            share.leastAt = chapter.theme + " " + std::to_string(i + 1);
+          }
+        }
+      }
+      char line[160];
+      std::snprintf(line, sizeof line, "%-9s %-8s %6d  %5d (%5.1f%%)                %5.1f (%s)\n",
+                    w.name + std::string(w.name).rfind(' ') + 1, b.name, share.quotes, share.wide,
+                    100.0 * share.wide / std::max(1, share.quotes), share.least,
+                    share.leastAt.c_str());
+      table += line;
+      EXPECT_EQ(share.quotes, 636) << b.name;
+    }
+  }
+  std::printf("%s", table.c_str());
+}
 
 // Turned sideways mid-level, the board goes beside the keys with what it showed.
 TEST_F(GameScreensTest, TurningTheWindowKeepsTheTypedLetters) {
