@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "content/content_folder.h"
@@ -12,6 +13,7 @@
 #include "platform/button.h"
 #include "platform/hit_area.h"
 #include "platform/toggle.h"
+#include "progress/pref_keys.h"
 #include "puzzle/puzzle_arrangement.h"
 
 namespace lq::screens {
@@ -231,9 +233,6 @@ TEST_F(GameScreensTest, TheFirstLevelsSizesInEveryWindow) {
   std::printf("%s", table.c_str());
 }
 
-// Every quote of both books with every letter hidden, so that blanks stand side by side
-// wherever a word has two letters: on each phone, the narrowest blank's tap across, in CSS
-// px. Printed as a table; a blank narrower than 24 px is one of a quote too long for more.
 const content::Content& spanishBook() {
   static const content::Content c = [] {
     auto loaded = content::loadContentFolder(content::bookDir("assets/content", Language::Spanish));
@@ -243,27 +242,33 @@ const content::Content& spanishBook() {
   return c;
 }
 
-struct BlankTapShare {
-  int quotes = 0;
-  int wide = 0;         // narrowest blank tap at least 24 px across
-  float least = 1e9f;   // the narrowest of all, px
-  std::string leastAt;  // where
+// The phones, with floors the sweeps below reach on them.
+struct Phone {
+  Window window;
+  float wideShare;  // of the quotes whose narrowest blank takes a 24 px tap, at least
+  float leastPx;    // the narrowest blank tap of all, at least
 };
+constexpr Phone kPhones[] = {
+    {kWindows[0], 0.28f, 14.5f}, {kWindows[1], 0.8f, 17.5f}, {kWindows[3], 0.9f, 21}};
 
-TEST_F(GameScreensTest, EveryQuoteOnThePhonesGivesItsBlanksTheWidestTapItsRoomAllows) {
-  start(names::kHub);
-  const struct {
+// Every quote of both books with every letter hidden, so that blanks stand side by side
+// wherever a word has two letters, on a phone.
+class EveryQuoteOnAPhone : public GameScreensTest, public ::testing::WithParamInterface<Phone> {
+ protected:
+  struct Book {
     const char* name;
     Language language;
     const content::Content* book;
-  } books[] = {{"English", Language::English, &shipped()},
-               {"Spanish", Language::Spanish, &spanishBook()}};
-  std::string table = "window    book     quotes  narrowest blank tap >= 24 px  least px\n";
-  for (const Window& w : {kWindows[0], kWindows[1], kWindows[3]}) {
-    rt().setScreenSize(w.visible());
-    const float px = w.pxPerUnit();
-    for (const auto& b : books) {
-      BlankTapShare share;
+  };
+  static constexpr int kQuotesPerBook = 636;
+  // Calls `look(book, where)` with each quote on the screen.
+  template <class Look>
+  void sweep(Look look) {
+    start(names::kHub);
+    rt().setScreenSize(GetParam().window.visible());
+    const Book books[] = {{"English", Language::English, &shipped()},
+                          {"Spanish", Language::Spanish, &spanishBook()}};
+    for (const Book& b : books) {
       for (const content::Chapter& chapter : b.book->chapters) {
         for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
           auto& record = rt().shared<puzzle::staticData>();
@@ -275,33 +280,90 @@ TEST_F(GameScreensTest, EveryQuoteOnThePhonesGivesItsBlanksTheWidestTapItsRoomAl
           record.redactNum = 99;
           rt().loadScreen(names::kPuzzle);
           game->step(2);
-          float narrowest = 1e9f;
-          for (auto* f : game->find<puzzle::instantiateInputField>(pn::kBoard)->liveFields()) {
-            if (!f->editable()) continue;
-            const auto* h = f->owner().getComponent<HitArea>();
-            const float width =
-                (h ? h->area.width : f->owner().rect.width) * f->owner().placement().scale * px;
-            narrowest = std::min(narrowest, width);
-          }
-          ++share.quotes;
-          if (narrowest >= 24 - 0.05f) ++share.wide;
-          if (narrowest < share.least) {
-            share.least = narrowest;
-            share.leastAt = chapter.theme + " " + std::to_string(i + 1);
-          }
+          look(b, chapter.theme + " " + std::to_string(i + 1));
         }
       }
-      char line[160];
-      std::snprintf(line, sizeof line, "%-9s %-8s %6d  %5d (%5.1f%%)                %5.1f (%s)\n",
-                    w.name + std::string(w.name).rfind(' ') + 1, b.name, share.quotes, share.wide,
-                    100.0 * share.wide / std::max(1, share.quotes), share.least,
-                    share.leastAt.c_str());
-      table += line;
-      EXPECT_EQ(share.quotes, 636) << b.name;
     }
   }
-  std::printf("%s", table.c_str());
+  // The shown parts of the board outside its room, named.
+  std::string outsideTheRoom() {
+    const Box room = boxOf(puzzle::arrangePuzzle(GetParam().window.visible(), 4).boardArea);
+    std::string out;
+    for (const ScreenObject* c : game->get(pn::kQuote).children()) {
+      if (!c->shownSelf()) continue;
+      const auto at = c->placement();
+      const Box box = boxOf({at.centre.x, at.centre.y, c->rect.width * at.scale - 1,
+                             c->rect.height * at.scale - 1});  // half a unit's rounding
+      if (!box.inside(room)) out += c->name() + " ";
+    }
+    return out;
+  }
+};
+
+// The narrowest blank's tap across, in CSS px, printed for each book, and the share of
+// quotes where it is 24 px or more. A blank narrower than that is one of a quote too long
+// for more: it takes its pitch, from the middle between it and its neighbours.
+TEST_P(EveryQuoteOnAPhone, GivesItsBlanksTheWidestTapItsRoomAllows) {
+  const Phone& phone = GetParam();
+  const float px = phone.window.pxPerUnit();
+  struct Share {
+    int quotes = 0;
+    int wide = 0;
+    float least = 1e9f;
+    std::string leastAt;
+  };
+  std::map<std::string, Share> shares;
+  int outside = 0;
+  sweep([&](const Book& b, const std::string& where) {
+    const std::string faults = outsideTheRoom();
+    if (!faults.empty() && ++outside <= 5)
+      ADD_FAILURE() << b.name << " " << where << ": outside the board's room: " << faults;
+    float narrowest = 1e9f;
+    for (auto* f : game->find<puzzle::instantiateInputField>(pn::kBoard)->liveFields()) {
+      if (!f->editable()) continue;
+      const auto* h = f->owner().getComponent<HitArea>();
+      narrowest = std::min(narrowest, (h ? h->area.width : f->owner().rect.width) *
+                                          f->owner().placement().scale * px);
+    }
+    Share& share = shares[b.name];
+    ++share.quotes;
+    if (narrowest >= 24 - 0.05f) ++share.wide;
+    if (narrowest < share.least) share.least = narrowest, share.leastAt = where;
+  });
+  EXPECT_EQ(outside, 0);
+  const char* size = phone.window.name + std::string(phone.window.name).rfind(' ') + 1;
+  for (const auto& [book, share] : shares) {
+    std::printf(
+        "%-9s %-8s %d quotes: narrowest blank tap >= 24 px in %d (%.1f%%), least %.1f px "
+        "(%s)\n",
+        size, book.c_str(), share.quotes, share.wide,
+        100.0 * share.wide / std::max(1, share.quotes), share.least, share.leastAt.c_str());
+    EXPECT_EQ(share.quotes, kQuotesPerBook) << book;
+    EXPECT_GE(static_cast<float>(share.wide), phone.wideShare * static_cast<float>(share.quotes))
+        << book;
+    EXPECT_GE(share.least, phone.leastPx) << book;
+  }
 }
+
+// With the clue row on, every quote's letters and clues stay in the board's room.
+TEST_P(EveryQuoteOnAPhone, StaysInTheBoardsRoomWithItsClues) {
+  store.setInt(keys::kShowFieldsUnder, 1);
+  int outside = 0;
+  sweep([&](const Book& b, const std::string& where) {
+    const std::string faults = outsideTheRoom();
+    if (!faults.empty() && ++outside <= 5)
+      ADD_FAILURE() << b.name << " " << where << ": outside the board's room: " << faults;
+  });
+  EXPECT_EQ(outside, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, EveryQuoteOnAPhone, ::testing::ValuesIn(kPhones),
+                         [](const auto& info) {
+                           std::string n = info.param.window.name;
+                           n = n.substr(n.rfind(' ') + 1);
+                           std::replace(n.begin(), n.end(), 'x', '_');
+                           return "w" + n;
+                         });
 
 // Turned sideways mid-level, the board goes beside the keys with what it showed.
 TEST_F(GameScreensTest, TurningTheWindowKeepsTheTypedLetters) {
