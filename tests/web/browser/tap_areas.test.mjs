@@ -1,7 +1,8 @@
 // How large a tap the puzzle screen's controls take on a small phone held upright and a
 // phone held sideways: every key, button and switch at least 44 x 44 CSS px on the
 // 360 x 640 phone and 24 x 24 sideways, measured by tapping just inside those sizes round
-// a key and a blank; and a tap 14 px above a blank's middle still lands on the blank.
+// a key and a blank; the first quote's letters 24 px apart or more, and a tap 14 px above
+// a blank's middle or 11 px beside it still lands on the blank.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -52,12 +53,22 @@ for (const w of windows) {
       await h.tapAt(page, del.x, del.y);
       await h.waitForState(page, 'the letter taken out', (st) => fieldOf(st, blank.name)?.text === '');
     }
-    // A blank reached from 14 px above its middle (and below), from another blank's focus.
-    for (const dy of [-14, 14]) {
+    // The short first quote grows into the room: its letters stand at least 24 px apart,
+    // so a blank anywhere in it takes a tap 24 px across, even between two others.
+    const place = (f) => Number(f.name.slice(2));
+    const pitch = Math.min(...s.fields.flatMap((f) => s.fields
+      .filter((g) => place(g) === place(f) + 1 && Math.abs(g.y - f.y) < 1)
+      .map((g) => g.x - f.x)));
+    console.log(`${w.name}: letters ${pitch.toFixed(1)} px apart`);
+    assert.ok(pitch >= 24, `letters ${pitch.toFixed(1)} px apart`);
+    // A blank reached from 14 px above its middle (and below), and 11 px to either side,
+    // from another blank's focus.
+    for (const [dx, dy] of [[0, -14], [0, 14], [-11, 0], [11, 0]]) {
       await h.tapAt(page, other.x, other.y);
       await h.waitForState(page, `focus on ${other.name}`, (st) => st.focused === other.name);
-      await h.tapAt(page, blank.x, blank.y + dy);
-      await h.waitForState(page, `focus on ${blank.name} from ${dy} px`, (st) => st.focused === blank.name);
+      await h.tapAt(page, blank.x + dx, blank.y + dy);
+      await h.waitForState(page, `focus on ${blank.name} from ${dx}, ${dy} px`,
+        (st) => st.focused === blank.name);
     }
     assert.deepEqual(problems, []);
     await context.close();
