@@ -31,6 +31,11 @@ float scaleIntoRoom(const BlockExtents& block, const BoardRoom& room, float most
 
 BoardFit fitLetterSize(std::u32string_view redacted, const LetterSize& chosen,
                        const RowMetrics& canvas, float fieldHeight, const BoardRoom& room) {
+  // Where the room lets the block grow, a size may be taken over another (below), shrunk
+  // further than its own rows would ever be: its rows may then wrap up to twice as wide, so
+  // that they fill the room's width.
+  const float grow = std::max(1.0f, room.grow);
+  const float widest = grow > 1 ? 2.0f : 1.25f;
   // The scale a size's block takes, at most `most`, on the best of these wraps: the
   // canvas's own width first; narrower rows only where the block may grow (at the most it
   // may grow, rows any narrower would only stand taller); wider ones last.
@@ -38,6 +43,7 @@ BoardFit fitLetterSize(std::u32string_view redacted, const LetterSize& chosen,
     std::vector<float> widths{1.0f};
     for (float f = 0.97f; f * most >= 1; f *= 0.97f) widths.push_back(f);
     for (const float wider : {1.08f, 1.16f, 1.25f}) widths.push_back(wider);
+    for (float f = 1.35f; f <= widest; f *= 1.08f) widths.push_back(f);
     BoardFit best{s, 0, canvas.canvasWidth};
     bool heightBound = false;  // at the canvas's width: narrower rows cannot help then
     for (const float f : widths) {
@@ -58,7 +64,6 @@ BoardFit fitLetterSize(std::u32string_view redacted, const LetterSize& chosen,
     return best;
   };
   if (!(room.width > 0) || !(room.height > 0)) return {chosen, 1, canvas.canvasWidth};
-  const float grow = std::max(1.0f, room.grow);
   // A size holds while its letters, shrunk into the room, stay at least as large as the
   // next smaller size's own; below that the smaller size is the better read (more to a
   // row, fewer rows, less shrinking), and the same goes for it in turn.
@@ -71,17 +76,19 @@ BoardFit fitLetterSize(std::u32string_view redacted, const LetterSize& chosen,
   }
   // Where the room lets the block grow, the letters are as large as it allows within the
   // chosen size's cap on them, on whichever size of the table draws them plainly larger
-  // than the rule above: a smaller one holds more to a row, a larger one's rows stand
+  // (by 3%: less would not be seen, and another size's rows look otherwise) than the rule
+  // above: a smaller one holds more to a row, a larger one's rows stand
   // closer for its letters. A larger chosen size has the larger cap, so the three sizes
   // stay in their order. Without growth nothing changes.
   if (grow <= 1) return fit;
+  constexpr float kPlainlyLarger = 1.03f;
   const float cap = grow * static_cast<float>(chosen.sizeOfChar);
   BoardFit best = fit;
   for (int size : {16, 22, 30}) {
     if (size == fit.size.sizeOfChar) continue;
     const BoardFit there =
         tryAt(letterSizeFor(size), std::min(grow, cap / static_cast<float>(size)));
-    if (there.drawnLetter() > best.drawnLetter() * 1.01f) best = there;
+    if (there.drawnLetter() > best.drawnLetter() * kPlainlyLarger) best = there;
   }
   return best;
 }

@@ -121,8 +121,8 @@ TEST(BoardFit, GrowthKeepsTheSizesInOrderAndWithinTheirCap) {
             fitLetterSize(quote, size, kCanvas, kFieldHeight, {room.width, room.height});
         EXPECT_GE(grown.drawnPitch(), plain.drawnPitch() - 1e-3f);
         EXPECT_LE(grown.drawnLetter(), static_cast<float>(chosen) * kGrow + 1e-3f);
-        // (A size is taken over another only where it does 1% better.)
-        EXPECT_GE(grown.drawnLetter(), previous * 0.99f) << "a larger size came out smaller";
+        // (A size is taken over another only where it does 3% better.)
+        EXPECT_GE(grown.drawnLetter(), previous * 0.97f) << "a larger size came out smaller";
         if (grown.size != plain.size) {
           EXPECT_GT(grown.drawnLetter(), plain.drawnLetter()) << "another size only to grow";
         }

@@ -189,12 +189,13 @@ TEST_F(BoardFitTest, TheCheckSeesCluesRunningIntoTheNextRow) {
             std::string::npos);
 }
 
-// A quote longer than the longest shipped one would shrink below the next size's letters at
-// the largest letters, even on wider rows: it is laid out at that size, while the stored
-// choice and its button stay as chosen.
-TEST_F(BoardFitTest, ALongQuoteFallsBackToASmallerSizeAndKeepsTheChoice) {
+// A quote longer than the longest shipped one draws its letters largest on the largest
+// size's rows, wrapped wide and shrunk (they stand closest for their letters): chosen
+// smallest, it is laid out at that size, while the stored choice and its button stay as
+// chosen.
+TEST_F(BoardFitTest, ALongQuoteTakesAnotherSizeAndKeepsTheChoice) {
   start(names::kHub);
-  store.setInt(keys::kSizeOfChar, 30);
+  store.setInt(keys::kSizeOfChar, 16);
   store.setInt(keys::kShowFieldsUnder, 1);
   const content::Chapter* longest = nullptr;
   std::size_t at = 0;
@@ -210,18 +211,18 @@ TEST_F(BoardFitTest, ALongQuoteFallsBackToASmallerSizeAndKeepsTheChoice) {
   record.redactNum = 99;
   rt().loadScreen(names::kPuzzle);
   game->step(2);
-  EXPECT_EQ(board().sizeOfChar, 22);
-  EXPECT_EQ(board().xChange, 22);
-  EXPECT_EQ(store.getInt(keys::kSizeOfChar, 0), 30);
+  EXPECT_EQ(board().sizeOfChar, 30);
+  EXPECT_EQ(board().xChange, 30);
+  EXPECT_EQ(store.getInt(keys::kSizeOfChar, 0), 16);
   auto* fonts = game->find<settings::showFontButton>("FontButtons");
   ASSERT_NE(fonts, nullptr);
-  EXPECT_EQ(fonts->sizeOfChar, 30);
+  EXPECT_EQ(fonts->sizeOfChar, 16);
 
   // A short quote keeps the chosen size.
   rt().shared<puzzle::staticData>().quote = "be still";
   rt().loadScreen(names::kPuzzle);
   game->step(2);
-  EXPECT_EQ(board().sizeOfChar, 30);
+  EXPECT_EQ(board().sizeOfChar, 16);
 }
 
 }  // namespace
