@@ -272,7 +272,8 @@ export async function openLevel(page, n) {
 export const openFirstLevel = (page) => openLevel(page, 1);
 
 // Solves the open board: each hidden letter typed once on the hardware keyboard into a
-// field of it, focused by a tap.
+// field of it, focused by a tap. A letter past A–Z (Ñ) has no key the test driver can
+// press, so its on-screen key is tapped.
 export async function solveBoard(page) {
   for (let i = 0; i < 40; i++) {
     const s = await settled(page);
@@ -281,7 +282,9 @@ export async function solveBoard(page) {
     if (!open) break;
     await tapAt(page, open.x, open.y);
     await waitForState(page, `focus on ${open.name}`, (st) => st.focused === open.name);
-    await page.keyboard.press(open.name[1].toLowerCase());
+    const letter = open.name[1];
+    if (/^[A-Z]$/.test(letter)) await page.keyboard.press(letter.toLowerCase());
+    else await tapButton(page, `Key_${letter}`);
   }
   return waitForState(page, 'the completed panel', (s) => s.completed);
 }
