@@ -104,7 +104,10 @@ const GlyphRasteriser::Glyph* GlyphRasteriser::glyph(GlyphFace& face, unsigned i
   if (const Glyph* g = glyphs_.find(key)) return g;
   if (!face.setSize(pixelSize)) return nullptr;
   FT_Face f = face.face_;
-  if (FT_Load_Glyph(f, index, FT_LOAD_DEFAULT) != 0) return nullptr;
+  // Outlines as drawn, unhinted: their shapes keep to the unhinted advances the metrics
+  // place them at, as the page's canvas draws them, and a first frame spares the font's
+  // hinting programs (a few hundred thousand instructions per size of a face).
+  if (FT_Load_Glyph(f, index, FT_LOAD_NO_HINTING) != 0) return nullptr;
   if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return nullptr;
   const FT_Bitmap& bitmap = f->glyph->bitmap;
   Glyph g;

@@ -64,7 +64,7 @@ struct RunFaces {
   GlyphFace* fallback = nullptr;
 };
 
-// Opens font files and rasterises runs of text with FreeType. Glyphs are placed on whole
+// Opens font files and rasterises runs of text with FreeType, unhinted. Glyphs are placed on whole
 // pixels at the advances the game's font metrics measure (each advance rounded to whole
 // pixels), closed up by the font's kerning pairs, so the drawn run is never wider than
 // its measure. Glyph images are kept in a small cache across runs.
