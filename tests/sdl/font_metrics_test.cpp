@@ -39,13 +39,13 @@ TEST(RealFonts, TheDrawnRunEndsWhereTheMetricsMeasureItLessKerning) {
                          "“Quoted” — dash…",
                          "Ünïcödé façade",
                          "¿Señor? ¡Jehová es mi pastor! «Pingüino»"};
-  // Kerning draws some pairs closer than the advances say ("AVATAR" a twentieth); the reading
-  // faces' pairs are not drawn, so there the run ends exactly where it is measured.
+  // Kerning draws some pairs closer than the advances say: "AVATAR" by a twentieth in the sans
+  // face, by up to a tenth in the reading faces. Narrower than measured always still fits.
   for (const FontFace face : {FontFace::Sans, FontFace::Serif, FontFace::Dyslexic}) {
     const auto regular = open(face, FontWeight::Normal);
     const auto bold = open(face, FontWeight::Bold);
     ASSERT_TRUE(regular && bold);
-    const float narrowest = face == FontFace::Sans ? 0.94f : 1.0f;
+    const float narrowest = face == FontFace::Sans ? 0.94f : 0.88f;
     for (const FontWeight w : {FontWeight::Normal, FontWeight::Bold}) {
       const sdl::RunFaces faces{w == FontWeight::Bold ? bold.get() : regular.get(), regular.get(),
                                 sans.get()};

@@ -8,6 +8,7 @@
 
 #include "backends/sdl/font_locator.h"
 #include "backends/sdl/mapped_file.h"
+#include "backends/sdl/pair_kerning.h"
 
 namespace lq::sdl {
 namespace {
@@ -97,9 +98,35 @@ TEST_F(GlyphRasteriserTest, AnAsciiOnlyBoldFileDrawsItsOtherLettersFromTheRegula
 }
 
 TEST_F(GlyphRasteriserTest, KerningPairsAreClosedUp) {
-  const Coverage a = draw("A", sans.get());
-  const Coverage v = draw("V", sans.get());
-  EXPECT_LT(draw("AV", sans.get()).advance, a.advance + v.advance);
+  // The sans file kerns in its kern table, the serif only in its positioning table.
+  for (GlyphFace* face : {sans.get(), serif.get()}) {
+    const Coverage a = draw("A", face);
+    const Coverage v = draw("V", face);
+    EXPECT_LT(draw("AV", face).advance, a.advance + v.advance);
+  }
+}
+
+TEST_F(GlyphRasteriserTest, ADamagedPositioningTableIsReadWithinItsBytesOnly) {
+  const MappedFile& file = files[1];  // the serif regular
+  const std::span<const std::uint8_t> whole(file.data(), file.size());
+  ASSERT_FALSE(PairKerning::fromFont(whole).empty());
+  const unsigned a = serif->glyphIndex(U'A');
+  const unsigned v = serif->glyphIndex(U'V');
+  EXPECT_LT(PairKerning::fromFont(whole).adjustment(a, v), 0);
+  // Scrambled past the table directory, the positioning table's offsets point anywhere:
+  // every read outside the table is refused, and nothing beyond it is read.
+  const std::size_t directory = 12 + 16 * ((whole[4] << 8) | whole[5]);
+  for (const auto& [every, value] :
+       {std::pair{13u, 0xFF}, std::pair{7u, 0x00}, std::pair{3u, 0x80}}) {
+    std::vector<std::uint8_t> damaged(whole.begin(), whole.end());
+    for (std::size_t i = directory; i < damaged.size(); i += every)
+      damaged[i] = static_cast<std::uint8_t>(value);
+    const PairKerning kerning = PairKerning::fromFont(damaged);
+    for (unsigned left = 0; left < 400; left += 7)
+      for (unsigned right = 0; right < 400; right += 11) (void)kerning.adjustment(left, right);
+  }
+  // Cut to its directory, the file's own entry points past the end.
+  EXPECT_TRUE(PairKerning::fromFont(whole.first(directory)).empty());
 }
 
 TEST_F(GlyphRasteriserTest, ARunLongerThanTheGlyphCacheDrawsAsWithARoomyCache) {

@@ -95,6 +95,7 @@ std::unique_ptr<GlyphFace> GlyphRasteriser::open(const unsigned char* data, std:
   }
   std::unique_ptr<GlyphFace> opened(new GlyphFace(face));
   opened->id_ = nextFaceId_++;
+  if (!FT_HAS_KERNING(face)) opened->pairs_ = PairKerning::fromFont({data, size});
   return opened;
 }
 
@@ -175,6 +176,10 @@ Coverage GlyphRasteriser::rasterise(std::string_view utf8, int pixelSize, const 
       FT_Vector kern{0, 0};
       if (FT_Get_Kerning(face->face_, previous, index, FT_KERNING_DEFAULT, &kern) == 0)
         pen += static_cast<int>(kern.x >> 6);
+    } else if (face == previousFace && previous != 0 && index != 0 && !face->pairs_.empty()) {
+      pen += static_cast<int>(
+          std::lround(static_cast<double>(face->pairs_.adjustment(previous, index)) * pixelSize /
+                      face->unitsPerEm()));
     }
     // A glyph from another file sits on the same baseline as the run's own.
     const int baseline = ascent;

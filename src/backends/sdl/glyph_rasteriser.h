@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/sdl/lru_cache.h"
+#include "backends/sdl/pair_kerning.h"
 
 // FreeType's handles, so that only glyph_rasteriser.cpp sees its headers.
 struct FT_LibraryRec_;
@@ -41,6 +42,8 @@ class GlyphFace {
   int size_ = 0;
   bool asciiOnly_ = false;
   std::uint32_t id_;
+  // For a file whose kerning is only in its positioning table (the reading faces).
+  PairKerning pairs_;
 };
 
 // A run of text rasterised in white: one coverage byte per pixel, row by row. The pixel at
@@ -66,8 +69,9 @@ struct RunFaces {
 
 // Opens font files and rasterises runs of text with FreeType, unhinted. Glyphs are placed on whole
 // pixels at the advances the game's font metrics measure (each advance rounded to whole
-// pixels), closed up by the font's kerning pairs, so the drawn run is never wider than
-// its measure. Glyph images are kept in a small cache across runs.
+// pixels), closed up by the font's kerning pairs (its kern table, else its positioning table's), so
+// the drawn run is never wider than its measure. Glyph images are kept in a small cache across
+// runs.
 class GlyphRasteriser {
  public:
   explicit GlyphRasteriser(std::size_t glyphCacheBytes = 256u << 10);
