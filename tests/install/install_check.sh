@@ -172,8 +172,12 @@ package)
   installed_paths "$moved" >"$out/install.txt"
   diff -u "$out/install.txt" "$out/deb.txt" || fail "the .deb's files differ from the install"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for lib in libsdl2 libsdl2-ttf libsqlite3 libstdc++6; do
+  for lib in libsdl2 libfreetype6 libsqlite3 libstdc++6; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
+  done
+  # Text is drawn with FreeType alone: no shaping library comes along.
+  for lib in libsdl2-ttf libharfbuzz; do
+    grep -q "$lib" <<<"$depends" && fail "Depends names $lib: $depends"
   done
   # The package's tree runs on its own.
   dpkg-deb -x "$deb" "$out/root"

@@ -3,11 +3,13 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "backends/sdl/font_locator.h"
+#include "backends/sdl/glyph_rasteriser.h"
 #include "backends/sdl/lru_cache.h"
 #include "backends/sdl/mapped_file.h"
 #include "backends/sdl/once_log.h"
@@ -36,44 +38,27 @@ struct TextKeyHash {
   }
 };
 
-// One opened font per face and weight, set to each size as it is asked for.
-struct FontKey {
-  FontWeight weight = FontWeight::Normal;
-  FontFace face = FontFace::Sans;
-  friend bool operator==(const FontKey&, const FontKey&) = default;
-};
-
-struct FontKeyHash {
-  std::size_t operator()(const FontKey& k) const {
-    return static_cast<std::size_t>(k.weight == FontWeight::Bold ? 1 : 0) * kFontFaceCount +
-           static_cast<std::size_t>(k.face);
-  }
-};
-
-// A face at the size it was last set to. Sizes share the face's tables and shaping plans,
-// which a font opened per size would each hold again.
-struct SizedFont {
-  FontHandle font;
-  int pixelSize = 0;
-};
-
 struct TextTexture {
   TextureHandle texture;
   int width = 0;
   int height = 0;
+  // The run's placed top-left inside the texture (ink may reach beyond it).
+  int originX = 0;
+  int originY = 0;
 };
 
-// Budgets of the caches: textures by bytes, fonts and widths by count. The renderer lowers
-// the texture budget to what its output can show (screenSizedLimits in sdl_renderer.h).
+// Budgets of the caches, by bytes: run textures and glyph images. The renderer lowers the
+// texture budget to what its output can show (screenSizedLimits in sdl_renderer.h).
 struct TextCacheLimits {
   std::size_t textureBytes = 32u << 20;
-  std::size_t fonts = 2 * kFontFaceCount;
-  std::size_t widths = 8192;
+  std::size_t glyphBytes = 256u << 10;
 };
 
-// Draws text blocks with SDL_ttf at the real output size, so high-DPI windows get sharp
-// glyphs instead of scaled bitmaps. Each run is rendered once in white and tinted per
-// draw, so colour changes and fades never make new textures.
+// Draws text blocks with FreeType at the real output size, so high-DPI windows get sharp
+// glyphs instead of scaled bitmaps. Text is measured and laid out with the game's own font
+// metrics (backends/text), as headless runs and the web page measure it. Each run is
+// rendered once in white and tinted per draw, so colour changes and fades never make new
+// textures.
 class TextRenderer {
  public:
   TextRenderer(SDL_Renderer* renderer, std::optional<FontFiles> fonts, OnceLog& log,
@@ -81,7 +66,7 @@ class TextRenderer {
 
   // `rect` and `pixelSize` are already in output pixels.
   void draw(const TextDraw& text, const PixelRect& rect, int pixelSize);
-  // Where draw() puts each run, with the real fonts (empty without fonts).
+  // Where draw() puts each run (empty without fonts).
   std::vector<text::PlacedRun> layout(const TextDraw& text, const PixelRect& rect, int pixelSize);
 
   std::size_t cachedTextures() const { return textures_.size(); }
@@ -89,36 +74,25 @@ class TextRenderer {
   void clearCaches();
 
  private:
-  class Measure;
-  TTF_Font* font(int pixelSize, FontWeight weight, FontFace face);
-  // The font `text` is drawn in: the weight's, or the regular one where the bold file
-  // lacks a character of the text.
-  TTF_Font* fontFor(const std::string& text, int pixelSize, FontWeight weight, FontFace face);
+  // The face whose metrics measure `face`: the sans face stands in for a reading face
+  // whose files were not found, as FontFiles::file draws it.
+  FontFace drawnFace(FontFace face) const;
+  // The opened file drawing `face` at `weight`, opened on first use; nullptr when it
+  // cannot be read.
+  GlyphFace* glyphFace(FontFace face, FontWeight weight);
   const TextTexture* texture(const std::string& text, int pixelSize, FontWeight weight,
                              FontFace face);
 
-  // Declared first so SDL_ttf is shut down only after every font is closed.
-  struct TtfSession {
-    TtfSession();
-    ~TtfSession();
-    TtfSession(const TtfSession&) = delete;
-    TtfSession& operator=(const TtfSession&) = delete;
-    bool ready = false;
-  };
-  TtfSession ttf_;
+  // Declared first so the library outlives every face opened with it.
+  GlyphRasteriser glyphs_;
   SDL_Renderer* renderer_;
   std::optional<FontFiles> files_;
   OnceLog& log_;
-  // Before the fonts, which read from them until they are closed.
+  // Before the faces, which read from them until they are closed.
   std::map<std::string, MappedFile> mapped_;
-  LruCache<FontKey, SizedFont, FontKeyHash> fonts_;
+  // By path: a face and weight without its own file shares the one standing in.
+  std::map<std::string, std::unique_ptr<GlyphFace>> faces_;
   LruCache<TextKey, TextTexture, TextKeyHash> textures_;
-  LruCache<TextKey, float, TextKeyHash> widths_;
 };
-
-// Whether `font` lacks a glyph for a character of `text` beyond ASCII. A bold file that
-// does (the book serif's has no accented letters) gives way to the regular file for that
-// text, as the font metrics measure it.
-bool lacksGlyphBeyondAscii(TTF_Font* font, std::string_view text);
 
 }  // namespace lq::sdl
