@@ -252,11 +252,15 @@ bool startGame() {
     game->world.log.error(*error);
     return false;
   }
-  game->world.log.info(fmt::format(
-      "content: {} chapters, {} levels; start-up: content {:.1f} ms, store and session {:.1f} "
-      "ms, first screen {:.1f} ms",
-      game->book.shown().chapters.size(), game->book.shown().levelCount(), loaded.contentMs,
-      t2 - t1, emscripten_get_now() - t2));
+  // Only a verbose page prints it: formatting its figures would otherwise compile and run
+  // the float formatter before the first frame for nothing.
+  if (loaded.verbose) {
+    game->world.log.info(fmt::format(
+        "content: {} chapters, {} levels; start-up: content {:.1f} ms, store and session {:.1f} "
+        "ms, first screen {:.1f} ms",
+        game->book.shown().chapters.size(), game->book.shown().levelCount(), loaded.contentMs,
+        t2 - t1, emscripten_get_now() - t2));
+  }
   lq_storage_persist();
   return true;
 }
@@ -330,7 +334,9 @@ EMSCRIPTEN_KEEPALIVE void lq_web_begin() {
   if (!game) return;
   const double t = emscripten_get_now();
   lq::app::frame();
-  game->world.log.info(fmt::format("first frame drawn in {:.1f} ms", emscripten_get_now() - t));
+  if (lq::app::loaded.verbose) {
+    game->world.log.info(fmt::format("first frame drawn in {:.1f} ms", emscripten_get_now() - t));
+  }
   // The screen reader's mirror follows from the next frame on: the first one is drawn
   // without waiting for the page's elements to be made.
   game->mirror = &lq::screens::ReaderMirror::install(game->session.runtime(), game->reader);
