@@ -53,11 +53,13 @@ EM_JS(void, lq_browser_languages, (char* out, int size), {
 // clang-format off
 EM_JS(void, lq_page_language, (const char* code), {
   var lang = UTF8ToString(code);
-  document.documentElement.lang = lang;
-  // The installed app's name and description in the same language.
+  /* Only a change is written: the page says English as it comes, and a write would make
+     the browser style the page and look at the manifest again before the first frame. */
+  if (document.documentElement.lang !== lang) document.documentElement.lang = lang;
+  /* The installed app's name and description in the same language. */
   var link = document.querySelector('link[rel="manifest"]');
-  if (link) link.setAttribute("href", lang === "en" ? "manifest.webmanifest"
-                                                     : "manifest." + lang + ".webmanifest");
+  var manifest = lang === "en" ? "manifest.webmanifest" : "manifest." + lang + ".webmanifest";
+  if (link && link.getAttribute("href") !== manifest) link.setAttribute("href", manifest);
 });
 // clang-format on
 
