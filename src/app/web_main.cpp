@@ -53,11 +53,13 @@ EM_JS(void, lq_browser_languages, (char* out, int size), {
 // clang-format off
 EM_JS(void, lq_page_language, (const char* code), {
   var lang = UTF8ToString(code);
-  document.documentElement.lang = lang;
-  // The installed app's name and description in the same language.
+  /* Only a change is written: the page says English as it comes, and a write would make
+     the browser style the page and look at the manifest again before the first frame. */
+  if (document.documentElement.lang !== lang) document.documentElement.lang = lang;
+  /* The installed app's name and description in the same language. */
   var link = document.querySelector('link[rel="manifest"]');
-  if (link) link.setAttribute("href", lang === "en" ? "manifest.webmanifest"
-                                                     : "manifest." + lang + ".webmanifest");
+  var manifest = lang === "en" ? "manifest.webmanifest" : "manifest." + lang + ".webmanifest";
+  if (link && link.getAttribute("href") !== manifest) link.setAttribute("href", manifest);
 });
 // clang-format on
 
@@ -252,11 +254,15 @@ bool startGame() {
     game->world.log.error(*error);
     return false;
   }
-  game->world.log.info(fmt::format(
-      "content: {} chapters, {} levels; start-up: content {:.1f} ms, store and session {:.1f} "
-      "ms, first screen {:.1f} ms",
-      game->book.shown().chapters.size(), game->book.shown().levelCount(), loaded.contentMs,
-      t2 - t1, emscripten_get_now() - t2));
+  // Only a verbose page prints it: formatting its figures would otherwise compile and run
+  // the float formatter before the first frame for nothing.
+  if (loaded.verbose) {
+    game->world.log.info(fmt::format(
+        "content: {} chapters, {} levels; start-up: content {:.1f} ms, store and session {:.1f} "
+        "ms, first screen {:.1f} ms",
+        game->book.shown().chapters.size(), game->book.shown().levelCount(), loaded.contentMs,
+        t2 - t1, emscripten_get_now() - t2));
+  }
   lq_storage_persist();
   return true;
 }
@@ -329,8 +335,14 @@ EMSCRIPTEN_KEEPALIVE int lq_web_start() {
 EMSCRIPTEN_KEEPALIVE void lq_web_begin() {
   if (!game) return;
   const double t = emscripten_get_now();
+  // The first frame's writes go to the store once it is drawn (in the same task), so the
+  // screen is not kept waiting for their encoding and its code.
+  game->world.prefs.holdWrites(true);
   lq::app::frame();
-  game->world.log.info(fmt::format("first frame drawn in {:.1f} ms", emscripten_get_now() - t));
+  game->world.prefs.holdWrites(false);
+  if (lq::app::loaded.verbose) {
+    game->world.log.info(fmt::format("first frame drawn in {:.1f} ms", emscripten_get_now() - t));
+  }
   // The screen reader's mirror follows from the next frame on: the first one is drawn
   // without waiting for the page's elements to be made.
   game->mirror = &lq::screens::ReaderMirror::install(game->session.runtime(), game->reader);

@@ -104,6 +104,33 @@ TEST(WebPrefs, AFramesWritesAreOneWriteAndAQuietFrameNone) {
   EXPECT_FALSE(prefs.pending());
 }
 
+TEST(WebPrefs, HeldWritesWaitForTheHoldToEndAndArentLost) {
+  MapStorage storage;
+  RecordingLog log;
+  WebPrefs prefs(storage, log);
+  prefs.holdWrites(true);
+  prefs.setInt("firstLoad", 1);
+  prefs.endFrame();
+  EXPECT_EQ(storage.writes, 0) << "a held frame's end writes nothing";
+  EXPECT_TRUE(prefs.pending());
+  prefs.holdWrites(false);
+  EXPECT_EQ(storage.writes, 1) << "letting go writes the held changes";
+  EXPECT_FALSE(prefs.pending());
+  prefs.setInt("coins", 10);
+  prefs.endFrame();
+  EXPECT_EQ(storage.writes, 2) << "frames write again once the hold ends";
+  // Hidden while held: the page's flush still writes.
+  prefs.holdWrites(true);
+  prefs.setInt("coins", 20);
+  prefs.persistNow();
+  EXPECT_EQ(storage.writes, 3);
+  prefs.holdWrites(false);
+  EXPECT_EQ(storage.writes, 3) << "nothing left to write";
+  WebPrefs again(storage, log);
+  EXPECT_EQ(again.getInt("firstLoad"), 1);
+  EXPECT_EQ(again.getInt("coins"), 20);
+}
+
 TEST(WebPrefs, UnreadableStoreIsKeptAsideAndTheGameStartsFresh) {
   for (const char* text :
        {"{\"entries\": [", "not json at all", "[1, 2]", "{\"entries\": 5}", ""}) {

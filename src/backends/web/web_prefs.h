@@ -65,7 +65,15 @@ class WebPrefs : public Prefs {
 
   void persistNow() override { commit(); }
   void deleteAll() override;
-  void endFrame() override { commit(); }
+  void endFrame() override {
+    if (!held_) commit();
+  }
+  // While held, the ends of frames write nothing; letting go writes what they changed.
+  // The page's first frame is drawn before its writes are encoded and stored.
+  void holdWrites(bool held) {
+    held_ = held;
+    if (!held) commit();
+  }
 
   // Changes not yet in storage (a write failed, or the frame has not ended).
   bool pending() const { return dirty_; }
@@ -86,6 +94,7 @@ class WebPrefs : public Prefs {
   bool dirty_ = false;
   bool failing_ = false;  // the last write failed (said once until one succeeds)
   bool readOnly_ = false;
+  bool held_ = false;                 // holdWrites(true): the frames' ends write nothing
   std::optional<std::string> aside_;  // unreadable entries not yet kept aside
   bool asideWhole_ = false;           // the whole stored item is to be kept aside, as it is
   std::vector<StoreNotice> notices_;

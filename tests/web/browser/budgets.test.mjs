@@ -136,35 +136,63 @@ test('the first visit downloads each file once, precompressed: at most 0.7 MB on
 
 // The first frame of a page: cold (a new browser context: nothing cached, nothing
 // compiled) and warm (the same context loading it again), at the machine's speed and at
-// 4x CPU throttling (a mid-range phone).
-async function firstFrame(url, ready, read, throttle) {
+// 4x CPU throttling (a mid-range phone). Each page says when its first frame was drawn;
+// the browser's first contentful paint of it (the frame on screen) is taken too, as a
+// yardstick neither page sets itself.
+// The wait is one small script sent over CDP after the page's load event: a
+// page.waitForFunction would first put Playwright's own script into the page (some 15 ms
+// of its main thread at 4x), which lands in the middle of the game's start but after
+// the bare page has drawn.
+const firstFrameOf = (read) => `new Promise((resolve) => {
+  const read = ${read};
+  const wait = () => {
+    const frame = read();
+    const paint = performance.getEntriesByName('first-contentful-paint')[0];
+    if (!(frame > 0 && paint)) { setTimeout(wait, 10); return; }
+    const marks = Object.fromEntries(performance.getEntriesByType('mark').map((m) => [m.name, m.startTime]));
+    resolve({ frame, paint: paint.startTime, marks });
+  };
+  wait();
+})`;
+
+async function firstFrame(url, read, throttle) {
   const s = await h.openPage(browser);
   const cdp = await s.context.newCDPSession(s.page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  const measure = async () => {
+    const answer = await cdp.send('Runtime.evaluate', {
+      expression: firstFrameOf(read), awaitPromise: true, returnByValue: true,
+    });
+    assert.ok(!answer.exceptionDetails, JSON.stringify(answer.exceptionDetails));
+    return answer.result.value;
+  };
   await s.page.goto(url);
-  await s.page.waitForFunction(ready, null, { timeout: 60000 });
-  const cold = await s.page.evaluate(read);
+  const cold = await measure();
   await s.page.reload();
-  await s.page.waitForFunction(ready, null, { timeout: 60000 });
-  const warm = await s.page.evaluate(read);
+  const warm = await measure();
   assert.deepEqual(s.problems, []);
   await s.context.close();
   return { cold, warm };
 }
 
+// The game's start in steps (the page's marks): the font there, the program compiled and
+// its main() run, the store read, the game started; then its first frame.
+const kSteps = ['lq-font', 'lq-program', 'lq-store', 'lq-started'];
+
 test('first frame, next to a bare canvas page, cold and warm, at 1x and 4x CPU', async () => {
   figures.firstFrame = {};
+  // Read in the page: the time its first frame was drawn, 0 until then.
   const pages = {
-    bare: [`${server.url}bare.html`, () => window.firstFrameAt > 0, () => window.firstFrameAt],
-    game: [`${server.url}?no-worker`, () => window.lumenquill && window.lumenquillPage.frames > 0,
-      () => window.lumenquillPage.firstFrameAt],
+    bare: [`${server.url}bare.html`, '() => window.firstFrameAt || 0'],
+    game: [`${server.url}?no-worker`,
+      '() => (window.lumenquill && window.lumenquillPage.frames > 0 ? window.lumenquillPage.firstFrameAt : 0)'],
   };
   for (const throttle of [1, 4]) {
     // The two pages take turns, so a machine busy with something else slows both alike.
     const times = { bare: { cold: [], warm: [] }, game: { cold: [], warm: [] } };
     for (let i = 0; i < runs; i++) {
-      for (const [name, [url, ready, read]] of Object.entries(pages)) {
-        const t = await firstFrame(url, ready, read, throttle);
+      for (const [name, [url, read]] of Object.entries(pages)) {
+        const t = await firstFrame(url, read, throttle);
         times[name].cold.push(t.cold);
         times[name].warm.push(t.warm);
       }
@@ -173,16 +201,24 @@ test('first frame, next to a bare canvas page, cold and warm, at 1x and 4x CPU',
     for (const kind of ['cold', 'warm']) {
       const bare = times.bare[kind];
       const game = times.game[kind];
+      const m = (xs, f) => round(median(xs.map(f)));
       row[kind] = {
-        bareMs: bare.map((x) => round(x)),
-        gameMs: game.map((x) => round(x)),
-        bareMedianMs: round(median(bare)),
-        gameMedianMs: round(median(game)),
-        ratio: round(median(game) / median(bare)),
+        bareMs: bare.map((x) => round(x.frame)),
+        gameMs: game.map((x) => round(x.frame)),
+        bareMedianMs: m(bare, (x) => x.frame),
+        gameMedianMs: m(game, (x) => x.frame),
+        ratio: round(median(game.map((x) => x.frame)) / median(bare.map((x) => x.frame))),
         goalRatio: 2.5,
+        barePaintMedianMs: m(bare, (x) => x.paint),
+        gamePaintMedianMs: m(game, (x) => x.paint),
+        paintRatio: round(median(game.map((x) => x.paint)) / median(bare.map((x) => x.paint))),
+        gameStepsMedianMs: Object.fromEntries(kSteps.map((k) => [k, m(game, (x) => x.marks[k] ?? NaN)])),
       };
-      console.log(`first frame ${kind}, ${throttle}x CPU: game ${row[kind].gameMedianMs} ms, bare canvas ` +
-        `${row[kind].bareMedianMs} ms (median of ${runs}; ratio ${row[kind].ratio}, goal 2.5)`);
+      const r = row[kind];
+      console.log(`first frame ${kind}, ${throttle}x CPU: game ${r.gameMedianMs} ms, bare canvas ` +
+        `${r.bareMedianMs} ms (median of ${runs}; ratio ${r.ratio}, goal 2.5); on screen (first contentful ` +
+        `paint) ${r.gamePaintMedianMs} vs ${r.barePaintMedianMs} ms (ratio ${r.paintRatio}); the game's steps: ` +
+        `${kSteps.map((k) => `${k.slice(3)} ${r.gameStepsMedianMs[k]}`).join(', ')} ms`);
     }
     figures.firstFrame[`cpu${throttle}x`] = row;
   }

@@ -243,6 +243,7 @@
   });
   program.then(function () { performance.mark('lq-program'); });
   var store = LumenquillStore.open({ onLost: storeLost, onProblem: storeProblem });
+  store.then(function () { performance.mark('lq-store'); });
   // The game starts as soon as the program and the store are there; it draws once the
   // font is there too.
   var started = Promise.all([program, store]).then(function (ready) {
@@ -257,6 +258,7 @@
       registerWorker();
       return;
     }
+    performance.mark('lq-started');
     fit();
     followReducedMotion();
     game._lq_web_begin();
