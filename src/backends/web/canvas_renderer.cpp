@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "backends/web/frame_change.h"
 #include "backends/web/js_bridge.h"
 
 namespace lq::web {
@@ -82,24 +83,8 @@ constexpr float kInkMargin = 2.0f;
 constexpr float kTextInkShare = 0.35f;
 // More of the canvas than this changed: it is drawn whole.
 constexpr float kPartialMaxShare = 0.6f;
-
-bool isEmpty(const PixelRect& r) {
-  return !(r.width > 0) || !(r.height > 0);
-}
-
-PixelRect unite(const PixelRect& a, const PixelRect& b) {
-  if (isEmpty(a)) return b;
-  if (isEmpty(b)) return a;
-  const float left = std::min(a.left, b.left);
-  const float top = std::min(a.top, b.top);
-  return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
-          std::max(a.top + a.height, b.top + b.height) - top};
-}
-
-bool meets(const PixelRect& a, const PixelRect& b) {
-  return !isEmpty(a) && !isEmpty(b) && a.left < b.left + b.width && b.left < a.left + a.width &&
-         a.top < b.top + b.height && b.top < a.top + a.height;
-}
+// A frame is drawn again in at most this many areas.
+constexpr std::size_t kMaxAreas = 12;
 
 PixelRect grown(const PixelRect& r, float by) {
   return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by};
@@ -149,45 +134,65 @@ void CanvasRenderer::draw(const DrawList& list) {
   for (std::size_t i = 0; i < n; ++i) bounds[i] = boundsOf(list.items[i], runs[i]);
 
   bool whole = whole_ || !(s.backing == shownBacking_) || !(list.clearColor == shownClear_) ||
-               n != shown_.size() || !(s.view.scale > 0) || list.wholeWindow != shownWholeWindow_;
-  PixelRect dirty;
-  for (std::size_t i = 0; !whole && i < n; ++i) {
-    if (list.items[i] == shown_[i]) continue;
-    if (coversGame(list.items[i]) || coversGame(shown_[i])) whole = true;
-    dirty = unite(dirty, unite(bounds[i], shownBounds_[i]));
+               !(s.view.scale > 0) || list.wholeWindow != shownWholeWindow_;
+  std::vector<PixelRect> areas;
+  if (!whole) {
+    for (const ItemChange& c : changedItems(shown_, list.items)) {
+      const auto w = static_cast<std::size_t>(c.was);
+      const auto now = static_cast<std::size_t>(c.now);
+      if ((c.was >= 0 && coversGame(shown_[w])) || (c.now >= 0 && coversGame(list.items[now]))) {
+        whole = true;
+        break;
+      }
+      if (c.was >= 0) areas.push_back(shownBounds_[w]);
+      if (c.now >= 0) areas.push_back(bounds[now]);
+    }
   }
   // Only the game's own area is drawn in part: near its edge the letterbox (dimmed or
   // not) would have to be drawn again too.
   const PixelRect inside{kInkMargin, kInkMargin, kCanvasWidth - 2 * kInkMargin,
                          kCanvasHeight - 2 * kInkMargin};
-  if (!whole && !isEmpty(dirty)) {
-    whole = dirty.left < inside.left || dirty.top < inside.top ||
-            dirty.left + dirty.width > inside.left + inside.width ||
-            dirty.top + dirty.height > inside.top + inside.height ||
-            dirty.width * dirty.height > kPartialMaxShare * kCanvasWidth * kCanvasHeight;
+  if (!whole) {
+    areas = joinedAreas(areas, kMaxAreas);
+    float changed = 0;
+    for (const PixelRect& a : areas) {
+      changed += areaOf(a);
+      whole = whole || a.left < inside.left || a.top < inside.top ||
+              a.left + a.width > inside.left + inside.width ||
+              a.top + a.height > inside.top + inside.height;
+    }
+    whole = whole || changed > kPartialMaxShare * kCanvasWidth * kCanvasHeight;
   }
   const bool partial = !whole;
-  if (partial && isEmpty(dirty)) return;  // the canvas already shows this frame
+  if (partial && areas.empty()) return;  // the canvas already shows this frame
 
   const Color& c = list.clearColor;
   if (partial) {
-    // The changed area in whole device pixels.
-    const float x0 = std::floor(s.view.offsetX + dirty.left * s.view.scale);
-    const float y0 = std::floor(s.view.offsetY + dirty.top * s.view.scale);
-    const float x1 = std::ceil(s.view.offsetX + (dirty.left + dirty.width) * s.view.scale);
-    const float y1 = std::ceil(s.view.offsetY + (dirty.top + dirty.height) * s.view.scale);
-    lq_canvas_begin_part(c.r, c.g, c.b, s.view.scale, s.view.offsetX, s.view.offsetY, x0, y0,
-                         x1 - x0, y1 - y0, list.wholeWindow ? 1 : 0);
-    // What lies under or over the changed area is drawn again inside it.
-    dirty = {(x0 - s.view.offsetX) / s.view.scale, (y0 - s.view.offsetY) / s.view.scale,
-             (x1 - x0) / s.view.scale, (y1 - y0) / s.view.scale};
+    // The changed areas in whole device pixels; what lies under or over them is drawn
+    // again inside them.
+    std::vector<float> device;
+    device.reserve(areas.size() * 4);
+    for (PixelRect& a : areas) {
+      const float x0 = std::floor(s.view.offsetX + a.left * s.view.scale);
+      const float y0 = std::floor(s.view.offsetY + a.top * s.view.scale);
+      const float x1 = std::ceil(s.view.offsetX + (a.left + a.width) * s.view.scale);
+      const float y1 = std::ceil(s.view.offsetY + (a.top + a.height) * s.view.scale);
+      device.insert(device.end(), {x0, y0, x1 - x0, y1 - y0});
+      a = {(x0 - s.view.offsetX) / s.view.scale, (y0 - s.view.offsetY) / s.view.scale,
+           (x1 - x0) / s.view.scale, (y1 - y0) / s.view.scale};
+    }
+    lq_canvas_begin_part(c.r, c.g, c.b, s.view.scale, s.view.offsetX, s.view.offsetY, device.data(),
+                         static_cast<int>(areas.size()), list.wholeWindow ? 1 : 0);
   } else {
     lq_canvas_begin(c.r, c.g, c.b, c.a, s.view.scale, s.view.offsetX, s.view.offsetY,
                     list.wholeWindow ? 1 : 0);
   }
   if (s.view.scale > 0) {
     for (std::size_t i = 0; i < n; ++i) {
-      if (partial && !meets(bounds[i], dirty)) continue;
+      if (partial && std::none_of(areas.begin(), areas.end(),
+                                  [&](const PixelRect& a) { return meets(bounds[i], a); })) {
+        continue;
+      }
       std::visit(
           [&](const auto& item) {
             using T = std::decay_t<decltype(item)>;
