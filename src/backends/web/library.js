@@ -12,9 +12,11 @@ mergeInto(LibraryManager.library, {
   // texts and shapes in a few styles does not have the canvas parse the same font and
   // colour again and again. Forgotten at each restore(), which brings the saved ones back,
   // and by the page when the canvas is resized (which resets its context).
+  // The pen also keeps the numbers the font and fill were last made from, so that a run of
+  // items in one style does not build the same strings item after item.
   $lqPen: function () {
     var lq = Module.lq;
-    if (!lq.pen) lq.pen = {font: null, fill: null};
+    if (!lq.pen) lq.pen = {font: null, fill: null, rgba: [NaN, 0, 0, 0], type: [NaN, 0, 0]};
     return lq.pen;
   },
   $lqSetFont__deps: ['$lqPen'],
@@ -28,10 +30,25 @@ mergeInto(LibraryManager.library, {
   $lqSetFill__deps: ['$lqPen'],
   $lqSetFill: function (ctx, fill) {
     var pen = lqPen();
+    pen.rgba[0] = NaN;  // set by string: lqSetFillRgba sets its numbers after
     if (pen.fill !== fill) {
       ctx.fillStyle = fill;
       pen.fill = fill;
     }
+  },
+  $lqSetFillRgba__deps: ['$lqPen', '$lqColour', '$lqSetFill'],
+  $lqSetFillRgba: function (ctx, r, g, b, a) {
+    var last = lqPen().rgba;
+    if (last[0] === r && last[1] === g && last[2] === b && last[3] === a) return;
+    lqSetFill(ctx, lqColour(r, g, b, a));
+    last[0] = r; last[1] = g; last[2] = b; last[3] = a;
+  },
+  $lqSetFontOf__deps: ['$lqPen', '$lqFont', '$lqSetFont'],
+  $lqSetFontOf: function (ctx, size, bold, face) {
+    var last = lqPen().type;
+    if (last[0] === size && last[1] === bold && last[2] === face) return;
+    lqSetFont(ctx, lqFont(size, bold, face));
+    last[0] = size; last[1] = bold; last[2] = face;
   },
   $lqRestore__deps: ['$lqPen'],
   $lqRestore: function (ctx) {
@@ -39,6 +56,8 @@ mergeInto(LibraryManager.library, {
     var pen = lqPen();
     pen.font = null;
     pen.fill = null;
+    pen.rgba[0] = NaN;
+    pen.type[0] = NaN;
   },
   $lqFont: function (size, bold, face) {
     var faces = Module.lq.faces;
@@ -132,7 +151,7 @@ mergeInto(LibraryManager.library, {
     var ctx = Module.lq.ctx;
     lqRestore(ctx);
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    lqSetFill(ctx, lqColour(r, g, b, a));
+    lqSetFillRgba(ctx, r, g, b, a);
     ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
     lqEnterCanvas();
   },
@@ -143,12 +162,12 @@ mergeInto(LibraryManager.library, {
     Module.lq.part = false;
     if (!Module.lq.frames++) Module.lq.firstFrameAt = performance.now();
   },
-  lq_canvas_rrect__deps: ['$lqColour', '$lqSetFill'],
+  lq_canvas_rrect__deps: ['$lqSetFillRgba'],
   lq_canvas_rrect: function (x, y, w, h, rad, r, g, b, a) {
     if (!(w > 0) || !(h > 0) || !(a > 0)) return;
     var ctx = Module.lq.ctx;
     rad = Math.max(0, Math.min(rad, w / 2, h / 2));
-    lqSetFill(ctx, lqColour(r, g, b, a));
+    lqSetFillRgba(ctx, r, g, b, a);
     if (rad < 0.01) {
       ctx.fillRect(x, y, w, h);
       return;
@@ -162,13 +181,13 @@ mergeInto(LibraryManager.library, {
     ctx.closePath();
     ctx.fill();
   },
-  lq_canvas_ring__deps: ['$lqColour', '$lqSetFill'],
+  lq_canvas_ring__deps: ['$lqSetFillRgba'],
   lq_canvas_ring: function (cx, cy, outer, inner, fill, r, g, b, a) {
     if (!(outer > 0) || !(a > 0) || !(fill > 0)) return;
     var ctx = Module.lq.ctx;
     var turn = Math.min(fill, 1) * 2 * Math.PI;
     var start = -Math.PI / 2;
-    lqSetFill(ctx, lqColour(r, g, b, a));
+    lqSetFillRgba(ctx, r, g, b, a);
     ctx.beginPath();
     if (inner > 0) {
       ctx.arc(cx, cy, outer, start, start + turn, false);
@@ -180,17 +199,17 @@ mergeInto(LibraryManager.library, {
     ctx.closePath();
     ctx.fill();
   },
-  lq_canvas_text__deps: ['$lqColour', '$lqFont', '$lqSetFont', '$lqSetFill'],
+  lq_canvas_text__deps: ['$lqSetFontOf', '$lqSetFillRgba'],
   lq_canvas_text: function (text, len, x, y, size, bold, face, r, g, b, a) {
     var ctx = Module.lq.ctx;
-    lqSetFont(ctx, lqFont(size, bold, face));
-    lqSetFill(ctx, lqColour(r, g, b, a));
+    lqSetFontOf(ctx, size, bold, face);
+    lqSetFillRgba(ctx, r, g, b, a);
     ctx.fillText(UTF8ToString(text, len), x, y);
   },
-  lq_canvas_measure__deps: ['$lqFont', '$lqSetFont'],
+  lq_canvas_measure__deps: ['$lqSetFontOf'],
   lq_canvas_measure: function (text, len, size, bold, face) {
     var ctx = Module.lq.ctx;
-    lqSetFont(ctx, lqFont(size, bold, face));
+    lqSetFontOf(ctx, size, bold, face);
     return ctx.measureText(UTF8ToString(text, len)).width;
   },
 
