@@ -13,10 +13,12 @@ mergeInto(LibraryManager.library, {
   // colour again and again. Forgotten at each restore(), which brings the saved ones back,
   // and by the page when the canvas is resized (which resets its context).
   // The pen also keeps the numbers the font and fill were last made from, so that a run of
-  // items in one style does not build the same strings item after item.
+  // items in one style does not build the same strings item after item, and the global
+  // alpha: a colour's alpha goes there, so that the canvas parses a colour string once
+  // for all the shades of a fading colour (a spark's, a panel's coming in).
   $lqPen: function () {
     var lq = Module.lq;
-    if (!lq.pen) lq.pen = {font: null, fill: null, rgba: [NaN, 0, 0, 0], type: [NaN, 0, 0]};
+    if (!lq.pen) lq.pen = {font: null, fill: null, alpha: NaN, rgba: [NaN, 0, 0, 0], type: [NaN, 0, 0]};
     return lq.pen;
   },
   $lqSetFont__deps: ['$lqPen'],
@@ -27,20 +29,32 @@ mergeInto(LibraryManager.library, {
       pen.font = font;
     }
   },
-  $lqSetFill__deps: ['$lqPen'],
+  $lqSetAlpha__deps: ['$lqPen'],
+  $lqSetAlpha: function (ctx, a) {
+    var pen = lqPen();
+    if (pen.alpha !== a) {
+      ctx.globalAlpha = a;
+      pen.alpha = a;
+    }
+  },
+  // An opaque fill, the global alpha back at 1.
+  $lqSetFill__deps: ['$lqPen', '$lqSetAlpha'],
   $lqSetFill: function (ctx, fill) {
     var pen = lqPen();
     pen.rgba[0] = NaN;  // set by string: lqSetFillRgba sets its numbers after
+    lqSetAlpha(ctx, 1);
     if (pen.fill !== fill) {
       ctx.fillStyle = fill;
       pen.fill = fill;
     }
   },
-  $lqSetFillRgba__deps: ['$lqPen', '$lqColour', '$lqSetFill'],
+  $lqSetFillRgba__deps: ['$lqPen', '$lqColour', '$lqSetFill', '$lqSetAlpha'],
   $lqSetFillRgba: function (ctx, r, g, b, a) {
     var last = lqPen().rgba;
     if (last[0] === r && last[1] === g && last[2] === b && last[3] === a) return;
-    lqSetFill(ctx, lqColour(r, g, b, a));
+    // As the colour's own alpha would (the same pixels), clamped as a colour's is.
+    lqSetFill(ctx, lqColour(r, g, b, 1));
+    lqSetAlpha(ctx, Math.max(0, Math.min(1, a)));
     last[0] = r; last[1] = g; last[2] = b; last[3] = a;
   },
   $lqSetFontOf__deps: ['$lqPen', '$lqFont', '$lqSetFont'],
@@ -56,6 +70,7 @@ mergeInto(LibraryManager.library, {
     var pen = lqPen();
     pen.font = null;
     pen.fill = null;
+    pen.alpha = NaN;
     pen.rgba[0] = NaN;
     pen.type[0] = NaN;
   },
@@ -146,7 +161,7 @@ mergeInto(LibraryManager.library, {
     lqEnterCanvas();
   },
   // A colour over the whole page, letterbox bars included (the dimming behind a panel).
-  lq_canvas_cover__deps: ['$lqColour', '$lqEnterCanvas', '$lqRestore', '$lqSetFill'],
+  lq_canvas_cover__deps: ['$lqEnterCanvas', '$lqRestore', '$lqSetFillRgba'],
   lq_canvas_cover: function (r, g, b, a) {
     var ctx = Module.lq.ctx;
     lqRestore(ctx);
