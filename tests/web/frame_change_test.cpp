@@ -9,7 +9,7 @@ DrawItem box(float left, float top = 0) {
   return RoundedRectDraw{{left, top, 10, 10}, 0, {1, 0, 0, 1}};
 }
 
-TEST(FrameChange, MatchesEqualItemsAtBothEndsAndComparesTheRestInPlace) {
+TEST(FrameChange, MatchesEqualItemsAndFindsThoseBornOrGone) {
   using C = ItemChange;
   struct Case {
     const char* what;
@@ -27,7 +27,12 @@ TEST(FrameChange, MatchesEqualItemsAtBothEndsAndComparesTheRestInPlace) {
       {"one went, one moved",
        {box(1), box(2), box(3), box(4)},
        {box(1), box(7), box(4)},
-       {C{1, -1}, C{2, -1}, C{-1, 1}}},
+       {C{1, 1}, C{2, -1}}},
+      // Marks added beside several letters of a board, one of them changed too.
+      {"some came in places",
+       {box(1), box(2), box(3), box(4), box(5)},
+       {box(1), box(20), box(2), box(3), box(30), box(4), box(50)},
+       {C{-1, 1}, C{-1, 4}, C{4, 6}}},
       {"all came", {}, {box(1), box(2)}, {C{-1, 0}, C{-1, 1}}},
       {"all went", {box(1)}, {}, {C{0, -1}}},
       // Equal neighbours: each side counts once, never twice.

@@ -29,28 +29,40 @@ bool meets(const PixelRect& a, const PixelRect& b) {
 
 std::vector<ItemChange> changedItems(const std::vector<DrawItem>& was,
                                      const std::vector<DrawItem>& now) {
-  const std::size_t nw = was.size();
-  const std::size_t nn = now.size();
-  std::size_t prefix = 0;
-  while (prefix < nw && prefix < nn && was[prefix] == now[prefix]) ++prefix;
-  std::size_t suffix = 0;
-  while (suffix < nw - prefix && suffix < nn - prefix &&
-         was[nw - 1 - suffix] == now[nn - 1 - suffix]) {
-    ++suffix;
-  }
+  // How far ahead an item is looked for once the lists disagree: a few items born or gone
+  // in one place (a letter's marks landing) are found as that, not as all after them
+  // having changed.
+  constexpr std::size_t kLookAhead = 16;
   std::vector<ItemChange> changes;
-  const std::size_t midWas = nw - prefix - suffix;
-  const std::size_t midNow = nn - prefix - suffix;
-  if (midWas == midNow) {
-    for (std::size_t i = prefix; i < prefix + midNow; ++i) {
-      if (!(was[i] == now[i])) changes.push_back({static_cast<int>(i), static_cast<int>(i)});
+  std::size_t i = 0;
+  std::size_t j = 0;
+  const auto found = [](const std::vector<DrawItem>& in, std::size_t from, const DrawItem& item) {
+    const std::size_t end = std::min(in.size(), from + kLookAhead);
+    for (std::size_t k = from; k < end; ++k) {
+      if (in[k] == item) return k;
     }
-    return changes;
+    return in.size();
+  };
+  while (i < was.size() && j < now.size()) {
+    if (was[i] == now[j]) {
+      ++i;
+      ++j;
+      continue;
+    }
+    // The item now is a little further on in the frame before: those before it went.
+    if (const std::size_t k = found(was, i + 1, now[j]); k < was.size()) {
+      for (; i < k; ++i) changes.push_back({static_cast<int>(i), -1});
+      continue;
+    }
+    // The item before is a little further on now: those before it came.
+    if (const std::size_t k = found(now, j + 1, was[i]); k < now.size()) {
+      for (; j < k; ++j) changes.push_back({-1, static_cast<int>(j)});
+      continue;
+    }
+    changes.push_back({static_cast<int>(i++), static_cast<int>(j++)});
   }
-  for (std::size_t i = prefix; i < prefix + midWas; ++i)
-    changes.push_back({static_cast<int>(i), -1});
-  for (std::size_t i = prefix; i < prefix + midNow; ++i)
-    changes.push_back({-1, static_cast<int>(i)});
+  for (; i < was.size(); ++i) changes.push_back({static_cast<int>(i), -1});
+  for (; j < now.size(); ++j) changes.push_back({-1, static_cast<int>(j)});
   return changes;
 }
 

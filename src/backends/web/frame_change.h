@@ -14,10 +14,10 @@ struct ItemChange {
   friend bool operator==(const ItemChange&, const ItemChange&) = default;
 };
 
-// What differs between two frames' lists. Items equal at the start and at the end are
-// matched up, so a spark born or gone in the middle of the list changes that spark only;
-// between them, items are compared in place when as many came as went, and all differ
-// otherwise.
+// What differs between two frames' lists, walking both in drawing order: equal items are
+// matched up, and where they disagree an item found a little further on in the other
+// list makes those before it gone (or come), so a spark born or a letter's mark added
+// changes that item only; otherwise the two in place differ.
 std::vector<ItemChange> changedItems(const std::vector<DrawItem>& was,
                                      const std::vector<DrawItem>& now);
 
