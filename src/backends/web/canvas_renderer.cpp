@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "backends/web/frame_change.h"
 #include "backends/web/js_bridge.h"
 
 namespace lq::web {
@@ -82,24 +83,10 @@ constexpr float kInkMargin = 2.0f;
 constexpr float kTextInkShare = 0.35f;
 // More of the canvas than this changed: it is drawn whole.
 constexpr float kPartialMaxShare = 0.6f;
-
-bool isEmpty(const PixelRect& r) {
-  return !(r.width > 0) || !(r.height > 0);
-}
-
-PixelRect unite(const PixelRect& a, const PixelRect& b) {
-  if (isEmpty(a)) return b;
-  if (isEmpty(b)) return a;
-  const float left = std::min(a.left, b.left);
-  const float top = std::min(a.top, b.top);
-  return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
-          std::max(a.top + a.height, b.top + b.height) - top};
-}
-
-bool meets(const PixelRect& a, const PixelRect& b) {
-  return !isEmpty(a) && !isEmpty(b) && a.left < b.left + b.width && b.left < a.left + a.width &&
-         a.top < b.top + b.height && b.top < a.top + a.height;
-}
+// Items smaller than this share of the canvas are drawn again whole or not at all.
+constexpr float kWholeItemShare = 0.15f;
+// A frame is drawn again in at most this many areas.
+constexpr std::size_t kMaxAreas = 12;
 
 PixelRect grown(const PixelRect& r, float by) {
   return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by};
@@ -122,7 +109,10 @@ bool coversGame(const DrawItem& item) {
 
 PixelRect CanvasRenderer::boundsOf(const DrawItem& item, std::vector<text::PlacedRun>& runs) {
   if (const auto* rect = std::get_if<RoundedRectDraw>(&item)) {
-    return rect->color.a > 0 ? grown(rect->rect, kInkMargin) : PixelRect{};
+    if (!(rect->color.a > 0)) return {};
+    // A cover goes over the whole page, letterbox bars included: it meets every area.
+    if (coversGame(*rect)) return {-1e6f, -1e6f, 2e6f, 2e6f};
+    return grown(rect->rect, kInkMargin);
   }
   if (const auto* ring = std::get_if<RingDraw>(&item)) {
     const float r = ring->outerRadius + kInkMargin;
@@ -149,60 +139,96 @@ void CanvasRenderer::draw(const DrawList& list) {
   for (std::size_t i = 0; i < n; ++i) bounds[i] = boundsOf(list.items[i], runs[i]);
 
   bool whole = whole_ || !(s.backing == shownBacking_) || !(list.clearColor == shownClear_) ||
-               n != shown_.size() || !(s.view.scale > 0) || list.wholeWindow != shownWholeWindow_;
-  PixelRect dirty;
-  for (std::size_t i = 0; !whole && i < n; ++i) {
-    if (list.items[i] == shown_[i]) continue;
-    if (coversGame(list.items[i]) || coversGame(shown_[i])) whole = true;
-    dirty = unite(dirty, unite(bounds[i], shownBounds_[i]));
+               !(s.view.scale > 0) || list.wholeWindow != shownWholeWindow_;
+  std::vector<PixelRect> areas;
+  if (!whole) {
+    for (const ItemChange& c : changedItems(shown_, list.items)) {
+      const auto w = static_cast<std::size_t>(c.was);
+      const auto now = static_cast<std::size_t>(c.now);
+      if ((c.was >= 0 && coversGame(shown_[w])) || (c.now >= 0 && coversGame(list.items[now]))) {
+        whole = true;
+        break;
+      }
+      if (c.was >= 0) areas.push_back(shownBounds_[w]);
+      if (c.now >= 0) areas.push_back(bounds[now]);
+    }
   }
-  // Only the game's own area is drawn in part: near its edge the letterbox (dimmed or
-  // not) would have to be drawn again too.
-  const PixelRect inside{kInkMargin, kInkMargin, kCanvasWidth - 2 * kInkMargin,
-                         kCanvasHeight - 2 * kInkMargin};
-  if (!whole && !isEmpty(dirty)) {
-    whole = dirty.left < inside.left || dirty.top < inside.top ||
-            dirty.left + dirty.width > inside.left + inside.width ||
-            dirty.top + dirty.height > inside.top + inside.height ||
-            dirty.width * dirty.height > kPartialMaxShare * kCanvasWidth * kCanvasHeight;
+  if (!whole) {
+    areas = joinedAreas(areas, kMaxAreas);
+    // An area takes in the whole of each smaller item it meets: the canvas smooths a
+    // shape's edge a shade differently where a clip cuts it, and a rounded corner cut by
+    // an area's side would show it.
+    for (int round = 0; round < 2; ++round) {
+      for (PixelRect& a : areas) {
+        for (std::size_t i = 0; i < n; ++i) {
+          if (areaOf(bounds[i]) < kWholeItemShare * kCanvasWidth * kCanvasHeight &&
+              meets(bounds[i], a)) {
+            a = unite(a, bounds[i]);
+          }
+        }
+      }
+      areas = joinedAreas(areas, kMaxAreas);
+    }
+    // Off the canvas an item draws nothing (it is clipped to the game), so an area ends
+    // at the game's edge, taking in the device pixels the edge passes through.
+    if (!list.wholeWindow) {
+      const PixelRect game = grown({0, 0, kCanvasWidth, kCanvasHeight}, kInkMargin);
+      for (PixelRect& a : areas) {
+        const float left = std::max(a.left, game.left);
+        const float top = std::max(a.top, game.top);
+        a = {left, top, std::min(a.left + a.width, game.left + game.width) - left,
+             std::min(a.top + a.height, game.top + game.height) - top};
+      }
+      areas.erase(std::remove_if(areas.begin(), areas.end(), isEmpty), areas.end());
+    }
+    float changed = 0;
+    for (const PixelRect& a : areas) changed += areaOf(a);
+    whole = changed > kPartialMaxShare * kCanvasWidth * kCanvasHeight;
   }
   const bool partial = !whole;
-  if (partial && isEmpty(dirty)) return;  // the canvas already shows this frame
+  if (partial && areas.empty()) return;  // the canvas already shows this frame
 
   const Color& c = list.clearColor;
-  if (partial) {
-    // The changed area in whole device pixels.
-    const float x0 = std::floor(s.view.offsetX + dirty.left * s.view.scale);
-    const float y0 = std::floor(s.view.offsetY + dirty.top * s.view.scale);
-    const float x1 = std::ceil(s.view.offsetX + (dirty.left + dirty.width) * s.view.scale);
-    const float y1 = std::ceil(s.view.offsetY + (dirty.top + dirty.height) * s.view.scale);
-    lq_canvas_begin_part(c.r, c.g, c.b, s.view.scale, s.view.offsetX, s.view.offsetY, x0, y0,
-                         x1 - x0, y1 - y0, list.wholeWindow ? 1 : 0);
-    // What lies under or over the changed area is drawn again inside it.
-    dirty = {(x0 - s.view.offsetX) / s.view.scale, (y0 - s.view.offsetY) / s.view.scale,
-             (x1 - x0) / s.view.scale, (y1 - y0) / s.view.scale};
-  } else {
-    lq_canvas_begin(c.r, c.g, c.b, c.a, s.view.scale, s.view.offsetX, s.view.offsetY,
-                    list.wholeWindow ? 1 : 0);
-  }
-  if (s.view.scale > 0) {
+  const auto drawMeeting = [&](const PixelRect* area) {
+    if (!(s.view.scale > 0)) return;
     for (std::size_t i = 0; i < n; ++i) {
-      if (partial && !meets(bounds[i], dirty)) continue;
+      if (area && !meets(bounds[i], *area)) continue;
       std::visit(
           [&](const auto& item) {
             using T = std::decay_t<decltype(item)>;
             if constexpr (std::is_same_v<T, TextDraw>) {
               drawItem(item, runs[i]);
-            } else if constexpr (std::is_same_v<T, RoundedRectDraw>) {
-              drawItem(item, partial);
             } else {
               drawItem(item);
             }
           },
           list.items[i]);
     }
+  };
+  if (partial) {
+    // Each changed area in whole device pixels, on its own: what lies under or over it is
+    // drawn again inside it. (Clipped to several rectangles at once, the canvas smooths a
+    // rounded corner further off from a whole redraw than clipped to one.)
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+      PixelRect& a = areas[k];
+      const float x0 = std::floor(s.view.offsetX + a.left * s.view.scale);
+      const float y0 = std::floor(s.view.offsetY + a.top * s.view.scale);
+      const float x1 = std::ceil(s.view.offsetX + (a.left + a.width) * s.view.scale);
+      const float y1 = std::ceil(s.view.offsetY + (a.top + a.height) * s.view.scale);
+      a = {(x0 - s.view.offsetX) / s.view.scale, (y0 - s.view.offsetY) / s.view.scale,
+           (x1 - x0) / s.view.scale, (y1 - y0) / s.view.scale};
+      lq_canvas_begin_part(c.r, c.g, c.b, s.view.scale, s.view.offsetX, s.view.offsetY, x0, y0,
+                           x1 - x0, y1 - y0, list.wholeWindow ? 1 : 0);
+      drawMeeting(&a);
+      if (k + 1 < areas.size()) lq_canvas_end_part();
+    }
+    lq_canvas_end();
+  } else {
+    lq_canvas_begin(c.r, c.g, c.b, c.a, s.view.scale, s.view.offsetX, s.view.offsetY,
+                    list.wholeWindow ? 1 : 0);
+    drawMeeting(nullptr);
+    lq_canvas_end();
   }
-  lq_canvas_end();
   shown_ = list.items;
   shownWholeWindow_ = list.wholeWindow;
   shownBounds_ = std::move(bounds);
@@ -211,18 +237,13 @@ void CanvasRenderer::draw(const DrawList& list) {
   whole_ = false;
 }
 
-void CanvasRenderer::drawItem(const RoundedRectDraw& item, bool partial) {
+void CanvasRenderer::drawItem(const RoundedRectDraw& item) {
   const PixelRect& r = item.rect;
   const Color& c = item.color;
   // Over the whole game it goes over the whole page, so the letterbox bars do not stand
-  // out bright beside it; drawn in part, only the game's area is drawn at all.
+  // out bright beside it (in a frame drawn in part, over the areas drawn).
   if (coversGame(item)) {
-    if (!(c.a > 0)) return;
-    if (partial) {
-      lq_canvas_rrect(r.left, r.top, r.width, r.height, 0, c.r, c.g, c.b, c.a);
-    } else {
-      lq_canvas_cover(c.r, c.g, c.b, c.a);
-    }
+    if (c.a > 0) lq_canvas_cover(c.r, c.g, c.b, c.a);
     return;
   }
   lq_canvas_rrect(r.left, r.top, r.width, r.height, item.radius, c.r, c.g, c.b, c.a);

@@ -23,9 +23,9 @@ class CanvasRenderer {
   };
   static Surface surface();
 
-  // Draws what differs from the frame drawn before: only the part of the canvas that
-  // the changed items covered or now cover is cleared and drawn again (clipped to whole
-  // device pixels, so it comes out as a whole redraw would), or the whole canvas when
+  // Draws what differs from the frame drawn before: only the areas of the canvas that
+  // the changed items covered or now cover are cleared and drawn again (clipped to whole
+  // device pixels, so they come out as a whole redraw would), or the whole canvas when
   // most of it changed.
   void draw(const DrawList& list);
   // The next frame is drawn whole: the canvas was resized, or a face has loaded.
@@ -35,7 +35,7 @@ class CanvasRenderer {
   class Measure;
   // Where an item can put ink, in game canvas pixels; text laid out into `runs`.
   PixelRect boundsOf(const DrawItem& item, std::vector<text::PlacedRun>& runs);
-  void drawItem(const RoundedRectDraw& item, bool partial);
+  void drawItem(const RoundedRectDraw& item);
   void drawItem(const RingDraw& item);
   void drawItem(const SpriteDraw& item);
   void drawItem(const TextDraw& item, const std::vector<text::PlacedRun>& runs);

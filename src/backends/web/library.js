@@ -12,9 +12,13 @@ mergeInto(LibraryManager.library, {
   // texts and shapes in a few styles does not have the canvas parse the same font and
   // colour again and again. Forgotten at each restore(), which brings the saved ones back,
   // and by the page when the canvas is resized (which resets its context).
+  // The pen also keeps the numbers the font and fill were last made from, so that a run of
+  // items in one style does not build the same strings item after item, and the global
+  // alpha: a colour's alpha goes there, so that the canvas parses a colour string once
+  // for all the shades of a fading colour (a spark's, a panel's coming in).
   $lqPen: function () {
     var lq = Module.lq;
-    if (!lq.pen) lq.pen = {font: null, fill: null};
+    if (!lq.pen) lq.pen = {font: null, fill: null, alpha: NaN, rgba: [NaN, 0, 0, 0], type: [NaN, 0, 0]};
     return lq.pen;
   },
   $lqSetFont__deps: ['$lqPen'],
@@ -25,13 +29,40 @@ mergeInto(LibraryManager.library, {
       pen.font = font;
     }
   },
-  $lqSetFill__deps: ['$lqPen'],
+  $lqSetAlpha__deps: ['$lqPen'],
+  $lqSetAlpha: function (ctx, a) {
+    var pen = lqPen();
+    if (pen.alpha !== a) {
+      ctx.globalAlpha = a;
+      pen.alpha = a;
+    }
+  },
+  // An opaque fill, the global alpha back at 1.
+  $lqSetFill__deps: ['$lqPen', '$lqSetAlpha'],
   $lqSetFill: function (ctx, fill) {
     var pen = lqPen();
+    pen.rgba[0] = NaN;  // set by string: lqSetFillRgba sets its numbers after
+    lqSetAlpha(ctx, 1);
     if (pen.fill !== fill) {
       ctx.fillStyle = fill;
       pen.fill = fill;
     }
+  },
+  $lqSetFillRgba__deps: ['$lqPen', '$lqColour', '$lqSetFill', '$lqSetAlpha'],
+  $lqSetFillRgba: function (ctx, r, g, b, a) {
+    var last = lqPen().rgba;
+    if (last[0] === r && last[1] === g && last[2] === b && last[3] === a) return;
+    // As the colour's own alpha would (the same pixels), clamped as a colour's is.
+    lqSetFill(ctx, lqColour(r, g, b, 1));
+    lqSetAlpha(ctx, Math.max(0, Math.min(1, a)));
+    last[0] = r; last[1] = g; last[2] = b; last[3] = a;
+  },
+  $lqSetFontOf__deps: ['$lqPen', '$lqFont', '$lqSetFont'],
+  $lqSetFontOf: function (ctx, size, bold, face) {
+    var last = lqPen().type;
+    if (last[0] === size && last[1] === bold && last[2] === face) return;
+    lqSetFont(ctx, lqFont(size, bold, face));
+    last[0] = size; last[1] = bold; last[2] = face;
   },
   $lqRestore__deps: ['$lqPen'],
   $lqRestore: function (ctx) {
@@ -39,6 +70,9 @@ mergeInto(LibraryManager.library, {
     var pen = lqPen();
     pen.font = null;
     pen.fill = null;
+    pen.alpha = NaN;
+    pen.rgba[0] = NaN;
+    pen.type[0] = NaN;
   },
   $lqFont: function (size, bold, face) {
     var faces = Module.lq.faces;
@@ -106,8 +140,9 @@ mergeInto(LibraryManager.library, {
     Module.lq.view = [scale, ox, oy, whole];
     lqEnterCanvas();
   },
-  // A frame drawn in part: only the rectangle (x, y, w, h) of backing pixels, cleared
-  // first; lq_canvas_end ends it.
+  // An area of a frame drawn in part: only the rectangle (x, y, w, h) of backing pixels,
+  // cleared first; lq_canvas_end_part ends it and the next area may begin, lq_canvas_end
+  // ends the last one and the frame.
   lq_canvas_begin_part__deps: ['$lqColour', '$lqEnterCanvas', '$lqSetFill'],
   lq_canvas_begin_part: function (r, g, b, scale, ox, oy, x, y, w, h, whole) {
     var ctx = Module.lq.ctx;
@@ -119,17 +154,22 @@ mergeInto(LibraryManager.library, {
     lqSetFill(ctx, lqColour(r, g, b, 1));
     ctx.fillRect(x, y, w, h);
     Module.lq.view = [scale, ox, oy, whole];
+    if (!Module.lq.part) Module.lq.partFrames = (Module.lq.partFrames || 0) + 1;
     Module.lq.part = true;
-    Module.lq.partFrames = (Module.lq.partFrames || 0) + 1;
     lqEnterCanvas();
   },
+  lq_canvas_end_part__deps: ['$lqRestore'],
+  lq_canvas_end_part: function () {
+    lqRestore(Module.lq.ctx);
+    lqRestore(Module.lq.ctx);
+  },
   // A colour over the whole page, letterbox bars included (the dimming behind a panel).
-  lq_canvas_cover__deps: ['$lqColour', '$lqEnterCanvas', '$lqRestore', '$lqSetFill'],
+  lq_canvas_cover__deps: ['$lqEnterCanvas', '$lqRestore', '$lqSetFillRgba'],
   lq_canvas_cover: function (r, g, b, a) {
     var ctx = Module.lq.ctx;
     lqRestore(ctx);
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    lqSetFill(ctx, lqColour(r, g, b, a));
+    lqSetFillRgba(ctx, r, g, b, a);
     ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
     lqEnterCanvas();
   },
@@ -140,12 +180,12 @@ mergeInto(LibraryManager.library, {
     Module.lq.part = false;
     if (!Module.lq.frames++) Module.lq.firstFrameAt = performance.now();
   },
-  lq_canvas_rrect__deps: ['$lqColour', '$lqSetFill'],
+  lq_canvas_rrect__deps: ['$lqSetFillRgba'],
   lq_canvas_rrect: function (x, y, w, h, rad, r, g, b, a) {
     if (!(w > 0) || !(h > 0) || !(a > 0)) return;
     var ctx = Module.lq.ctx;
     rad = Math.max(0, Math.min(rad, w / 2, h / 2));
-    lqSetFill(ctx, lqColour(r, g, b, a));
+    lqSetFillRgba(ctx, r, g, b, a);
     if (rad < 0.01) {
       ctx.fillRect(x, y, w, h);
       return;
@@ -159,13 +199,13 @@ mergeInto(LibraryManager.library, {
     ctx.closePath();
     ctx.fill();
   },
-  lq_canvas_ring__deps: ['$lqColour', '$lqSetFill'],
+  lq_canvas_ring__deps: ['$lqSetFillRgba'],
   lq_canvas_ring: function (cx, cy, outer, inner, fill, r, g, b, a) {
     if (!(outer > 0) || !(a > 0) || !(fill > 0)) return;
     var ctx = Module.lq.ctx;
     var turn = Math.min(fill, 1) * 2 * Math.PI;
     var start = -Math.PI / 2;
-    lqSetFill(ctx, lqColour(r, g, b, a));
+    lqSetFillRgba(ctx, r, g, b, a);
     ctx.beginPath();
     if (inner > 0) {
       ctx.arc(cx, cy, outer, start, start + turn, false);
@@ -177,17 +217,17 @@ mergeInto(LibraryManager.library, {
     ctx.closePath();
     ctx.fill();
   },
-  lq_canvas_text__deps: ['$lqColour', '$lqFont', '$lqSetFont', '$lqSetFill'],
+  lq_canvas_text__deps: ['$lqSetFontOf', '$lqSetFillRgba'],
   lq_canvas_text: function (text, len, x, y, size, bold, face, r, g, b, a) {
     var ctx = Module.lq.ctx;
-    lqSetFont(ctx, lqFont(size, bold, face));
-    lqSetFill(ctx, lqColour(r, g, b, a));
+    lqSetFontOf(ctx, size, bold, face);
+    lqSetFillRgba(ctx, r, g, b, a);
     ctx.fillText(UTF8ToString(text, len), x, y);
   },
-  lq_canvas_measure__deps: ['$lqFont', '$lqSetFont'],
+  lq_canvas_measure__deps: ['$lqSetFontOf'],
   lq_canvas_measure: function (text, len, size, bold, face) {
     var ctx = Module.lq.ctx;
-    lqSetFont(ctx, lqFont(size, bold, face));
+    lqSetFontOf(ctx, size, bold, face);
     return ctx.measureText(UTF8ToString(text, len)).width;
   },
 

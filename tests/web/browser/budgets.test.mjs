@@ -17,7 +17,7 @@ import * as h from './harness.mjs';
 
 const kMaxDownloadBytes = 1024 * 1024;
 const kMaxFirstVisitWireBytes = 700 * 1000;
-// Runs of each first-frame measurement; the median is reported.
+// Runs of each first-frame and frame-rate measurement; the median is reported.
 const runs = Number(process.env.LQ_BENCH_RUNS) || 5;
 const figures = {};
 
@@ -56,7 +56,8 @@ function frame(t) {
 requestAnimationFrame(frame);
 </script></body></html>`;
 
-// Frames the page shows over `ms`: the rate and the longest gap between two.
+// Frames the page shows over `ms`: the rate, the longest gap between two, and how many
+// gaps missed more than one display refresh.
 const frameRate = (page, ms) => page.evaluate((span) => new Promise((resolve) => {
   const times = [];
   const tick = (t) => {
@@ -64,7 +65,8 @@ const frameRate = (page, ms) => page.evaluate((span) => new Promise((resolve) =>
     if (t - times[0] < span) requestAnimationFrame(tick);
     else {
       const gaps = times.slice(1).map((x, i) => x - times[i]);
-      resolve({ fps: (times.length - 1) / ((t - times[0]) / 1000), maxGapMs: Math.max(...gaps) });
+      resolve({ fps: (times.length - 1) / ((t - times[0]) / 1000), maxGapMs: Math.max(...gaps),
+        gapsOver34Ms: gaps.filter((g) => g > 34).length });
     }
   };
   requestAnimationFrame(tick);
@@ -284,8 +286,13 @@ test('puzzle frames while animating, and memory', async () => {
   await context.close();
 });
 
+// At 4x CPU throttling (a mid-range phone), taking turns so a machine busy with something
+// else slows them alike: a bare animated canvas, the chapter screen's pulse, and a board
+// solved letter by letter in a new context each time (the first level afresh: nothing of
+// it compiled or cached). Every gap between two animation frames counts; the medians of
+// `runs` stretches are reported, with each stretch's figures.
 test('frames at 4x CPU: the chapter screen animating and a board solved, beside a bare animated canvas', async () => {
-  const throttled = async (url) => {
+  const opened = async (url) => {
     const session = await h.openPage(browser);
     const cdp = await session.context.newCDPSession(session.page);
     await session.page.goto(url);
@@ -296,58 +303,69 @@ test('frames at 4x CPU: the chapter screen animating and a board solved, beside 
       freeze: (frozen) => cdp.send('Page.setWebLifecycleState', { state: frozen ? 'frozen' : 'active' }),
     };
   };
-  // Three stretches of each, taking turns; the median stretch is reported.
-  const bare = await throttled(`${server.url}bare-animated.html`);
-  const g = await throttled(`${server.url}?no-worker`);
-  await h.waitForGame(g.page);
-  await h.goToBegin(g.page);  // the next level's circle pulses
-  const bareRates = [];
-  const chapterRates = [];
-  for (let i = 0; i < 3; i++) {
-    await g.freeze(true);
-    await bare.freeze(false);
-    await bare.throttle(4);
-    bareRates.push(await frameRate(bare.page, 2000));
-    await bare.throttle(1);
-    await bare.freeze(true);
-    await g.freeze(false);
+  const bare = await opened(`${server.url}bare-animated.html`);
+  const chapter = await opened(`${server.url}?no-worker`);
+  await h.waitForGame(chapter.page);
+  await h.goToBegin(chapter.page);  // the next level's circle pulses
+  const stretch = async (page, ms) => {
+    await page.freeze(false);
+    await page.throttle(4);
+    const rate = await frameRate(page.page, ms);
+    await page.throttle(1);
+    await page.freeze(true);
+    return rate;
+  };
+  const solve = async () => {
+    const g = await opened(`${server.url}?no-worker`);
+    await h.waitForGame(g.page);
+    const board = await h.openFirstLevel(g.page);
     await g.throttle(4);
-    chapterRates.push(await frameRate(g.page, 2000));
+    // Each letter lands while the frames are watched; the last one solves the board.
+    const letters = [...new Set(board.fields.filter((f) => f.editable).map((f) => f.name[1]))];
+    await g.page.evaluate(() => window.lumenquill._lq_web_frame_stats_reset());
+    const watching = frameRate(g.page, 400 * letters.length + 1500);
+    for (const letter of letters) {
+      await g.page.keyboard.press(letter.toLowerCase());
+      await g.page.waitForTimeout(400);
+    }
+    const rate = await watching;
+    const stats = await g.page.evaluate(() => JSON.parse(window.lumenquill.UTF8ToString(window.lumenquill._lq_web_frame_stats())));
     await g.throttle(1);
+    assert.ok((await h.state(g.page)).completed, 'the board was solved');
+    assert.deepEqual(g.problems, []);
+    await g.context.close();
+    return { ...rate, gameFrameMaxMs: Math.max(...stats.drawnMs) };
+  };
+  const seen = { bare: [], chapter: [], solving: [] };
+  await bare.freeze(true);
+  await chapter.freeze(true);
+  for (let i = 0; i < runs; i++) {
+    seen.bare.push(await stretch(bare, 2000));
+    seen.chapter.push(await stretch(chapter, 2000));
+    seen.solving.push(await solve());
   }
+  assert.deepEqual(chapter.problems, []);
   await bare.context.close();
-  const medianRate = (rates) => rates.slice().sort((a, b) => a.fps - b.fps)[1];
-  const bareRate = medianRate(bareRates);
-  const chapterRate = medianRate(chapterRates);
-  const board = await h.openFirstLevel(g.page);
-  await g.throttle(4);
-  // Each letter lands while the frames are watched; the last one solves the board.
-  const letters = [...new Set(board.fields.filter((f) => f.editable).map((f) => f.name[1]))];
-  await g.page.evaluate(() => window.lumenquill._lq_web_frame_stats_reset());
-  const watching = frameRate(g.page, 400 * letters.length + 1500);
-  for (const letter of letters) {
-    await g.page.keyboard.press(letter.toLowerCase());
-    await g.page.waitForTimeout(400);
-  }
-  const solving = await watching;
-  const stats = await g.page.evaluate(() => JSON.parse(window.lumenquill.UTF8ToString(window.lumenquill._lq_web_frame_stats())));
-  await g.throttle(1);
-  assert.ok((await h.state(g.page)).completed, 'the board was solved');
-  assert.deepEqual(g.problems, []);
-  await g.context.close();
+  await chapter.context.close();
 
+  const row = (rates) => ({
+    fps: round(median(rates.map((r) => r.fps)), 1),
+    maxGapMs: round(median(rates.map((r) => r.maxGapMs)), 1),
+    gapsOver34Ms: median(rates.map((r) => r.gapsOver34Ms)),
+    runs: rates.map((r) => ({ fps: round(r.fps, 1), maxGapMs: round(r.maxGapMs, 1), gapsOver34Ms: r.gapsOver34Ms })),
+  });
   figures.framesAt4x = {
-    bareAnimatedFps: round(bareRate.fps, 1),
-    bareMaxGapMs: round(bareRate.maxGapMs, 1),
-    chapterFps: round(chapterRate.fps, 1),
-    chapterMaxGapMs: round(chapterRate.maxGapMs, 1),
-    solvingFps: round(solving.fps, 1),
-    solvingMaxGapMs: round(solving.maxGapMs, 1),
-    solvingGameFrameMaxMs: round(Math.max(...stats.drawnMs), 1),
+    bareAnimated: row(seen.bare),
+    chapter: row(seen.chapter),
+    solving: { ...row(seen.solving), gameFrameMaxMs: round(median(seen.solving.map((r) => r.gameFrameMaxMs)), 1),
+      gameFrameMaxMsRuns: seen.solving.map((r) => round(r.gameFrameMaxMs, 1)) },
     goal: { fps: 55, maxFrameMs: 33 },
   };
   const f = figures.framesAt4x;
-  console.log(`frames at 4x CPU: bare animated canvas ${f.bareAnimatedFps} fps (longest gap ${f.bareMaxGapMs} ms); ` +
-    `chapter screen ${f.chapterFps} fps (longest gap ${f.chapterMaxGapMs} ms); solving ${f.solvingFps} fps ` +
-    `(longest gap ${f.solvingMaxGapMs} ms, longest game frame ${f.solvingGameFrameMaxMs} ms); goal 55 fps, no frame over 33 ms`);
+  const said = (r) => `${r.fps} fps, longest gap ${r.maxGapMs} ms, ${r.gapsOver34Ms} gaps over 34 ms ` +
+    `(runs: ${r.runs.map((x) => `${x.fps}/${x.maxGapMs}`).join(' ')})`;
+  console.log(`frames at 4x CPU, median of ${runs}: bare animated canvas ${said(f.bareAnimated)}`);
+  console.log(`frames at 4x CPU, median of ${runs}: chapter screen ${said(f.chapter)}`);
+  console.log(`frames at 4x CPU, median of ${runs}: solving ${said(f.solving)}; longest game frame ` +
+    `${f.solving.gameFrameMaxMs} ms (runs: ${f.solving.gameFrameMaxMsRuns.join(' ')}); goal 55 fps, no frame over 33 ms`);
 });
