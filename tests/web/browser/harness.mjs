@@ -272,8 +272,9 @@ export async function openLevel(page, n) {
 export const openFirstLevel = (page) => openLevel(page, 1);
 
 // Solves the open board: each hidden letter typed once on the hardware keyboard into a
-// field of it, focused by a tap. A letter past A–Z (Ñ) has no key the test driver can
-// press, so its on-screen key is tapped.
+// field of it, focused by a tap. An accented vowel is typed through its base letter, as
+// players type it; Ñ, a letter of its own that the test driver has no key for, is tapped
+// on the screen's keyboard.
 export async function solveBoard(page) {
   for (let i = 0; i < 40; i++) {
     const s = await settled(page);
@@ -283,8 +284,8 @@ export async function solveBoard(page) {
     await tapAt(page, open.x, open.y);
     await waitForState(page, `focus on ${open.name}`, (st) => st.focused === open.name);
     const letter = open.name[1];
-    if (/^[A-Z]$/.test(letter)) await page.keyboard.press(letter.toLowerCase());
-    else await tapButton(page, `Key_${letter}`);
+    if (letter === 'Ñ') await tapButton(page, 'Key_Ñ');
+    else await page.keyboard.press(letter.normalize('NFD')[0].toLowerCase());
   }
   return waitForState(page, 'the completed panel', (s) => s.completed);
 }
