@@ -83,8 +83,6 @@ constexpr float kInkMargin = 2.0f;
 constexpr float kTextInkShare = 0.35f;
 // More of the canvas than this changed: it is drawn whole.
 constexpr float kPartialMaxShare = 0.6f;
-// Items smaller than this share of the canvas are drawn again whole or not at all.
-constexpr float kWholeItemShare = 0.15f;
 // A frame is drawn again in at most this many areas.
 constexpr std::size_t kMaxAreas = 12;
 
@@ -109,10 +107,7 @@ bool coversGame(const DrawItem& item) {
 
 PixelRect CanvasRenderer::boundsOf(const DrawItem& item, std::vector<text::PlacedRun>& runs) {
   if (const auto* rect = std::get_if<RoundedRectDraw>(&item)) {
-    if (!(rect->color.a > 0)) return {};
-    // A cover goes over the whole page, letterbox bars included: it meets every area.
-    if (coversGame(*rect)) return {-1e6f, -1e6f, 2e6f, 2e6f};
-    return grown(rect->rect, kInkMargin);
+    return rect->color.a > 0 ? grown(rect->rect, kInkMargin) : PixelRect{};
   }
   if (const auto* ring = std::get_if<RingDraw>(&item)) {
     const float r = ring->outerRadius + kInkMargin;
@@ -153,82 +148,66 @@ void CanvasRenderer::draw(const DrawList& list) {
       if (c.now >= 0) areas.push_back(bounds[now]);
     }
   }
+  // Only the game's own area is drawn in part: near its edge the letterbox (dimmed or
+  // not) would have to be drawn again too.
+  const PixelRect inside{kInkMargin, kInkMargin, kCanvasWidth - 2 * kInkMargin,
+                         kCanvasHeight - 2 * kInkMargin};
   if (!whole) {
     areas = joinedAreas(areas, kMaxAreas);
-    // An area takes in the whole of each smaller item it meets: the canvas smooths a
-    // shape's edge a shade differently where a clip cuts it, and a rounded corner cut by
-    // an area's side would show it.
-    for (int round = 0; round < 2; ++round) {
-      for (PixelRect& a : areas) {
-        for (std::size_t i = 0; i < n; ++i) {
-          if (areaOf(bounds[i]) < kWholeItemShare * kCanvasWidth * kCanvasHeight &&
-              meets(bounds[i], a)) {
-            a = unite(a, bounds[i]);
-          }
-        }
-      }
-      areas = joinedAreas(areas, kMaxAreas);
-    }
-    // Off the canvas an item draws nothing (it is clipped to the game), so an area ends
-    // at the game's edge, taking in the device pixels the edge passes through.
-    if (!list.wholeWindow) {
-      const PixelRect game = grown({0, 0, kCanvasWidth, kCanvasHeight}, kInkMargin);
-      for (PixelRect& a : areas) {
-        const float left = std::max(a.left, game.left);
-        const float top = std::max(a.top, game.top);
-        a = {left, top, std::min(a.left + a.width, game.left + game.width) - left,
-             std::min(a.top + a.height, game.top + game.height) - top};
-      }
-      areas.erase(std::remove_if(areas.begin(), areas.end(), isEmpty), areas.end());
-    }
     float changed = 0;
-    for (const PixelRect& a : areas) changed += areaOf(a);
-    whole = changed > kPartialMaxShare * kCanvasWidth * kCanvasHeight;
+    for (const PixelRect& a : areas) {
+      changed += areaOf(a);
+      whole = whole || a.left < inside.left || a.top < inside.top ||
+              a.left + a.width > inside.left + inside.width ||
+              a.top + a.height > inside.top + inside.height;
+    }
+    whole = whole || changed > kPartialMaxShare * kCanvasWidth * kCanvasHeight;
   }
   const bool partial = !whole;
   if (partial && areas.empty()) return;  // the canvas already shows this frame
 
   const Color& c = list.clearColor;
-  const auto drawMeeting = [&](const PixelRect* area) {
-    if (!(s.view.scale > 0)) return;
+  if (partial) {
+    // The changed areas in whole device pixels; what lies under or over them is drawn
+    // again inside them.
+    std::vector<float> device;
+    device.reserve(areas.size() * 4);
+    for (PixelRect& a : areas) {
+      const float x0 = std::floor(s.view.offsetX + a.left * s.view.scale);
+      const float y0 = std::floor(s.view.offsetY + a.top * s.view.scale);
+      const float x1 = std::ceil(s.view.offsetX + (a.left + a.width) * s.view.scale);
+      const float y1 = std::ceil(s.view.offsetY + (a.top + a.height) * s.view.scale);
+      device.insert(device.end(), {x0, y0, x1 - x0, y1 - y0});
+      a = {(x0 - s.view.offsetX) / s.view.scale, (y0 - s.view.offsetY) / s.view.scale,
+           (x1 - x0) / s.view.scale, (y1 - y0) / s.view.scale};
+    }
+    lq_canvas_begin_part(c.r, c.g, c.b, s.view.scale, s.view.offsetX, s.view.offsetY, device.data(),
+                         static_cast<int>(areas.size()), list.wholeWindow ? 1 : 0);
+  } else {
+    lq_canvas_begin(c.r, c.g, c.b, c.a, s.view.scale, s.view.offsetX, s.view.offsetY,
+                    list.wholeWindow ? 1 : 0);
+  }
+  if (s.view.scale > 0) {
     for (std::size_t i = 0; i < n; ++i) {
-      if (area && !meets(bounds[i], *area)) continue;
+      if (partial && std::none_of(areas.begin(), areas.end(),
+                                  [&](const PixelRect& a) { return meets(bounds[i], a); })) {
+        continue;
+      }
       std::visit(
           [&](const auto& item) {
             using T = std::decay_t<decltype(item)>;
             if constexpr (std::is_same_v<T, TextDraw>) {
               drawItem(item, runs[i]);
+            } else if constexpr (std::is_same_v<T, RoundedRectDraw>) {
+              drawItem(item, partial);
             } else {
               drawItem(item);
             }
           },
           list.items[i]);
     }
-  };
-  if (partial) {
-    // Each changed area in whole device pixels, on its own: what lies under or over it is
-    // drawn again inside it. (Clipped to several rectangles at once, the canvas smooths a
-    // rounded corner further off from a whole redraw than clipped to one.)
-    for (std::size_t k = 0; k < areas.size(); ++k) {
-      PixelRect& a = areas[k];
-      const float x0 = std::floor(s.view.offsetX + a.left * s.view.scale);
-      const float y0 = std::floor(s.view.offsetY + a.top * s.view.scale);
-      const float x1 = std::ceil(s.view.offsetX + (a.left + a.width) * s.view.scale);
-      const float y1 = std::ceil(s.view.offsetY + (a.top + a.height) * s.view.scale);
-      a = {(x0 - s.view.offsetX) / s.view.scale, (y0 - s.view.offsetY) / s.view.scale,
-           (x1 - x0) / s.view.scale, (y1 - y0) / s.view.scale};
-      lq_canvas_begin_part(c.r, c.g, c.b, s.view.scale, s.view.offsetX, s.view.offsetY, x0, y0,
-                           x1 - x0, y1 - y0, list.wholeWindow ? 1 : 0);
-      drawMeeting(&a);
-      if (k + 1 < areas.size()) lq_canvas_end_part();
-    }
-    lq_canvas_end();
-  } else {
-    lq_canvas_begin(c.r, c.g, c.b, c.a, s.view.scale, s.view.offsetX, s.view.offsetY,
-                    list.wholeWindow ? 1 : 0);
-    drawMeeting(nullptr);
-    lq_canvas_end();
   }
+  lq_canvas_end();
   shown_ = list.items;
   shownWholeWindow_ = list.wholeWindow;
   shownBounds_ = std::move(bounds);
@@ -237,13 +216,18 @@ void CanvasRenderer::draw(const DrawList& list) {
   whole_ = false;
 }
 
-void CanvasRenderer::drawItem(const RoundedRectDraw& item) {
+void CanvasRenderer::drawItem(const RoundedRectDraw& item, bool partial) {
   const PixelRect& r = item.rect;
   const Color& c = item.color;
   // Over the whole game it goes over the whole page, so the letterbox bars do not stand
-  // out bright beside it (in a frame drawn in part, over the areas drawn).
+  // out bright beside it; drawn in part, only the game's area is drawn at all.
   if (coversGame(item)) {
-    if (c.a > 0) lq_canvas_cover(c.r, c.g, c.b, c.a);
+    if (!(c.a > 0)) return;
+    if (partial) {
+      lq_canvas_rrect(r.left, r.top, r.width, r.height, 0, c.r, c.g, c.b, c.a);
+    } else {
+      lq_canvas_cover(c.r, c.g, c.b, c.a);
+    }
     return;
   }
   lq_canvas_rrect(r.left, r.top, r.width, r.height, item.radius, c.r, c.g, c.b, c.a);

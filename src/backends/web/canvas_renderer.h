@@ -35,7 +35,7 @@ class CanvasRenderer {
   class Measure;
   // Where an item can put ink, in game canvas pixels; text laid out into `runs`.
   PixelRect boundsOf(const DrawItem& item, std::vector<text::PlacedRun>& runs);
-  void drawItem(const RoundedRectDraw& item);
+  void drawItem(const RoundedRectDraw& item, bool partial);
   void drawItem(const RingDraw& item);
   void drawItem(const SpriteDraw& item);
   void drawItem(const TextDraw& item, const std::vector<text::PlacedRun>& runs);

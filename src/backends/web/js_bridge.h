@@ -6,11 +6,10 @@ extern "C" {
 void lq_canvas_size(int* backingWidth, int* backingHeight, double* cssWidth, double* cssHeight);
 void lq_canvas_begin(float r, float g, float b, float a, float scale, float offsetX, float offsetY,
                      int wholeWindow);
-// Begins a frame drawn only inside a rectangle of backing pixels, cleared first; a frame
-// drawn in several such areas ends each but the last with lq_canvas_end_part.
+// Begins a frame drawn only inside `count` rectangles of backing pixels (x, y, width,
+// height each in `rects`), cleared first.
 void lq_canvas_begin_part(float r, float g, float b, float scale, float offsetX, float offsetY,
-                          float x, float y, float width, float height, int wholeWindow);
-void lq_canvas_end_part();
+                          const float* rects, int count, int wholeWindow);
 // Fills the whole canvas, outside the game's letterboxed area too.
 void lq_canvas_cover(float r, float g, float b, float a);
 void lq_canvas_rrect(float left, float top, float width, float height, float radius, float r,

@@ -140,28 +140,25 @@ mergeInto(LibraryManager.library, {
     Module.lq.view = [scale, ox, oy, whole];
     lqEnterCanvas();
   },
-  // An area of a frame drawn in part: only the rectangle (x, y, w, h) of backing pixels,
-  // cleared first; lq_canvas_end_part ends it and the next area may begin, lq_canvas_end
-  // ends the last one and the frame.
+  // A frame drawn in part: only the `count` rectangles (x, y, w, h each, in `rects`) of
+  // backing pixels, cleared first; lq_canvas_end ends it.
   lq_canvas_begin_part__deps: ['$lqColour', '$lqEnterCanvas', '$lqSetFill'],
-  lq_canvas_begin_part: function (r, g, b, scale, ox, oy, x, y, w, h, whole) {
+  lq_canvas_begin_part: function (r, g, b, scale, ox, oy, rects, count, whole) {
     var ctx = Module.lq.ctx;
+    var at = rects >> 2;
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.beginPath();
-    ctx.rect(x, y, w, h);
-    ctx.clip();
     lqSetFill(ctx, lqColour(r, g, b, 1));
-    ctx.fillRect(x, y, w, h);
+    ctx.beginPath();
+    for (var i = 0; i < count; ++i, at += 4) {
+      ctx.rect(HEAPF32[at], HEAPF32[at + 1], HEAPF32[at + 2], HEAPF32[at + 3]);
+      ctx.fillRect(HEAPF32[at], HEAPF32[at + 1], HEAPF32[at + 2], HEAPF32[at + 3]);
+    }
+    ctx.clip();
     Module.lq.view = [scale, ox, oy, whole];
-    if (!Module.lq.part) Module.lq.partFrames = (Module.lq.partFrames || 0) + 1;
     Module.lq.part = true;
+    Module.lq.partFrames = (Module.lq.partFrames || 0) + 1;
     lqEnterCanvas();
-  },
-  lq_canvas_end_part__deps: ['$lqRestore'],
-  lq_canvas_end_part: function () {
-    lqRestore(Module.lq.ctx);
-    lqRestore(Module.lq.ctx);
   },
   // A colour over the whole page, letterbox bars included (the dimming behind a panel).
   lq_canvas_cover__deps: ['$lqEnterCanvas', '$lqRestore', '$lqSetFillRgba'],
