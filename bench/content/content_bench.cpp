@@ -10,6 +10,8 @@
 #include "content/chapter_loader.h"
 #include "content/chapter_table.h"
 #include "content/content_folder.h"
+#include "content/content_pack.h"
+#include "content/shipped_pack.h"
 
 namespace {
 
@@ -21,6 +23,38 @@ void BM_LoadShippedFolder(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadShippedFolder)->Unit(benchmark::kMillisecond);
+
+// What a start-up on the unchanged shipped folder pays: its files are read and compared
+// with the build's pack, whose chapters are then taken as they are.
+void BM_LoadShippedFolderWithPack(benchmark::State& state) {
+  for (auto _ : state) {
+    auto r =
+        lq::content::loadContentFolderWithPack(LQ_ASSETS_CONTENT_DIR, lq::content::shippedPack());
+    if (!r.ok()) state.SkipWithError("shipped content has problems");
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_LoadShippedFolderWithPack)->Unit(benchmark::kMicrosecond);
+
+// The part of that comparison that reads and hashes the folder's files.
+void BM_DescribeShippedFolder(benchmark::State& state) {
+  for (auto _ : state) {
+    auto files = lq::content::describeChapterFiles(LQ_ASSETS_CONTENT_DIR);
+    if (!files) state.SkipWithError("cannot read the shipped folder");
+    benchmark::DoNotOptimize(files);
+  }
+}
+BENCHMARK(BM_DescribeShippedFolder)->Unit(benchmark::kMicrosecond);
+
+void BM_HashChapterBytes(benchmark::State& state) {
+  std::ifstream in(std::string(LQ_ASSETS_CONTENT_DIR) + "/world.json", std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  const std::string text = s.str();
+  for (auto _ : state) benchmark::DoNotOptimize(lq::content::contentHash(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_HashChapterBytes)->Unit(benchmark::kMicrosecond);
 
 // The same checks over the first N shipped chapters, already in memory, to show how the
 // cost grows with the number of levels (the "levels" counter).

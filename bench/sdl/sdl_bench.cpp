@@ -107,6 +107,33 @@ void BM_DrawColdTextCache(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawColdTextCache)->Unit(benchmark::kMillisecond);
 
+// The shapes of a first frame, each of its own size and so its own texture: what making
+// the shape cache's textures costs before anything can be shown.
+void BM_DrawColdShapeCache(benchmark::State& state) {
+  QuietLog log;
+  auto canvas = SoftwareCanvas::create({480, 854}, log);
+  DrawList list;
+  for (int i = 0; i < 33; ++i) {
+    const float f = static_cast<float>(i);
+    list.items.push_back(RoundedRectDraw{{8 + f * 3.25f, 6 + f * 25, 60 + f * 11, 22 + f * 1.5f},
+                                         4 + static_cast<float>(i % 12) * 1.5f,
+                                         {0.9f, 0.85f, 0.7f, i % 3 == 0 ? 0.8f : 1.0f}});
+  }
+  for (int i = 0; i < 5; ++i) {
+    list.items.push_back(RingDraw{240,
+                                  100 + static_cast<float>(i) * 150,
+                                  20 + 6 * static_cast<float>(i),
+                                  16 + 5 * static_cast<float>(i),
+                                  1,
+                                  {0.2f, 0.5f, 0.8f, 1}});
+  }
+  for (auto _ : state) {
+    SdlRenderer renderer(canvas->renderer(), log);  // new caches: every shape is made again
+    renderer.draw(list);
+  }
+}
+BENCHMARK(BM_DrawColdShapeCache)->Unit(benchmark::kMicrosecond);
+
 void BM_SynthesiseAllClips(benchmark::State& state) {
   for (auto _ : state) {
     for (auto name : kCueClips) benchmark::DoNotOptimize(synthesiseClip(name));

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 
 #include "content/chapter.h"
 #include "platform/language.h"
@@ -19,7 +20,8 @@ class LanguageBooks {
   LanguageBooks(const LanguageBooks&) = delete;
   LanguageBooks& operator=(const LanguageBooks&) = delete;
 
-  // Another language's book (its chapters are marked as that language's).
+  // Another language's book (its chapters are marked as that language's). One added for
+  // the language shown is shown from the next switch to it.
   void add(Language language, content::Content book);
   bool has(Language language) const { return books_.count(language) > 0; }
 
@@ -33,7 +35,9 @@ class LanguageBooks {
   bool switchTo(Language language, progress::LanguagePrefs& progress, Runtime* rt = nullptr);
 
  private:
-  std::map<Language, content::Content> books_;
+  // Each book is held once: the shown one in shown_, whose language's place here is empty
+  // (unless another book was added for it); a switch exchanges the two in place.
+  std::map<Language, std::optional<content::Content>> books_;
   content::Content shown_;
   Language language_ = Language::English;
 };

@@ -1,5 +1,7 @@
 #include "content/book.h"
 
+#include <utility>
+
 #include "content/content_pack.h"
 
 namespace lq::content {
@@ -20,14 +22,30 @@ ContentLoad loadBook(const std::filesystem::path& contentDir, Language language,
   return load;
 }
 
-bool switchBook(Content& shown, const Content& book) {
-  if (shown.chapters.size() != book.chapters.size()) return false;
-  for (std::size_t i = 0; i < shown.chapters.size(); ++i) {
-    if (shown.chapters[i].theme != book.chapters[i].theme) return false;
+namespace {
+bool sameChapters(const Content& a, const Content& b) {
+  if (a.chapters.size() != b.chapters.size()) return false;
+  for (std::size_t i = 0; i < a.chapters.size(); ++i) {
+    if (a.chapters[i].theme != b.chapters[i].theme) return false;
   }
+  return true;
+}
+}  // namespace
+
+bool switchBook(Content& shown, const Content& book) {
+  if (!sameChapters(shown, book)) return false;
   for (std::size_t i = 0; i < shown.chapters.size(); ++i) {
     shown.chapters[i].levels = book.chapters[i].levels;
     shown.chapters[i].language = book.chapters[i].language;
+  }
+  return true;
+}
+
+bool exchangeBook(Content& shown, Content& book) {
+  if (!sameChapters(shown, book)) return false;
+  for (std::size_t i = 0; i < shown.chapters.size(); ++i) {
+    std::swap(shown.chapters[i].levels, book.chapters[i].levels);
+    std::swap(shown.chapters[i].language, book.chapters[i].language);
   }
   return true;
 }

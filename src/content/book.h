@@ -27,4 +27,8 @@ ContentLoad loadBook(const std::filesystem::path& contentDir, Language language,
 // nothing changed, when the books do not have the same chapters in the same order.
 bool switchBook(Content& shown, const Content& book);
 
+// Like switchBook, but `book` is given what `shown` held: the two exchange their levels and
+// languages chapter by chapter, so each book is held once whichever is shown.
+bool exchangeBook(Content& shown, Content& book);
+
 }  // namespace lq::content

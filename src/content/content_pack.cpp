@@ -1,6 +1,7 @@
 #include "content/content_pack.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -13,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMagic = "LQCP1\n";
+// 2: the files' hashes taken a word at a time.
+constexpr std::string_view kMagic = "LQCP2\n";
 
 class Writer {
  public:
@@ -75,13 +77,37 @@ std::int64_t signedOf(std::int32_t v) {
 }  // namespace
 
 std::uint64_t contentHash(std::string_view bytes) {
-  // FNV-1a: a changed file, not an attacker, is what it has to notice.
-  std::uint64_t h = 14695981039346656037ull;
-  for (char c : bytes) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ull;
+  // A changed file, not an attacker, is what it has to notice; but every start-up hashes
+  // the whole folder, so it takes 8-byte words on four lanes whose multiplies overlap. Each
+  // step is invertible in its word, so a file changed in one word always hashes apart.
+  constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
+  constexpr std::uint64_t kMix = 0xff51afd7ed558ccdull;
+  const auto step = [](std::uint64_t h, std::uint64_t w) {
+    return std::rotl(h ^ (w * kOdd), 29) * kMix;
+  };
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto word = [](const unsigned char* q, std::size_t n) {
+    std::uint64_t w = 0;
+    for (std::size_t i = 0; i < n; ++i) w |= static_cast<std::uint64_t>(q[i]) << (8 * i);
+    return w;
+  };
+  std::uint64_t lane[4] = {0x243f6a8885a308d3ull, 0x13198a2e03707344ull, 0xa4093822299f31d0ull,
+                           0x082efa98ec4e6c89ull};
+  std::size_t n = bytes.size();
+  for (; n >= 32; n -= 32, p += 32) {
+    for (int i = 0; i < 4; ++i) lane[i] = step(lane[i], word(p + 8 * i, 8));
   }
-  return h;
+  for (int i = 0; n > 0; ++i) {
+    const std::size_t take = n < 8 ? n : 8;
+    lane[i] = step(lane[i], word(p, take));
+    n -= take;
+    p += take;
+  }
+  std::uint64_t h = step(0, bytes.size());
+  for (const std::uint64_t l : lane) h = step(h, l);
+  h ^= h >> 33;
+  h *= kMix;
+  return h ^ (h >> 29);
 }
 
 std::string packContent(const Content& content, std::span<const PackedFile> files) {

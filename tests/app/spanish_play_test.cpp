@@ -129,5 +129,41 @@ TEST_F(SpanishPlay, EachLanguageKeepsItsOwnBoard) {
   EXPECT_EQ(view.language(), Language::English);
 }
 
+TEST(LanguageBooksSwitching, EachBookComesBackWholeHoweverOftenTheGameSwitches) {
+  MemoryPrefs store;
+  progress::LanguagePrefs view{store, Language::English};
+  const content::Content english = testing::shipped();
+  const content::Content spanish = spanishBook();
+  LanguageBooks books{english};
+  books.add(Language::Spanish, spanishBook());
+  const content::Chapter* begin = books.shown().find("begin");
+  ASSERT_NE(begin, nullptr);
+  const Language order[] = {Language::Spanish, Language::English, Language::English,
+                            Language::Spanish, Language::Spanish, Language::English};
+  for (const Language language : order) {
+    SCOPED_TRACE(languageCode(language));
+    ASSERT_TRUE(books.switchTo(language, view));
+    EXPECT_EQ(books.language(), language);
+    EXPECT_EQ(view.language(), language);
+    EXPECT_EQ(books.shown().find("begin"), begin) << "the screens' chapters stay where they are";
+    const content::Content& expected = language == Language::Spanish ? spanish : english;
+    for (std::size_t i = 0; i < expected.chapters.size(); ++i) {
+      EXPECT_EQ(books.shown().chapters[i].levels, expected.chapters[i].levels)
+          << expected.chapters[i].theme;
+      EXPECT_EQ(books.shown().chapters[i].language, language);
+    }
+  }
+  // A book added for the language shown is the one its next switch shows.
+  content::Content renewed = testing::shipped();
+  renewed.chapters[0].levels.front().quote = "A renewed quote";
+  books.add(Language::English, std::move(renewed));
+  EXPECT_EQ(books.shown().chapters[0].levels, english.chapters[0].levels);
+  ASSERT_TRUE(books.switchTo(Language::English, view));
+  EXPECT_EQ(books.shown().chapters[0].levels.front().quote, "A renewed quote");
+  ASSERT_TRUE(books.switchTo(Language::Spanish, view));
+  ASSERT_TRUE(books.switchTo(Language::English, view));
+  EXPECT_EQ(books.shown().chapters[0].levels.front().quote, "A renewed quote");
+}
+
 }  // namespace
 }  // namespace lq::app

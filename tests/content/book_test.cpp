@@ -71,5 +71,29 @@ TEST(Book, SwitchingPutsTheOtherBookInPlace) {
   EXPECT_EQ(begin->levels.front().quote, "En el principio");
 }
 
+TEST(Book, ExchangingGivesEachBookWhatTheOtherHeld) {
+  Content shown;
+  shown.chapters = {chapterOf("begin", "In the beginning", Language::English),
+                    chapterOf("rise", nullptr, Language::English)};
+  const Chapter* begin = &shown.chapters[0];
+  Content spanish;
+  spanish.chapters = {chapterOf("begin", "En el principio", Language::Spanish),
+                      chapterOf("rise", nullptr, Language::Spanish)};
+  ASSERT_TRUE(exchangeBook(shown, spanish));
+  EXPECT_EQ(begin, &shown.chapters[0]) << "whoever holds a chapter keeps it";
+  EXPECT_EQ(begin->levels.front().quote, "En el principio");
+  EXPECT_EQ(begin->language, Language::Spanish);
+  EXPECT_EQ(spanish.chapters[0].levels.front().quote, "In the beginning");
+  EXPECT_EQ(spanish.chapters[0].language, Language::English);
+  EXPECT_EQ(spanish.chapters[0].theme, "begin");
+  // Another set of chapters is refused whole, on both sides.
+  Content other;
+  other.chapters = {chapterOf("rise", nullptr, Language::Spanish),
+                    chapterOf("begin", "Otro", Language::Spanish)};
+  EXPECT_FALSE(exchangeBook(shown, other));
+  EXPECT_EQ(begin->levels.front().quote, "En el principio");
+  EXPECT_EQ(other.chapters[1].levels.front().quote, "Otro");
+}
+
 }  // namespace
 }  // namespace lq::content

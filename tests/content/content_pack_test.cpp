@@ -46,6 +46,24 @@ TEST(ContentPack, TheBuildsPackHoldsExactlyWhatTheShippedFolderLoadsTo) {
   EXPECT_EQ(packedFiles(shippedPack()), files);
 }
 
+TEST(ContentPack, TheFileHashTellsApartAnyByteChangedAddedOrCut) {
+  // A block of four words, then three whole words and a part word.
+  const std::string text = R"({"format": 1, "levels": [{"quote": "In the beginning"}]} )";
+  ASSERT_EQ(text.size() % 32, 25u);
+  const std::uint64_t base = contentHash(text);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string changed = text;
+    changed[i] = static_cast<char>(changed[i] ^ 0x20);
+    EXPECT_NE(contentHash(changed), base) << "byte " << i;
+  }
+  for (std::size_t cut = 0; cut < text.size(); ++cut) {
+    EXPECT_NE(contentHash(std::string_view(text).substr(0, cut)), base) << cut << " bytes";
+  }
+  EXPECT_NE(contentHash(text + '\0'), base) << "a zero byte more";
+  EXPECT_NE(contentHash(std::string(8, '\0')), contentHash(std::string(16, '\0')));
+  EXPECT_EQ(contentHash(std::string(text)), base);
+}
+
 TEST(ContentPack, APackCutShortOrOfAnotherFormHasNoFileList) {
   const std::string_view pack = shippedPack();
   for (const std::string_view bad :

@@ -72,14 +72,20 @@ auto roundedRectCoverage(float l, float t, float r, float b, float radius) {
       return std::clamp(1 - out / span, 0.0f, 1.0f);
     }
     const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    return ramp(std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0f) - radius);
+    // Along a straight edge one of the two is zero, and hypot is then exactly the other.
+    const float out = ox == 0 ? oy : oy == 0 ? ox : std::hypot(ox, oy);
+    return ramp(out + std::min(std::max(qx, qy), 0.0f) - radius);
   };
 }
 
 constexpr SDL_Color kCoverage{255, 255, 255, 255};
 
+// Rounded half away from zero, as lround would, without its call for every pixel: a float
+// plus a half is exact in a double, so truncating it is the rounding.
 Uint32 opacity(float coverage) {
-  return static_cast<Uint32>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255.0f));
+  if (!(coverage > 0)) return 0;  // NaN too
+  const float v = std::min(coverage, 1.0f) * 255.0f;
+  return static_cast<Uint32>(static_cast<double>(v) + 0.5);
 }
 
 // Coverage in the alpha channel of white; the colour is applied when it is drawn.
