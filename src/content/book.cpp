@@ -32,15 +32,6 @@ bool sameChapters(const Content& a, const Content& b) {
 }
 }  // namespace
 
-bool switchBook(Content& shown, const Content& book) {
-  if (!sameChapters(shown, book)) return false;
-  for (std::size_t i = 0; i < shown.chapters.size(); ++i) {
-    shown.chapters[i].levels = book.chapters[i].levels;
-    shown.chapters[i].language = book.chapters[i].language;
-  }
-  return true;
-}
-
 bool exchangeBook(Content& shown, Content& book) {
   if (!sameChapters(shown, book)) return false;
   for (std::size_t i = 0; i < shown.chapters.size(); ++i) {

@@ -22,13 +22,10 @@ void markLanguage(Content& book, Language language);
 ContentLoad loadBook(const std::filesystem::path& contentDir, Language language,
                      std::string_view pack = {});
 
-// Puts `book`'s levels and language into `shown`, chapter by chapter, in place: whatever
-// holds a chapter of `shown` (the screens do) reads the other book from then on. False, and
-// nothing changed, when the books do not have the same chapters in the same order.
-bool switchBook(Content& shown, const Content& book);
-
-// Like switchBook, but `book` is given what `shown` held: the two exchange their levels and
-// languages chapter by chapter, so each book is held once whichever is shown.
+// Exchanges `book`'s levels and language with `shown`'s, chapter by chapter, in place:
+// whatever holds a chapter of `shown` (the screens do) reads the other book from then on,
+// and each book is held once whichever is shown. False, and nothing changed, when the
+// books do not have the same chapters in the same order.
 bool exchangeBook(Content& shown, Content& book);
 
 }  // namespace lq::content

@@ -51,26 +51,6 @@ Chapter chapterOf(const char* theme, const char* quote, Language language) {
   return c;
 }
 
-TEST(Book, SwitchingPutsTheOtherBookInPlace) {
-  Content shown;
-  shown.chapters = {chapterOf("begin", "In the beginning", Language::English),
-                    chapterOf("rise", nullptr, Language::English)};
-  const Chapter* begin = &shown.chapters[0];
-  Content spanish;
-  spanish.chapters = {chapterOf("begin", "En el principio", Language::Spanish),
-                      chapterOf("rise", nullptr, Language::Spanish)};
-  ASSERT_TRUE(switchBook(shown, spanish));
-  EXPECT_EQ(begin, &shown.chapters[0]) << "whoever holds a chapter keeps it";
-  EXPECT_EQ(begin->levels.front().quote, "En el principio");
-  EXPECT_EQ(begin->language, Language::Spanish);
-  // Another set of chapters is refused whole.
-  Content other;
-  other.chapters = {chapterOf("rise", nullptr, Language::Spanish),
-                    chapterOf("begin", nullptr, Language::Spanish)};
-  EXPECT_FALSE(switchBook(shown, other));
-  EXPECT_EQ(begin->levels.front().quote, "En el principio");
-}
-
 TEST(Book, ExchangingGivesEachBookWhatTheOtherHeld) {
   Content shown;
   shown.chapters = {chapterOf("begin", "In the beginning", Language::English),
