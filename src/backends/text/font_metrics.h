@@ -34,11 +34,11 @@ const FontMetrics& openDyslexic();
 const FontMetrics& openDyslexicBold();
 const FontMetrics& fontMetrics(FontFace face, FontWeight weight);
 
-// Measures text as the window's font renderer does at a whole pixel size, without a font
-// library: each glyph's advance is rounded to whole pixels, as hinted glyphs are, and a
-// line is the font's line spacing rounded up. Hinting makes some real text wider still
-// (up to about 4% below 15 pixels, about 1% above), kerning a little narrower; a caller
-// that must be sure leaves that room.
+// Measures text at a whole pixel size without a font library: each glyph's advance is
+// rounded to whole pixels and a line is the font's line spacing rounded up. The window lays
+// its text out with this measure and draws each glyph at these advances, kerning closing
+// some pairs up, so drawn text is never wider; another renderer (the page's canvas) may
+// measure a little differently, and a caller that must be sure leaves room for it.
 class FontMetricsMeasure : public TextMeasure {
  public:
   explicit FontMetricsMeasure(float pixelSize, FontFace face = FontFace::Sans);

@@ -57,8 +57,9 @@ bool breaksAWord(const TextDraw& text, float width, const TextMeasure& measure) 
 }  // namespace
 
 float hintingAllowance(int pixelSize, FontFace face) {
-  // Measured against the window's renderer over sizes 8 to 48: the reading faces' hinted
-  // glyphs grow by up to 3% at the larger sizes, the sans face's by 1.5%.
+  // First measured for hinted glyphs over sizes 8 to 48 (the reading faces up to 3% wider
+  // at the larger sizes, the sans face 1.5%). The window now draws at the measured advances;
+  // the room is kept for the page's canvas, which measures with the browser's own text.
   if (pixelSize < 15) return 0.045f;
   return face == FontFace::Sans ? 0.015f : 0.035f;
 }
