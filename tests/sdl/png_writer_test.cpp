@@ -66,35 +66,51 @@ PixelImage gradient(int w, int h) {
   return image;
 }
 
+// Pixels no compressor can shrink: the compressed stream is larger than any one buffer
+// the encoder fills, so it comes out in several pieces.
+PixelImage noise(int w, int h) {
+  PixelImage image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4))};
+  std::uint32_t state = 12345;
+  for (auto& byte : image.rgba) {
+    state = state * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>(state >> 24);
+  }
+  return image;
+}
+
 TEST(PngWriter, WritesSignatureHeaderAndPixelsThatDecodeBack) {
-  const PixelImage image = gradient(13, 7);
-  const auto png = encodePng(image);
-  ASSERT_GT(png.size(), 8u);
-  const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
+  for (const PixelImage& image : {gradient(13, 7), noise(160, 120), gradient(480, 854)}) {
+    SCOPED_TRACE(testing::Message() << image.width << " x " << image.height);
+    const auto png = encodePng(image);
+    ASSERT_GT(png.size(), 8u);
+    const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
 
-  const auto chunks = readChunks(png);
-  ASSERT_EQ(chunks.size(), 3u);
-  EXPECT_EQ(chunks[0].type, "IHDR");
-  EXPECT_EQ(chunks[1].type, "IDAT");
-  EXPECT_EQ(chunks[2].type, "IEND");
-  ASSERT_EQ(chunks[0].data.size(), 13u);
-  EXPECT_EQ(readU32(chunks[0].data, 0), 13u);
-  EXPECT_EQ(readU32(chunks[0].data, 4), 7u);
-  EXPECT_EQ(chunks[0].data[8], 8);  // bit depth
-  EXPECT_EQ(chunks[0].data[9], 6);  // RGBA
+    const auto chunks = readChunks(png);
+    ASSERT_EQ(chunks.size(), 3u);
+    EXPECT_EQ(chunks[0].type, "IHDR");
+    EXPECT_EQ(chunks[1].type, "IDAT");
+    EXPECT_EQ(chunks[2].type, "IEND");
+    ASSERT_EQ(chunks[0].data.size(), 13u);
+    EXPECT_EQ(readU32(chunks[0].data, 0), static_cast<std::uint32_t>(image.width));
+    EXPECT_EQ(readU32(chunks[0].data, 4), static_cast<std::uint32_t>(image.height));
+    EXPECT_EQ(chunks[0].data[8], 8);  // bit depth
+    EXPECT_EQ(chunks[0].data[9], 6);  // RGBA
 
-  // The zlib stream (its Adler checksum included) inflates to filter byte + row, per row.
-  std::vector<std::uint8_t> raw(7 * (1 + 13 * 4));
-  uLongf rawSize = raw.size();
-  ASSERT_EQ(uncompress(raw.data(), &rawSize, chunks[1].data.data(), chunks[1].data.size()), Z_OK);
-  ASSERT_EQ(rawSize, raw.size());
-  for (int y = 0; y < 7; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * (1 + 13 * 4);
-    EXPECT_EQ(raw[row], 0);
-    EXPECT_TRUE(std::equal(raw.begin() + static_cast<long>(row + 1),
-                           raw.begin() + static_cast<long>(row + 1 + 52),
-                           image.rgba.begin() + y * 52));
+    // The zlib stream (its Adler checksum included) inflates to filter byte + row, per row.
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    std::vector<std::uint8_t> raw(static_cast<std::size_t>(image.height) * (1 + rowBytes) + 1);
+    uLongf rawSize = raw.size();
+    ASSERT_EQ(uncompress(raw.data(), &rawSize, chunks[1].data.data(), chunks[1].data.size()), Z_OK);
+    ASSERT_EQ(rawSize, raw.size() - 1);
+    for (int y = 0; y < image.height; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * (1 + rowBytes);
+      ASSERT_EQ(raw[row], 0) << "row " << y;
+      ASSERT_TRUE(std::equal(raw.begin() + static_cast<long>(row + 1),
+                             raw.begin() + static_cast<long>(row + 1 + rowBytes),
+                             image.rgba.begin() + static_cast<long>(y * rowBytes)))
+          << "row " << y;
+    }
   }
 }
 

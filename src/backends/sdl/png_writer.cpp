@@ -37,19 +37,35 @@ std::vector<std::uint8_t> encodePng(const PixelImage& image) {
   const std::size_t row = static_cast<std::size_t>(image.width) * 4;
   if (image.rgba.size() != row * static_cast<std::size_t>(image.height)) return {};
 
+  // Compressed a scanline at a time: a filtered copy of the whole image and a buffer of
+  // its worst-case compressed size would each be as large as the frame itself.
+  z_stream z{};
+  if (deflateInit(&z, 6) != Z_OK) return {};
+  std::vector<std::uint8_t> packed;
+  std::uint8_t chunk[16384];
+  const auto feed = [&](const std::uint8_t* data, std::size_t size, int flush) {
+    z.next_in = const_cast<Bytef*>(data);
+    z.avail_in = static_cast<uInt>(size);
+    int rc;
+    do {
+      z.next_out = chunk;
+      z.avail_out = sizeof chunk;
+      rc = deflate(&z, flush);
+      if (rc == Z_STREAM_ERROR) return false;
+      packed.insert(packed.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+    } while (z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+    return true;
+  };
   // Each scanline starts with its filter type; 0 is none.
-  std::vector<std::uint8_t> raw;
-  raw.reserve((row + 1) * static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y) {
-    raw.push_back(0);
-    const auto* begin = image.rgba.data() + row * static_cast<std::size_t>(y);
-    raw.insert(raw.end(), begin, begin + row);
+  const std::uint8_t filter = 0;
+  bool ok = true;
+  for (int y = 0; ok && y < image.height; ++y) {
+    ok = feed(&filter, 1, Z_NO_FLUSH) &&
+         feed(image.rgba.data() + row * static_cast<std::size_t>(y), row, Z_NO_FLUSH);
   }
-  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<std::uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
-    return {};
-  packed.resize(packedSize);
+  ok = ok && feed(nullptr, 0, Z_FINISH);
+  deflateEnd(&z);
+  if (!ok) return {};
 
   std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::vector<std::uint8_t> header;
