@@ -182,10 +182,13 @@ std::string withStreak(Runtime& rt, const std::string& text) {
 }
 
 void addDailyScreens(ScreenList& list, const content::Content& content) {
-  DailyQuotes quotes = std::make_shared<const std::vector<DailyQuote>>(dailyQuotes(content));
-  list.add(std::string(names::kDaily), [quotes](ScreenObject& root) {
+  // The list copies every quote: made when the daily puzzle is first opened, not at each
+  // start. The screen list never outlives the content.
+  auto quotes = std::make_shared<DailyQuotes>();
+  list.add(std::string(names::kDaily), [all = &content, quotes](ScreenObject& root) {
+    if (!*quotes) *quotes = std::make_shared<const std::vector<DailyQuote>>(dailyQuotes(*all));
     kit::backdrop(root, kit::paletteFor(root));
-    root.addChild("Launch").addComponent<LaunchChosenDay>().quotes = quotes;
+    root.addChild("Launch").addComponent<LaunchChosenDay>().quotes = *quotes;
   });
   list.add(std::string(names::kCalendar), buildCalendarScreen);
   list.add(std::string(names::kStatistics), buildStatisticsScreen);
