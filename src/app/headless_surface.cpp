@@ -51,12 +51,19 @@ SDL_Renderer* HeadlessSurface::renderer() const {
 bool writeFrame(sdl::SdlRenderer& renderer, const DrawList& list, const std::string& path,
                 std::string& error) {
   renderer.draw(list);
-  const auto pixels = renderer.readPixels();
-  if (!pixels) {
-    error = fmt::format("cannot read the frame back: {}", SDL_GetError());
-    return false;
+  // Read back and compressed in bands: the frame itself is never copied whole.
+  constexpr int kBandRows = 32;
+  const sdl::PixelSize size = renderer.outputSize();
+  sdl::PngEncoder encoder(size.width, size.height);
+  for (int top = 0; top < size.height; top += kBandRows) {
+    const auto band = renderer.readRows(top, kBandRows);
+    if (!band) {
+      error = fmt::format("cannot read the frame back: {}", SDL_GetError());
+      return false;
+    }
+    encoder.addRows(*band);
   }
-  return sdl::writePng(path, *pixels, error) == sdl::WriteResult::Written;
+  return sdl::writePngFile(path, encoder.finish(), error) == sdl::WriteResult::Written;
 }
 
 }  // namespace lq::app

@@ -114,6 +114,45 @@ TEST(PngWriter, WritesSignatureHeaderAndPixelsThatDecodeBack) {
   }
 }
 
+// Rows `top` .. `top + count` of an image, as a band of their own.
+PixelImage band(const PixelImage& image, int top, int count) {
+  const auto row = static_cast<long>(image.width) * 4;
+  return {image.width, count,
+          std::vector<std::uint8_t>(image.rgba.begin() + top * row,
+                                    image.rgba.begin() + (top + count) * row)};
+}
+
+TEST(PngWriter, AnImageHandedOverInBandsEncodesAsTheWholeOfIt) {
+  const PixelImage image = noise(90, 61);
+  for (int rows : {1, 7, 32, 61}) {
+    SCOPED_TRACE(testing::Message() << rows << " rows a band");
+    PngEncoder encoder(image.width, image.height);
+    for (int top = 0; top < image.height; top += rows)
+      EXPECT_TRUE(encoder.addRows(band(image, top, std::min(rows, image.height - top))));
+    EXPECT_EQ(encoder.finish(), encodePng(image));
+  }
+}
+
+TEST(PngWriter, BandsThatDoNotMakeTheImageGiveNothing) {
+  const PixelImage image = gradient(20, 10);
+  struct Case {
+    const char* what;
+    std::vector<PixelImage> bands;
+  };
+  const Case cases[] = {
+      {"rows missing", {band(image, 0, 9)}},
+      {"a row too many", {band(image, 0, 10), band(image, 0, 1)}},
+      {"another width", {band(image, 0, 5), band(gradient(21, 10), 5, 5)}},
+      {"bytes missing", {band(image, 0, 5), {20, 5, std::vector<std::uint8_t>(20 * 4 * 5 - 1)}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PngEncoder encoder(image.width, image.height);
+    for (const PixelImage& b : c.bands) encoder.addRows(b);
+    EXPECT_TRUE(encoder.finish().empty());
+  }
+}
+
 TEST(PngWriter, RefusesEmptyOrInconsistentImages) {
   EXPECT_TRUE(encodePng({}).empty());
   EXPECT_TRUE(encodePng({4, 4, std::vector<std::uint8_t>(10)}).empty());

@@ -63,6 +63,32 @@ class RendererTest : public ::testing::Test {
   RecordingLog log;
 };
 
+TEST_F(RendererTest, RowsReadInBandsAreThoseOfTheWholeFrame) {
+  auto canvas = SoftwareCanvas::create({48, 40}, log);
+  ASSERT_NE(canvas, nullptr);
+  SdlRenderer renderer(canvas->renderer(), log);
+  DrawList list = paper();
+  list.items.push_back(RoundedRectDraw{{50, 100, 300, 500}, 40, kRed});
+  renderer.draw(list);
+  const auto whole = renderer.readPixels();
+  ASSERT_TRUE(whole.has_value());
+  ASSERT_EQ(whole->height, 40);
+  const long row = 48 * 4;
+  struct Case {
+    int top, count, rowsGiven;
+  };
+  for (const Case c : {Case{0, 40, 40}, Case{3, 7, 7}, Case{32, 16, 8}, Case{40, 5, 0}}) {
+    SCOPED_TRACE(testing::Message() << "rows " << c.top << " + " << c.count);
+    const auto band = renderer.readRows(c.top, c.count);
+    ASSERT_TRUE(band.has_value());
+    EXPECT_EQ(band->width, 48);
+    ASSERT_EQ(band->height, c.rowsGiven);
+    EXPECT_TRUE(std::equal(band->rgba.begin(), band->rgba.end(), whole->rgba.begin() + c.top * row,
+                           whole->rgba.begin() + (c.top + c.rowsGiven) * row));
+  }
+  EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(RendererTest, RoundedRectFillsItsCentreAndRoundsItsCorners) {
   DrawList list = paper();
   list.items.push_back(RoundedRectDraw{{100, 100, 80, 60}, 20, kRed});

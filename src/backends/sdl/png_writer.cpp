@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -32,54 +33,78 @@ void putChunk(std::vector<std::uint8_t>& out, std::string_view type,
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePng(const PixelImage& image) {
-  if (image.width <= 0 || image.height <= 0) return {};
-  const std::size_t row = static_cast<std::size_t>(image.width) * 4;
-  if (image.rgba.size() != row * static_cast<std::size_t>(image.height)) return {};
-
+PngEncoder::PngEncoder(int width, int height) : width_(width), height_(height) {
   // Compressed a scanline at a time: a filtered copy of the whole image and a buffer of
   // its worst-case compressed size would each be as large as the frame itself.
-  z_stream z{};
-  if (deflateInit(&z, 6) != Z_OK) return {};
-  std::vector<std::uint8_t> packed;
+  ok_ = width > 0 && height > 0 && deflateInit(&z_, 6) == Z_OK;
+  open_ = ok_;
+}
+
+PngEncoder::~PngEncoder() {
+  if (open_) deflateEnd(&z_);
+}
+
+bool PngEncoder::feed(const std::uint8_t* data, std::size_t size, int flush) {
   std::uint8_t chunk[16384];
-  const auto feed = [&](const std::uint8_t* data, std::size_t size, int flush) {
-    z.next_in = const_cast<Bytef*>(data);
-    z.avail_in = static_cast<uInt>(size);
-    int rc;
-    do {
-      z.next_out = chunk;
-      z.avail_out = sizeof chunk;
-      rc = deflate(&z, flush);
-      if (rc == Z_STREAM_ERROR) return false;
-      packed.insert(packed.end(), chunk, chunk + (sizeof chunk - z.avail_out));
-    } while (z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
-    return true;
-  };
+  z_.next_in = const_cast<Bytef*>(data);
+  z_.avail_in = static_cast<uInt>(size);
+  int rc;
+  do {
+    z_.next_out = chunk;
+    z_.avail_out = sizeof chunk;
+    rc = deflate(&z_, flush);
+    if (rc == Z_STREAM_ERROR) return false;
+    packed_.insert(packed_.end(), chunk, chunk + (sizeof chunk - z_.avail_out));
+  } while (z_.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+  return true;
+}
+
+bool PngEncoder::addRows(const PixelImage& rows) {
+  if (rows.width != width_ || rows.height < 0 || rows.height > height_ - rowsDone_ ||
+      rows.rgba.size() != static_cast<std::size_t>(rows.width) * 4 *
+                              static_cast<std::size_t>(std::max(rows.height, 0)))
+    ok_ = false;
+  const std::size_t row = static_cast<std::size_t>(width_) * 4;
   // Each scanline starts with its filter type; 0 is none.
   const std::uint8_t filter = 0;
-  bool ok = true;
-  for (int y = 0; ok && y < image.height; ++y) {
-    ok = feed(&filter, 1, Z_NO_FLUSH) &&
-         feed(image.rgba.data() + row * static_cast<std::size_t>(y), row, Z_NO_FLUSH);
+  for (int y = 0; ok_ && y < rows.height; ++y) {
+    ok_ = feed(&filter, 1, Z_NO_FLUSH) &&
+          feed(rows.rgba.data() + row * static_cast<std::size_t>(y), row, Z_NO_FLUSH);
   }
-  ok = ok && feed(nullptr, 0, Z_FINISH);
-  deflateEnd(&z);
-  if (!ok) return {};
+  if (ok_) rowsDone_ += rows.height;
+  return ok_;
+}
+
+std::vector<std::uint8_t> PngEncoder::finish() {
+  if (!ok_ || rowsDone_ != height_ || !feed(nullptr, 0, Z_FINISH)) ok_ = false;
+  if (open_) deflateEnd(&z_);
+  open_ = false;
+  if (!ok_) return {};
+  ok_ = false;
 
   std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::vector<std::uint8_t> header;
-  putU32(header, static_cast<std::uint32_t>(image.width));
-  putU32(header, static_cast<std::uint32_t>(image.height));
+  putU32(header, static_cast<std::uint32_t>(width_));
+  putU32(header, static_cast<std::uint32_t>(height_));
   header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
   putChunk(out, "IHDR", header);
-  putChunk(out, "IDAT", packed);
+  putChunk(out, "IDAT", packed_);
   putChunk(out, "IEND", {});
   return out;
 }
 
+std::vector<std::uint8_t> encodePng(const PixelImage& image) {
+  PngEncoder encoder(image.width, image.height);
+  encoder.addRows(image);
+  return encoder.finish();
+}
+
 WriteResult writePng(const std::string& path, const PixelImage& image, std::string& error) {
-  const std::vector<std::uint8_t> png = encodePng(image);
+  return writePngFile(path, encodePng(image), error);
+}
+
+WriteResult writePngFile(const std::string& path, const std::vector<std::uint8_t>& png,
+                         std::string& error) {
   if (png.empty()) {
     error = "the image is empty";
     return WriteResult::Failed;

@@ -402,18 +402,25 @@ void SdlRenderer::drawItem(const TextDraw& item) {
 }
 
 std::optional<PixelImage> SdlRenderer::readPixels() {
+  return readRows(0, outputSize().height);
+}
+
+std::optional<PixelImage> SdlRenderer::readRows(int top, int count) {
   const PixelSize size = outputSize();
   if (size.width <= 0 || size.height <= 0) {
     log_.error("cannot read pixels: the output has no size");
     return std::nullopt;
   }
+  top = std::clamp(top, 0, size.height);
+  count = std::clamp(count, 0, size.height - top);
   PixelImage image;
   image.width = size.width;
-  image.height = size.height;
-  image.rgba.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) *
-                    4);
+  image.height = count;
+  image.rgba.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(count) * 4);
+  if (count == 0) return image;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+  const SDL_Rect rows{0, top, size.width, count};
+  if (SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
                            size.width * 4) != 0) {
     log_.error(fmt::format("cannot read pixels: {}", SDL_GetError()));
     return std::nullopt;

@@ -41,6 +41,9 @@ class SdlRenderer {
 
   void draw(const DrawList& list);
   std::optional<PixelImage> readPixels();
+  // `count` rows of the back buffer from row `top` (clamped to the output): a frame read in
+  // bands never needs a second copy of the whole of it.
+  std::optional<PixelImage> readRows(int top, int count);
   void present();
 
   PixelSize outputSize() const;
