@@ -4,14 +4,70 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_MODULE_H
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/utf8.h"
 
+#if LQ_FREETYPE_MODULES
+// The modules of the FreeType the game links in (their names are FreeType's own).
+extern "C" {
+extern const FT_Module_Class psnames_module_class;
+extern const FT_Module_Class psaux_module_class;
+extern const FT_Module_Class pshinter_module_class;
+extern const FT_Module_Class sfnt_module_class;
+extern const FT_Module_Class tt_driver_class;
+extern const FT_Module_Class cff_driver_class;
+extern const FT_Module_Class ft_smooth_renderer_class;
+}
+#endif
+
 namespace lq::sdl {
 namespace {
+
+#if LQ_FREETYPE_MODULES
+void* ftAlloc(FT_Memory, long size) {
+  return std::malloc(static_cast<std::size_t>(size));
+}
+void ftFree(FT_Memory, void* block) {
+  std::free(block);
+}
+void* ftRealloc(FT_Memory, long, long size, void* block) {
+  return std::realloc(block, static_cast<std::size_t>(size));
+}
+FT_MemoryRec_ ftMemory{nullptr, ftAlloc, ftFree, ftRealloc};
+
+// Only what the game's fonts need: TrueType and CFF outlines in sfnt files, drawn
+// anti-aliased. FT_Init_FreeType would bring in every font format FreeType reads, and the
+// code of each of them would be mapped at every start.
+FT_Library openLibrary() {
+  FT_Library library = nullptr;
+  if (FT_New_Library(&ftMemory, &library) != 0) return nullptr;
+  for (const FT_Module_Class* module :
+       {&psnames_module_class, &psaux_module_class, &pshinter_module_class, &sfnt_module_class,
+        &tt_driver_class, &cff_driver_class, &ft_smooth_renderer_class}) {
+    if (FT_Add_Module(library, module) != 0) {
+      FT_Done_Library(library);
+      return nullptr;
+    }
+  }
+  return library;
+}
+void closeLibrary(FT_Library library) {
+  FT_Done_Library(library);
+}
+#else
+FT_Library openLibrary() {
+  FT_Library library = nullptr;
+  return FT_Init_FreeType(&library) == 0 ? library : nullptr;
+}
+void closeLibrary(FT_Library library) {
+  FT_Done_FreeType(library);
+}
+#endif
 
 // The letters and marks of the game's two languages beyond ASCII that every face must
 // draw; a bold file lacking one of them draws ASCII only (scripts/font-metrics measures it
@@ -66,14 +122,13 @@ int GlyphFace::height(int pixelSize) {
 }
 
 GlyphRasteriser::GlyphRasteriser(std::size_t glyphCacheBytes) : glyphs_(glyphCacheBytes) {
-  FT_Library library = nullptr;
-  if (FT_Init_FreeType(&library) == 0) library_ = library;
+  library_ = openLibrary();
 }
 
 GlyphRasteriser::~GlyphRasteriser() {
   // The cache holds copies only; the faces are the caller's and are closed before this.
   glyphs_.clear();
-  if (library_) FT_Done_FreeType(library_);
+  if (library_) closeLibrary(library_);
 }
 
 std::unique_ptr<GlyphFace> GlyphRasteriser::open(const unsigned char* data, std::size_t size,
