@@ -46,6 +46,19 @@ struct OpenResult {
   std::string reason;
 };
 
+// The store is a few pages, read once and then written a frame's changes at a time:
+// SQLite's up-front page-cache block and each connection's lookaside buffers (some 200 KiB,
+// every slot touched as they are set up) buy it nothing. They must be set before SQLite
+// starts; a program that started it already keeps its own settings.
+void configureSqliteOnce() {
+  static const bool configured = [] {
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
+    return true;
+  }();
+  (void)configured;
+}
+
 OpenResult fromSql(const SqlResult& r, std::string_view what) {
   return {isDamage(r.code) ? Outcome::Damaged : Outcome::Unavailable,
           fmt::format("{}: {}", what, r.message)};
@@ -181,6 +194,7 @@ bool SqlitePrefs::tryOpen() {
 }
 
 bool SqlitePrefs::openFile() {
+  configureSqliteOnce();
   if (std::string err = makeOwnerOnlyDirs(file_.parent_path()); !err.empty()) {
     failed(fmt::format("prefs: {}; progress is kept in memory only until it can be saved", err));
     return false;
@@ -274,6 +288,7 @@ void SqlitePrefs::loadReadOnly() {
   // The file may be readable where it cannot be written (a read-only folder, say): then the
   // player still plays on with their progress while saving waits.
   if (loadedReadOnly_ || deletePending_) return;
+  configureSqliteOnce();
   std::error_code ec;
   if (!fs::is_regular_file(file_, ec) || fs::file_size(file_, ec) == 0) return;
   for (const char* query : {"mode=ro", "immutable=1"}) {
