@@ -172,15 +172,23 @@ package)
   installed_paths "$moved" >"$out/install.txt"
   diff -u "$out/install.txt" "$out/deb.txt" || fail "the .deb's files differ from the install"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for lib in libsdl2 libfreetype6 libsqlite3 libstdc++6; do
-    grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
-  done
   # Text is drawn with FreeType alone: no shaping library comes along.
   for lib in libsdl2-ttf libharfbuzz; do
     grep -q "$lib" <<<"$depends" && fail "Depends names $lib: $depends"
   done
-  # The package's tree runs on its own.
   dpkg-deb -x "$deb" "$out/root"
+  # Every shared library a packaged program loads comes from a package Depends names (the
+  # libraries linked into a program need none).
+  grep -q libsdl2 <<<"$depends" || fail "Depends lacks libsdl2: $depends"
+  for program in "$out/root/usr/bin/lumenquill" "$out/root/usr/bin/lumenquill-tool"; do
+    for soname in $(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
+      owner=$(dpkg -S "*/$soname" 2>/dev/null | head -1 | cut -d: -f1)
+      [ -n "$owner" ] || fail "no package holds $soname, which $(basename "$program") loads"
+      grep -q "$owner" <<<"$depends" ||
+        fail "Depends lacks $owner ($soname, loaded by $(basename "$program")): $depends"
+    done
+  done
+  # The package's tree runs on its own.
   unreachable "$out/root/usr/bin/lumenquill-tool" content check >"$out/check.txt" ||
     fail "the packaged content check failed: $(cat "$out/check.txt")"
   grep -q "^content check: $out/root/usr/share/lumenquill/content: $chapter_count chapters" "$out/check.txt" ||
