@@ -180,9 +180,10 @@ package)
   # Every shared library a packaged program loads comes from a package Depends names (the
   # libraries linked into a program need none).
   grep -q libsdl2 <<<"$depends" || fail "Depends lacks libsdl2: $depends"
+  multiarch=$(gcc -print-multiarch)
   for program in "$out/root/usr/bin/lumenquill" "$out/root/usr/bin/lumenquill-tool"; do
     for soname in $(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
-      owner=$(dpkg -S "*/$soname" 2>/dev/null | head -1 | cut -d: -f1)
+      owner=$(dpkg -S "*/$multiarch/$soname" 2>/dev/null | head -1 | cut -d: -f1)
       [ -n "$owner" ] || fail "no package holds $soname, which $(basename "$program") loads"
       grep -q "$owner" <<<"$depends" ||
         fail "Depends lacks $owner ($soname, loaded by $(basename "$program")): $depends"
