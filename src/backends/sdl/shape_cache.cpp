@@ -158,25 +158,6 @@ Axis axisOf(float lo, float hi, int corner) {
   return a;
 }
 
-// A piece stretched from one texture pixel, cut to the clip here rather than by SDL: SDL
-// cuts a stretched copy by scaling the cut back into the texture, and a cut of less than
-// one texture pixel then samples otherwise than the whole copy does. Unstretched sides
-// move their texture start with the cut. False when nothing is left.
-bool clipStretched(const SDL_Rect& clip, SDL_Rect& src, SDL_Rect& dst) {
-  SDL_Rect cut;
-  if (!SDL_IntersectRect(&dst, &clip, &cut)) return false;
-  if (src.w == dst.w) {
-    src.x += cut.x - dst.x;
-    src.w = cut.w;
-  }
-  if (src.h == dst.h) {
-    src.y += cut.y - dst.y;
-    src.h = cut.h;
-  }
-  dst = cut;
-  return true;
-}
-
 // The pieces of one axis: texture start, texture length, output start, output length.
 struct Piece {
   int src, srcLen, dst, dstLen;
@@ -311,21 +292,34 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
   }
 
   tint(tex, color);
-  SDL_Rect clip{};
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  const auto fill = [&](const SDL_Rect& dst) {
-    SDL_SetRenderDrawBlendMode(renderer_,
-                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  const auto fill = [&](const SDL_Rect& dst, Uint8 alpha) {
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha);
     SDL_RenderFillRect(renderer_, &dst);
   };
+  // A corner, or a whole axis too short to slice: copied as it is.
   const auto copy = [&](const Piece& px, const Piece& py) {
     if (px.dstLen <= 0 || py.dstLen <= 0) return;
-    SDL_Rect src{px.src, py.src, px.srcLen, py.srcLen};
-    SDL_Rect cut{px.dst, py.dst, px.dstLen, py.dstLen};
-    if (clipped && !clipStretched(clip, src, cut)) return;
+    const SDL_Rect src{px.src, py.src, px.srcLen, py.srcLen};
+    const SDL_Rect cut{px.dst, py.dst, px.dstLen, py.dstLen};
     SDL_RenderCopy(renderer_, tex, &src, &cut);
+  };
+  // A stretched piece repeats one texture line, so each line across it is one colour over
+  // its whole length: a blended fill of the texel's coverage times the colour's alpha
+  // gives the same pixels as the tinted stretched copy, several times faster on SDL's
+  // software renderer. `along` is the stretched piece, `across` the one copied as it is.
+  const auto lines = [&](const Piece& along, const Piece& across, bool alongX) {
+    if (along.dstLen <= 0 || across.dstLen <= 0) return;
+    for (int i = 0; i < across.srcLen; ++i) {
+      const float t = static_cast<float>(across.src + i) + 0.5f;
+      const float a = static_cast<float>(along.src) + 0.5f;
+      const Uint32 alpha =
+          opacity(alongX ? coverage(a, t) : coverage(t, a)) * Uint32{color.a} / 255u;
+      if (alpha == 0) continue;
+      fill(alongX ? SDL_Rect{along.dst, across.dst + i, along.dstLen, 1}
+                  : SDL_Rect{across.dst + i, along.dst, 1, along.dstLen},
+           static_cast<Uint8>(alpha));
+    }
   };
   // An opaque shape's stretched edges are mostly inside it: that part is the plain colour
   // too, and only the rows (columns) of its fringe are copied.
@@ -341,7 +335,7 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
       if (xs[i].dstLen <= 0 || ys[j].dstLen <= 0) continue;
       if (xs[i].middle && ys[j].middle) {
         // Inside every edge: the plain colour.
-        fill({xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen});
+        fill({xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen}, color.a);
         continue;
       }
       if (xs[i].middle != ys[j].middle) {
@@ -355,9 +349,10 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
         for (int k = 0; k < n; ++k) {
           if (parts[k].middle) {
             fill(across ? SDL_Rect{along.dst, parts[k].dst, along.dstLen, parts[k].dstLen}
-                        : SDL_Rect{parts[k].dst, along.dst, parts[k].dstLen, along.dstLen});
+                        : SDL_Rect{parts[k].dst, along.dst, parts[k].dstLen, along.dstLen},
+                 color.a);
           } else {
-            copy(across ? along : parts[k], across ? parts[k] : along);
+            lines(along, parts[k], across);
           }
         }
         continue;

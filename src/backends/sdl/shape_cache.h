@@ -18,8 +18,9 @@ namespace lq::sdl {
 // while a blit or a filled rectangle is cheap on every renderer.
 //
 // A rounded rectangle is drawn as nine pieces of one texture that holds a small copy of
-// it: four corners as they are, the four edges stretched from their middle row or
-// column (alike all along a straight edge), and a plain filled rectangle in the middle.
+// it: four corners as they are, the four edges (alike all along a straight edge) filled a
+// line at a time in the coverage of the copy's middle row or column, and a plain filled
+// rectangle in the middle.
 // The copy is rasterised at the same fraction of a pixel (to an eighth) with the mesh's
 // fringe measured from the true outline at each pixel's centre, so the picture stays as
 // the mesh would have drawn it without SDL's triangle code, which costs a shape far more
