@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
 namespace lq::sdl {
@@ -260,19 +261,63 @@ void ShapeCache::tint(SDL_Texture* tex, SDL_Color color) {
   SDL_SetTextureAlphaMod(tex, color.a);
 }
 
-bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color color) {
+namespace {
+// A rounded rectangle's two axes in whole output pixels; none when it covers nothing.
+struct RectAxes {
+  Axis x, y;
+  float radius;
+};
+std::optional<RectAxes> axesOf(const PixelRect& rect, float radius) {
   if (!finite(rect.left) || !finite(rect.top) || !finite(rect.width) || !finite(rect.height))
-    return true;
-  if (rect.width <= 0 || rect.height <= 0 || color.a == 0) return true;
-  if (!usable_) return false;
+    return std::nullopt;
+  if (rect.width <= 0 || rect.height <= 0) return std::nullopt;
   const float lo = quantised(rect.left), top = quantised(rect.top);
   const float hi = quantised(rect.left + rect.width), bottom = quantised(rect.top + rect.height);
-  if (hi <= lo || bottom <= top) return true;
+  if (hi <= lo || bottom <= top) return std::nullopt;
   float r = finite(radius) ? std::clamp(radius, 0.0f, std::min(hi - lo, bottom - top) / 2) : 0;
   r = quantised(r);
   const int corner = static_cast<int>(std::ceil(r)) + 2;
-  const Axis x = axisOf(lo, hi, corner);
-  const Axis y = axisOf(top, bottom, corner);
+  return RectAxes{axisOf(lo, hi, corner), axisOf(top, bottom, corner), r};
+}
+
+// `area` less `hole`, as up to four rectangles (above, below, left, right of the hole).
+int cutOut(const SDL_Rect& area, const SDL_Rect& hole, SDL_Rect out[4]) {
+  SDL_Rect in;
+  if (!SDL_IntersectRect(&area, &hole, &in)) {
+    out[0] = area;
+    return 1;
+  }
+  int n = 0;
+  const auto add = [&](SDL_Rect r) {
+    if (r.w > 0 && r.h > 0) out[n++] = r;
+  };
+  add({area.x, area.y, area.w, in.y - area.y});
+  add({area.x, in.y + in.h, area.w, area.y + area.h - (in.y + in.h)});
+  add({area.x, in.y, in.x - area.x, in.h});
+  add({in.x + in.w, in.y, area.x + area.w - (in.x + in.w), in.h});
+  return n;
+}
+}  // namespace
+
+std::optional<SDL_Rect> ShapeCache::plainMiddle(const PixelRect& rect, float radius) const {
+  if (!usable_) return std::nullopt;
+  const std::optional<RectAxes> axes = axesOf(rect, radius);
+  if (!axes || !axes->x.sliced || !axes->y.sliced) return std::nullopt;
+  Piece xs[3], ys[3];
+  piecesOf(axes->x, xs);
+  piecesOf(axes->y, ys);
+  if (xs[1].dstLen <= 0 || ys[1].dstLen <= 0) return std::nullopt;
+  return SDL_Rect{xs[1].dst, ys[1].dst, xs[1].dstLen, ys[1].dstLen};
+}
+
+bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color color,
+                             const SDL_Rect* coveredLater) {
+  const std::optional<RectAxes> axes = axesOf(rect, radius);
+  if (!axes || color.a == 0) return true;
+  if (!usable_) return false;
+  const Axis& x = axes->x;
+  const Axis& y = axes->y;
+  const float r = axes->radius;
 
   const Key key{1,
                 x.sliced ? -1 : eighths(x.to - x.from),
@@ -334,8 +379,12 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
     for (int i = 0; i < nx; ++i) {
       if (xs[i].dstLen <= 0 || ys[j].dstLen <= 0) continue;
       if (xs[i].middle && ys[j].middle) {
-        // Inside every edge: the plain colour.
-        fill({xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen}, color.a);
+        // Inside every edge: the plain colour, but for what an opaque shape drawn next
+        // paints over anyway (blending a see-through middle costs a shadow its most).
+        const SDL_Rect middle{xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen};
+        SDL_Rect parts[4] = {middle};
+        const int n = coveredLater ? cutOut(middle, *coveredLater, parts) : 1;
+        for (int k = 0; k < n; ++k) fill(parts[k], color.a);
         continue;
       }
       if (xs[i].middle != ys[j].middle) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "backends/sdl/geometry.h"
 #include "backends/sdl/lru_cache.h"
@@ -33,8 +34,13 @@ class ShapeCache {
   ShapeCache(SDL_Renderer* renderer, OnceLog& log, std::size_t budgetBytes = 4u << 20);
 
   // In output pixels. False when no texture can be made here (the caller draws the
-  // shape as a mesh instead).
-  bool roundedRect(const PixelRect& rect, float radius, SDL_Color color);
+  // shape as a mesh instead). `coveredLater`: output pixels the caller paints over next
+  // with an opaque colour, which the shape may leave as they are.
+  bool roundedRect(const PixelRect& rect, float radius, SDL_Color color,
+                   const SDL_Rect* coveredLater = nullptr);
+  // The output pixels an opaque rounded rectangle drawn here fills with its plain colour,
+  // whatever was under them; none when it has no such middle or is not drawn here.
+  std::optional<SDL_Rect> plainMiddle(const PixelRect& rect, float radius) const;
   bool ring(Vec2 centre, float outerRadius, float innerRadius, SDL_Color color);
 
   std::size_t cachedTextures() const { return textures_.size(); }
