@@ -531,9 +531,10 @@ int runGame(const std::vector<std::string>& args) {
 
   // The disk and the display do not wait for each other: the content and the store are
   // read on a thread of their own while the window opens, hidden until they are known good.
+  // Where no thread can be started they are read here, when asked for.
   std::future<StartupReads> reading =
-      std::async(std::launch::async, readContentAndStore, std::cref(contentDir), std::cref(where),
-                 player, std::ref(claim), std::ref(log));
+      std::async(std::launch::async | std::launch::deferred, readContentAndStore,
+                 std::cref(contentDir), std::cref(where), player, std::ref(claim), std::ref(log));
   std::unique_ptr<sdl::SdlWindow> window;
   if (!o.screenshot)
     window = sdl::SdlWindow::open({.visibility = sdl::WindowVisibility::Hidden}, log);
