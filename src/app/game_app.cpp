@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -180,6 +181,32 @@ class FrameChores {
   MotionFollow& motion_;
 };
 
+// What start-up reads from disk: the content and then, when it is good, the data folder's
+// claim and the store.
+struct StartupReads {
+  content::ContentLoad content;
+  bool alreadyRunning = false;
+  std::unique_ptr<Prefs> store;
+};
+
+StartupReads readContentAndStore(const std::filesystem::path& contentDir,
+                                 const sqlite::StoreLocation& where, bool player,
+                                 FolderClaim& claim, StderrLog& log) {
+  StartupReads reads;
+  // The folder's own files decide; the build's pack only spares checking them again.
+  reads.content = content::loadContentFolderWithPack(contentDir, content::shippedPack());
+  // A game with broken levels touches nothing in the data folder.
+  if (!reads.content.ok()) return reads;
+  // One copy owns the store: before it is read, so a second copy never plays on it.
+  if (const auto file = sqlite::storeFile(where)) {
+    reads.alreadyRunning =
+        claim.claim(file->parent_path(), player, log) == FolderClaim::Outcome::AlreadyRunning;
+    if (reads.alreadyRunning) return reads;
+  }
+  reads.store = sqlite::openPrefsStore(where, log);
+  return reads;
+}
+
 // Where start-up time goes, for the verbose log.
 class StartupLaps {
  public:
@@ -256,8 +283,7 @@ void sayNoDisplay(StderrLog& log, std::string_view why) {
 }
 
 int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chores,
-                StartupLaps& laps) {
-  auto window = sdl::SdlWindow::open({}, log);
+                StartupLaps& laps, std::unique_ptr<sdl::SdlWindow> window) {
   if (!window) {
     sayNoDisplay(log, "the one named by DISPLAY or WAYLAND_DISPLAY cannot be opened");
     return kExitFailed;
@@ -271,7 +297,8 @@ int runWindowed(const Options& o, StderrLog& log, Runtime& rt, FrameChores& chor
     return kExitFailed;
   }
   log.info(fmt::format("window on the {} video driver", driver));
-  laps.lap("window");
+  // Opened hidden while the content and the store were read: shown now they are good.
+  SDL_ShowWindow(window->window());
   sdl::SdlRenderer renderer(window->renderer(), log);
   DesktopLoop loop(rt, *window, renderer);
   // A second start on this folder asks for the window.
@@ -471,39 +498,29 @@ int runGame(const std::vector<std::string>& args) {
         "its source tree); name a folder with --content DIR");
     return kExitFailed;
   }
-  // The folder's own files decide; the build's pack only spares checking them again.
-  content::ContentLoad load =
-      content::loadContentFolderWithPack(contentDir, content::shippedPack());
-  if (!load.ok()) {
+  const auto contentFailed = [&log](const content::ContentLoad& load) {
+    if (load.ok()) return false;
     log.error(content::startupMessage(load.problems));
-    return kExitFailed;
-  }
-  log.info(fmt::format("content: {} chapters, {} levels from {}", load.content->chapters.size(),
-                       load.content->levelCount(), contentDir.string()));
-  content::Content content = std::move(*load.content);
-  laps.lap("content");
+    return true;
+  };
 
-  // Without a display there is no window to open: say so before anything else is started.
-  // SDL_VIDEODRIVER names a driver on purpose (dummy for tests, kmsdrm on a console) and is
-  // then trusted.
+  // Without a display there is no window to open: say so before anything else is started,
+  // unless the content is broken too, which is said first. SDL_VIDEODRIVER names a driver on
+  // purpose (dummy for tests, kmsdrm on a console) and is then trusted.
   if (!o.screenshot && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
       !std::getenv("WAYLAND_DISPLAY")) {
-    sayNoDisplay(log, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (!contentFailed(content::loadContentFolderWithPack(contentDir, content::shippedPack())))
+      sayNoDisplay(log, "neither DISPLAY nor WAYLAND_DISPLAY is set");
     return kExitFailed;
   }
 
   std::optional<std::filesystem::path> dataDir;
   if (o.dataDir) dataDir = *o.dataDir;
   const sqlite::StoreLocation where{dataDir, sqlite::processDataDirEnv()};
-  // One copy owns the store: before it is read, so a second copy never plays on it. The
-  // claim outlives the store, whose last commit happens as it is taken down.
+  // The claim on the data folder outlives the store, whose last commit happens as it is
+  // taken down.
   FolderClaim claim;
-  if (const auto file = sqlite::storeFile(where)) {
-    const bool player = !qaRun(o);
-    if (claim.claim(file->parent_path(), player, log) == FolderClaim::Outcome::AlreadyRunning) {
-      return player ? kExitOk : kExitFailed;
-    }
-  }
+  const bool player = !qaRun(o);
   const SoundKind sound = o.screenshot ? SoundKind::None : SoundKind::Device;
   // Pictures and QA runs play the game for a moment; they must not move the player's
   // real reminder nor open anything outside the game.
@@ -511,9 +528,27 @@ int runGame(const std::vector<std::string>& args) {
   if (qaRun(o)) reminders.unitDir.clear();
   // The language is chosen from the store as it is opened: the progress view starts in it.
   i18n::setSystemLanguages(systemLanguagesFromEnvironment(std::getenv));
-  DesktopWorld world(log, sqlite::openPrefsStore(where, log), sound, std::move(reminders),
-                     qaRun(o));
-  laps.lap("store and sound");
+
+  // The disk and the display do not wait for each other: the content and the store are
+  // read on a thread of their own while the window opens, hidden until they are known good.
+  // Where no thread can be started they are read here, when asked for.
+  std::future<StartupReads> reading =
+      std::async(std::launch::async | std::launch::deferred, readContentAndStore,
+                 std::cref(contentDir), std::cref(where), player, std::ref(claim), std::ref(log));
+  std::unique_ptr<sdl::SdlWindow> window;
+  if (!o.screenshot)
+    window = sdl::SdlWindow::open({.visibility = sdl::WindowVisibility::Hidden}, log);
+  StartupReads reads = reading.get();
+  if (contentFailed(reads.content)) return kExitFailed;
+  if (reads.alreadyRunning) return player ? kExitOk : kExitFailed;
+  log.info(fmt::format("content: {} chapters, {} levels from {}",
+                       reads.content.content->chapters.size(), reads.content.content->levelCount(),
+                       contentDir.string()));
+  content::Content content = std::move(*reads.content.content);
+  laps.lap("content, store and window");
+
+  DesktopWorld world(log, std::move(reads.store), sound, std::move(reminders), qaRun(o));
+  laps.lap("world");
   int code = kExitOk;
   {
     // Another language's book is the content folder's, read when the game first speaks it.
@@ -546,7 +581,8 @@ int runGame(const std::vector<std::string>& args) {
       return kExitUsage;
     }
     laps.lap("first screen");
-    code = o.screenshot ? runScreenshot(o, log, rt, chores) : runWindowed(o, log, rt, chores, laps);
+    code = o.screenshot ? runScreenshot(o, log, rt, chores)
+                        : runWindowed(o, log, rt, chores, laps, std::move(window));
     if (quitRequested()) log.info("asked to quit; saving");
   }
   // After the screens have gone: objects store their last values as they end.

@@ -398,6 +398,57 @@ TEST_F(RendererTest, ShapesFromTheCacheLookAsTheMeshDrawsThem) {
   EXPECT_LT(differing, 400) << "of " << 480 * 854 << " pixels";
 }
 
+// A see-through shape right under an opaque one (a card's shadow) leaves out what the card
+// paints over: the picture must be the one where nothing is left out.
+TEST_F(RendererTest, AShadowUnderACardLooksAsIfDrawnWhole) {
+  const Color shadow{0, 0, 0, 0.12f};
+  const Color card{0.98f, 0.96f, 0.9f, 1};
+  struct Case {
+    const char* what;
+    RoundedRectDraw under, over;
+  };
+  const Case cases[] = {
+      {"a shadow a little lower",
+       {{40, 104, 300, 200}, 16, shadow},
+       {{40, 100, 300, 200}, 16, card}},
+      {"a glow around a smaller card",
+       {{30, 90, 320, 220}, 22, shadow},
+       {{40, 100, 300, 200}, 12, card}},
+      {"a card larger than its shadow",
+       {{60, 120, 260, 160}, 8, shadow},
+       {{40, 100, 300, 200}, 16, card}},
+      {"a card over one side only",
+       {{40, 100, 300, 200}, 16, shadow},
+       {{250, 150, 300, 120}, 16, card}},
+      {"a pill over a square shadow",
+       {{40, 100, 300, 120}, 0, shadow},
+       {{50, 110, 280, 100}, 50, card}},
+      {"fractions of a pixel",
+       {{40.3f, 100.6f, 300.2f, 200.7f}, 15.5f, shadow},
+       {{40.7f, 96.1f, 299.5f, 200.2f}, 15.5f, card}},
+      {"a see-through card is no cover",
+       {{40, 104, 300, 200}, 16, shadow},
+       {{40, 100, 300, 200}, 16, {0.98f, 0.96f, 0.9f, 0.5f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawList adjacent = paper();
+    adjacent.items.push_back(RoundedRectDraw{{0, 180, 480, 60}, 0, kBlue});  // under both
+    adjacent.items.push_back(c.under);
+    adjacent.items.push_back(c.over);
+    // Anything between the two (here a shape that draws nothing) and all is drawn whole.
+    DrawList apart = adjacent;
+    apart.items.insert(apart.items.begin() + 2, RoundedRectDraw{{0, 0, 10, 10}, 0, {0, 0, 0, 0}});
+    const PixelImage left = render(adjacent);
+    const PixelImage whole = render(apart);
+    ASSERT_EQ(left.rgba.size(), whole.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.rgba.size(); ++i) differing += left.rgba[i] != whole.rgba[i];
+    EXPECT_EQ(differing, 0);
+  }
+  EXPECT_TRUE(log.errors.empty());
+}
+
 // A frame that looks like the last one is shown from the kept layer: nothing is drawn again
 // until the list changes.
 TEST_F(RendererTest, AFrameLikeTheLastIsNotDrawnAgain) {

@@ -319,8 +319,24 @@ void SdlRenderer::drawFrame(const DrawList& list, const SDL_Rect* damage) {
   SDL_SetRenderDrawBlendMode(draw_, SDL_BLENDMODE_BLEND);
   mesh_.clear();
   pendingBlended_.clear();
-  for (const auto& item : list.items) std::visit([this](const auto& i) { drawItem(i); }, item);
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    coveredNext_ = paintedOverNext(list.items, i);
+    std::visit([this](const auto& item) { drawItem(item); }, list.items[i]);
+  }
+  coveredNext_.reset();
   flushShapes();
+}
+
+// A see-through rounded rectangle right under an opaque one (a card's shadow) need not
+// blend the part the card's plain middle then paints over.
+std::optional<SDL_Rect> SdlRenderer::paintedOverNext(const std::vector<DrawItem>& items,
+                                                     std::size_t i) {
+  if (i + 1 >= items.size()) return std::nullopt;
+  const auto* under = std::get_if<RoundedRectDraw>(&items[i]);
+  const auto* over = std::get_if<RoundedRectDraw>(&items[i + 1]);
+  if (!under || !over || toSdlColor(under->color).a == 255 || toSdlColor(over->color).a != 255)
+    return std::nullopt;
+  return shapes_->plainMiddle(toOutput(over->rect), over->radius * view_.scale);
 }
 
 void SdlRenderer::flushShapes() {
@@ -353,15 +369,18 @@ void SdlRenderer::beginShape(const PixelRect& bounds, SDL_Color color) {
 }
 
 // Shapes from the cache keep drawing order with the mesh by flushing it first.
-bool SdlRenderer::cachedRoundedRect(const PixelRect& r, float radius, SDL_Color color) {
+bool SdlRenderer::cachedRoundedRect(const PixelRect& r, float radius, SDL_Color color,
+                                    const SDL_Rect* coveredLater) {
   if (!mesh_.empty()) flushShapes();
-  return shapes_->roundedRect(r, radius, color);
+  return shapes_->roundedRect(r, radius, color, coveredLater);
 }
 
 void SdlRenderer::drawItem(const RoundedRectDraw& item) {
   const PixelRect r = toOutput(item.rect);
   const SDL_Color color = toSdlColor(item.color);
-  if (cachedRoundedRect(r, item.radius * view_.scale, color)) return;
+  if (cachedRoundedRect(r, item.radius * view_.scale, color,
+                        coveredNext_ ? &*coveredNext_ : nullptr))
+    return;
   beginShape(grown(r), color);
   addRoundedRect(mesh_, r, item.radius * view_.scale, color);
 }

@@ -72,7 +72,9 @@ class SdlRenderer {
   bool changedSinceKept(const DrawList& list) const;
   void keep(const DrawList& list);
   void flushShapes();
-  bool cachedRoundedRect(const PixelRect& r, float radius, SDL_Color color);
+  bool cachedRoundedRect(const PixelRect& r, float radius, SDL_Color color,
+                         const SDL_Rect* coveredLater = nullptr);
+  std::optional<SDL_Rect> paintedOverNext(const std::vector<DrawItem>& items, std::size_t i);
   void beginShape(const PixelRect& bounds, SDL_Color color);
   void drawItem(const RoundedRectDraw& item);
   void drawItem(const RingDraw& item);
@@ -99,6 +101,8 @@ class SdlRenderer {
   static constexpr std::size_t kMaxPendingShapes = 64;
   Mesh mesh_;
   std::vector<PixelRect> pendingBlended_;
+  // Output pixels the item after the one being drawn paints opaquely over.
+  std::optional<SDL_Rect> coveredNext_;
   CanvasViewport view_;
   bool drawn_ = false;
   // The last frame, kept in a texture: a frame that looks the same is shown from it. SDL's

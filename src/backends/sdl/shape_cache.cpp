@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
 namespace lq::sdl {
@@ -158,25 +159,6 @@ Axis axisOf(float lo, float hi, int corner) {
   return a;
 }
 
-// A piece stretched from one texture pixel, cut to the clip here rather than by SDL: SDL
-// cuts a stretched copy by scaling the cut back into the texture, and a cut of less than
-// one texture pixel then samples otherwise than the whole copy does. Unstretched sides
-// move their texture start with the cut. False when nothing is left.
-bool clipStretched(const SDL_Rect& clip, SDL_Rect& src, SDL_Rect& dst) {
-  SDL_Rect cut;
-  if (!SDL_IntersectRect(&dst, &clip, &cut)) return false;
-  if (src.w == dst.w) {
-    src.x += cut.x - dst.x;
-    src.w = cut.w;
-  }
-  if (src.h == dst.h) {
-    src.y += cut.y - dst.y;
-    src.h = cut.h;
-  }
-  dst = cut;
-  return true;
-}
-
 // The pieces of one axis: texture start, texture length, output start, output length.
 struct Piece {
   int src, srcLen, dst, dstLen;
@@ -279,19 +261,63 @@ void ShapeCache::tint(SDL_Texture* tex, SDL_Color color) {
   SDL_SetTextureAlphaMod(tex, color.a);
 }
 
-bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color color) {
+namespace {
+// A rounded rectangle's two axes in whole output pixels; none when it covers nothing.
+struct RectAxes {
+  Axis x, y;
+  float radius;
+};
+std::optional<RectAxes> axesOf(const PixelRect& rect, float radius) {
   if (!finite(rect.left) || !finite(rect.top) || !finite(rect.width) || !finite(rect.height))
-    return true;
-  if (rect.width <= 0 || rect.height <= 0 || color.a == 0) return true;
-  if (!usable_) return false;
+    return std::nullopt;
+  if (rect.width <= 0 || rect.height <= 0) return std::nullopt;
   const float lo = quantised(rect.left), top = quantised(rect.top);
   const float hi = quantised(rect.left + rect.width), bottom = quantised(rect.top + rect.height);
-  if (hi <= lo || bottom <= top) return true;
+  if (hi <= lo || bottom <= top) return std::nullopt;
   float r = finite(radius) ? std::clamp(radius, 0.0f, std::min(hi - lo, bottom - top) / 2) : 0;
   r = quantised(r);
   const int corner = static_cast<int>(std::ceil(r)) + 2;
-  const Axis x = axisOf(lo, hi, corner);
-  const Axis y = axisOf(top, bottom, corner);
+  return RectAxes{axisOf(lo, hi, corner), axisOf(top, bottom, corner), r};
+}
+
+// `area` less `hole`, as up to four rectangles (above, below, left, right of the hole).
+int cutOut(const SDL_Rect& area, const SDL_Rect& hole, SDL_Rect out[4]) {
+  SDL_Rect in;
+  if (!SDL_IntersectRect(&area, &hole, &in)) {
+    out[0] = area;
+    return 1;
+  }
+  int n = 0;
+  const auto add = [&](SDL_Rect r) {
+    if (r.w > 0 && r.h > 0) out[n++] = r;
+  };
+  add({area.x, area.y, area.w, in.y - area.y});
+  add({area.x, in.y + in.h, area.w, area.y + area.h - (in.y + in.h)});
+  add({area.x, in.y, in.x - area.x, in.h});
+  add({in.x + in.w, in.y, area.x + area.w - (in.x + in.w), in.h});
+  return n;
+}
+}  // namespace
+
+std::optional<SDL_Rect> ShapeCache::plainMiddle(const PixelRect& rect, float radius) const {
+  if (!usable_) return std::nullopt;
+  const std::optional<RectAxes> axes = axesOf(rect, radius);
+  if (!axes || !axes->x.sliced || !axes->y.sliced) return std::nullopt;
+  Piece xs[3], ys[3];
+  piecesOf(axes->x, xs);
+  piecesOf(axes->y, ys);
+  if (xs[1].dstLen <= 0 || ys[1].dstLen <= 0) return std::nullopt;
+  return SDL_Rect{xs[1].dst, ys[1].dst, xs[1].dstLen, ys[1].dstLen};
+}
+
+bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color color,
+                             const SDL_Rect* coveredLater) {
+  const std::optional<RectAxes> axes = axesOf(rect, radius);
+  if (!axes || color.a == 0) return true;
+  if (!usable_) return false;
+  const Axis& x = axes->x;
+  const Axis& y = axes->y;
+  const float r = axes->radius;
 
   const Key key{1,
                 x.sliced ? -1 : eighths(x.to - x.from),
@@ -311,21 +337,34 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
   }
 
   tint(tex, color);
-  SDL_Rect clip{};
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  const auto fill = [&](const SDL_Rect& dst) {
-    SDL_SetRenderDrawBlendMode(renderer_,
-                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  const auto fill = [&](const SDL_Rect& dst, Uint8 alpha) {
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha);
     SDL_RenderFillRect(renderer_, &dst);
   };
+  // A corner, or a whole axis too short to slice: copied as it is.
   const auto copy = [&](const Piece& px, const Piece& py) {
     if (px.dstLen <= 0 || py.dstLen <= 0) return;
-    SDL_Rect src{px.src, py.src, px.srcLen, py.srcLen};
-    SDL_Rect cut{px.dst, py.dst, px.dstLen, py.dstLen};
-    if (clipped && !clipStretched(clip, src, cut)) return;
+    const SDL_Rect src{px.src, py.src, px.srcLen, py.srcLen};
+    const SDL_Rect cut{px.dst, py.dst, px.dstLen, py.dstLen};
     SDL_RenderCopy(renderer_, tex, &src, &cut);
+  };
+  // A stretched piece repeats one texture line, so each line across it is one colour over
+  // its whole length: a blended fill of the texel's coverage times the colour's alpha
+  // gives the same pixels as the tinted stretched copy, several times faster on SDL's
+  // software renderer. `along` is the stretched piece, `across` the one copied as it is.
+  const auto lines = [&](const Piece& along, const Piece& across, bool alongX) {
+    if (along.dstLen <= 0 || across.dstLen <= 0) return;
+    for (int i = 0; i < across.srcLen; ++i) {
+      const float t = static_cast<float>(across.src + i) + 0.5f;
+      const float a = static_cast<float>(along.src) + 0.5f;
+      const Uint32 alpha =
+          opacity(alongX ? coverage(a, t) : coverage(t, a)) * Uint32{color.a} / 255u;
+      if (alpha == 0) continue;
+      fill(alongX ? SDL_Rect{along.dst, across.dst + i, along.dstLen, 1}
+                  : SDL_Rect{across.dst + i, along.dst, 1, along.dstLen},
+           static_cast<Uint8>(alpha));
+    }
   };
   // An opaque shape's stretched edges are mostly inside it: that part is the plain colour
   // too, and only the rows (columns) of its fringe are copied.
@@ -340,8 +379,12 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
     for (int i = 0; i < nx; ++i) {
       if (xs[i].dstLen <= 0 || ys[j].dstLen <= 0) continue;
       if (xs[i].middle && ys[j].middle) {
-        // Inside every edge: the plain colour.
-        fill({xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen});
+        // Inside every edge: the plain colour, but for what an opaque shape drawn next
+        // paints over anyway (blending a see-through middle costs a shadow its most).
+        const SDL_Rect middle{xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen};
+        SDL_Rect parts[4] = {middle};
+        const int n = coveredLater ? cutOut(middle, *coveredLater, parts) : 1;
+        for (int k = 0; k < n; ++k) fill(parts[k], color.a);
         continue;
       }
       if (xs[i].middle != ys[j].middle) {
@@ -355,9 +398,10 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
         for (int k = 0; k < n; ++k) {
           if (parts[k].middle) {
             fill(across ? SDL_Rect{along.dst, parts[k].dst, along.dstLen, parts[k].dstLen}
-                        : SDL_Rect{parts[k].dst, along.dst, parts[k].dstLen, along.dstLen});
+                        : SDL_Rect{parts[k].dst, along.dst, parts[k].dstLen, along.dstLen},
+                 color.a);
           } else {
-            copy(across ? along : parts[k], across ? parts[k] : along);
+            lines(along, parts[k], across);
           }
         }
         continue;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "backends/sdl/geometry.h"
 #include "backends/sdl/lru_cache.h"
@@ -18,8 +19,9 @@ namespace lq::sdl {
 // while a blit or a filled rectangle is cheap on every renderer.
 //
 // A rounded rectangle is drawn as nine pieces of one texture that holds a small copy of
-// it: four corners as they are, the four edges stretched from their middle row or
-// column (alike all along a straight edge), and a plain filled rectangle in the middle.
+// it: four corners as they are, the four edges (alike all along a straight edge) filled a
+// line at a time in the coverage of the copy's middle row or column, and a plain filled
+// rectangle in the middle.
 // The copy is rasterised at the same fraction of a pixel (to an eighth) with the mesh's
 // fringe measured from the true outline at each pixel's centre, so the picture stays as
 // the mesh would have drawn it without SDL's triangle code, which costs a shape far more
@@ -32,8 +34,13 @@ class ShapeCache {
   ShapeCache(SDL_Renderer* renderer, OnceLog& log, std::size_t budgetBytes = 4u << 20);
 
   // In output pixels. False when no texture can be made here (the caller draws the
-  // shape as a mesh instead).
-  bool roundedRect(const PixelRect& rect, float radius, SDL_Color color);
+  // shape as a mesh instead). `coveredLater`: output pixels the caller paints over next
+  // with an opaque colour, which the shape may leave as they are.
+  bool roundedRect(const PixelRect& rect, float radius, SDL_Color color,
+                   const SDL_Rect* coveredLater = nullptr);
+  // The output pixels an opaque rounded rectangle drawn here fills with its plain colour,
+  // whatever was under them; none when it has no such middle or is not drawn here.
+  std::optional<SDL_Rect> plainMiddle(const PixelRect& rect, float radius) const;
   bool ring(Vec2 centre, float outerRadius, float innerRadius, SDL_Color color);
 
   std::size_t cachedTextures() const { return textures_.size(); }
