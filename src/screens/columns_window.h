@@ -1,0 +1,48 @@
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/object.h"
+#include "screens/column_arrangement.h"
+
+namespace lq::screens {
+
+// Lays a menu screen out for the window it is in (arrangeColumns): upright it stays as
+// built, on its canvas; in a wide window its columns stand side by side, scaled alike,
+// the backdrop and every panel's dimming cover the whole window and a panel's card grows
+// with the columns. Again whenever the window changes. Once laid out wide, the screen is
+// drawn over the whole window, letterbox included, until it is left.
+class ArrangeInColumns : public ComponentOf<ArrangeInColumns> {
+ public:
+  // One column's parts, in groups that take one place (several, where the column's parts
+  // are drawn between another's); each group's origin is the canvas's middle, as built.
+  struct Column {
+    std::vector<ScreenObject*> groups;
+    Rect box;  // where its parts stand as built
+  };
+  // A full-screen dimming with its card: the dimming takes the window, the card the scale.
+  struct Overlay {
+    ScreenObject* shade = nullptr;
+    float height = 0;  // of what it shows, as built
+  };
+  std::vector<Column> columns;
+  std::vector<Overlay> overlays;
+  ScreenObject* background = nullptr;
+
+  void apply(Vec2 visible);
+  void update(float dt) override;
+  bool resting() const override { return true; }  // follows the window
+
+ private:
+  Vec2 applied_{-1, -1};
+};
+
+// A new child of `root` at the canvas's middle, `members` (children of root, by name; the
+// missing are passed by) moved under it in that order, each where it stood.
+ScreenObject& gatherColumn(ScreenObject& root, std::string name,
+                           std::initializer_list<std::string_view> members);
+
+}  // namespace lq::screens

@@ -1,0 +1,261 @@
+// The menu screens in windows of every shape: sideways and on wide windows they use the
+// width, their text is no smaller than on the same window held upright, and every control
+// stays in the window, apart from the others and reachable by a tap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game_screens_fixture.h"
+#include "platform/button.h"
+#include "platform/text_label.h"
+#include "platform/toggle.h"
+#include "screens/column_arrangement.h"
+#include "screens/hub_list.h"
+
+namespace lq::screens {
+namespace {
+
+struct Window {
+  const char* name;
+  int width, height;  // CSS px
+  float pxPerUnit() const {
+    return std::min(static_cast<float>(width) / kCanvasWidth,
+                    static_cast<float>(height) / kCanvasHeight);
+  }
+  Vec2 visible() const {
+    return {std::floor(static_cast<float>(width) / pxPerUnit()),
+            std::floor(static_cast<float>(height) / pxPerUnit())};
+  }
+  Window turned() const { return {name, height, width}; }
+  bool wide() const { return width > height; }
+};
+
+constexpr Window kWindows[] = {
+    {"phone 360x640", 360, 640},    {"phone 390x844", 390, 844},    {"tablet 768x1024", 768, 1024},
+    {"sideways 844x390", 844, 390}, {"laptop 1366x768", 1366, 768}, {"desktop 1200x950", 1200, 950},
+};
+
+struct MenuScreen {
+  const char* name;
+  const char* screen;
+  std::vector<std::pair<const char*, int>> ints;
+  std::vector<std::pair<const char*, const char*>> texts;
+};
+
+const std::vector<MenuScreen>& menuScreens() {
+  static const std::vector<MenuScreen> all = {
+      {"hub", "Sanctum", {{"gameStage", 1}, {"coins", 1234}}, {{"mindlevel", "11111111111"}}},
+      {"hub, first time", "Sanctum", {}, {}},
+  };
+  return all;
+}
+
+struct Box {
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  float width() const { return right - left; }
+  void add(const Box& b) {
+    left = std::min(left, b.left), right = std::max(right, b.right);
+    bottom = std::min(bottom, b.bottom), top = std::max(top, b.top);
+  }
+  bool inside(const Box& o) const {
+    constexpr float e = 0.01f;
+    return left >= o.left - e && right <= o.right + e && bottom >= o.bottom - e && top <= o.top + e;
+  }
+  bool overlaps(const Box& o) const {
+    constexpr float e = 0.01f;
+    return left + e < o.right && o.left + e < right && bottom + e < o.top && o.bottom + e < top;
+  }
+};
+Box drawnBox(const ScreenObject& o) {
+  const auto at = o.placement();
+  const float w = o.rect.width * at.scale / 2, h = o.rect.height * at.scale / 2;
+  return {at.centre.x - w, at.centre.x + w, at.centre.y - h, at.centre.y + h};
+}
+
+class MenuInWindow : public GameScreensTest {
+ protected:
+  void open(const MenuScreen& s, const Window& w) {
+    // A store of its own for each, kept while an earlier game may still write to its own.
+    MemoryPrefs& prefs = stores_.emplace_back();
+    for (const auto& [key, value] : s.ints) prefs.setInt(key, value);
+    for (const auto& [key, value] : s.texts) prefs.setText(key, value);
+    start(s.screen, &prefs);
+    rt().setScreenSize(w.visible());
+    game->step(2);
+  }
+  struct Seen {
+    std::vector<const ScreenObject*> controls;
+    std::map<std::string, float> textPx;  // each shown label's letters, CSS px
+    Box content;                          // what there is to read and tap
+  };
+  Seen look(const Window& w) {
+    Seen s;
+    const float px = w.pxPerUnit();
+    const auto walk = [&](auto& self, const ScreenObject& o) -> void {
+      if (!o.shownSelf()) return;
+      // What lies of a list beyond its window is covered: only what is in it counts.
+      if (!inListWindow(o)) return;
+      const bool control = o.getComponent<Button>() || o.getComponent<Toggle>();
+      const auto* text = o.getComponent<TextLabel>();
+      if (control) s.controls.push_back(&o);
+      if (text && !text->text.empty()) {
+        s.textPx[o.name()] = text->fontSize * o.placement().scale * px;
+        s.content.add(drawnBox(o));
+      }
+      if (control) s.content.add(drawnBox(o));
+      for (const ScreenObject* c : o.children()) self(self, *c);
+    };
+    walk(walk, *rt().screenRoot());
+    return s;
+  }
+  // Whether the list's window shows the object (items scrolled out of it are covered).
+  bool inListWindow(const ScreenObject& o) {
+    const ScreenObject* list = game->find(names::kHubList);
+    for (const ScreenObject* p = &o; p; p = p->parent())
+      if (p == list) return drawnBox(o).inside(drawnBox(*list));
+    return true;
+  }
+  bool lands(Vec2 p, const ScreenObject* target) {
+    for (const ScreenObject* h = rt().hitTest(p); h; h = h->parent())
+      if (h == target) return true;
+    return false;
+  }
+
+ private:
+  std::deque<MemoryPrefs> stores_;
+};
+
+TEST_F(MenuInWindow, EveryControlStaysInTheWindowApartAndTakesItsTaps) {
+  for (const MenuScreen& screen : menuScreens()) {
+    for (const Window& w : kWindows) {
+      SCOPED_TRACE(std::string(screen.name) + ", " + w.name);
+      open(screen, w);
+      const Vec2 v = w.visible();
+      const Box window{-v.x / 2, v.x / 2, -v.y / 2, v.y / 2};
+      const float px = w.pxPerUnit();
+      const std::vector<const ScreenObject*> shown = look(w).controls;
+      ASSERT_GE(shown.size(), 8u);
+      for (const ScreenObject* c : shown) {
+        const Box b = drawnBox(*c);
+        EXPECT_TRUE(b.inside(window)) << c->name();
+        EXPECT_GE(b.width() * px, 24) << c->name();
+        EXPECT_GE((b.top - b.bottom) * px, 24) << c->name();
+        EXPECT_TRUE(lands({(b.left + b.right) / 2, (b.bottom + b.top) / 2}, c)) << c->name();
+      }
+      for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+          // A control inside another (a card's own parts) is part of it.
+          bool nested = false;
+          for (const ScreenObject* p = shown[i]->parent(); p; p = p->parent())
+            nested = nested || p == shown[j];
+          for (const ScreenObject* p = shown[j]->parent(); p; p = p->parent())
+            nested = nested || p == shown[i];
+          if (!nested) {
+            EXPECT_FALSE(drawnBox(*shown[i]).overlaps(drawnBox(*shown[j])))
+                << shown[i]->name() << " and " << shown[j]->name();
+          }
+        }
+    }
+  }
+}
+
+// Held sideways, a phone's text reads at least as large as held upright; a desktop's
+// wide window at least as large as the canvas letterboxed in it.
+TEST_F(MenuInWindow, AWideWindowIsUsedAcrossAndReadsAtLeastAsLargeAsUpright) {
+  for (const MenuScreen& screen : menuScreens()) {
+    for (const Window& w : kWindows) {
+      if (!w.wide()) continue;
+      SCOPED_TRACE(std::string(screen.name) + ", " + w.name);
+      const bool phone = w.height < 500;
+      open(screen, w.turned());
+      const Seen upright = look(w.turned());
+      const float toUpright = phone ? 1 : w.pxPerUnit() / w.turned().pxPerUnit();
+      open(screen, w);
+      const Seen wide = look(w);
+      EXPECT_GT(wide.content.width(), 0.7f * w.visible().x);
+      ASSERT_FALSE(wide.textPx.empty());
+      for (const auto& [name, px] : wide.textPx) {
+        const auto it = upright.textPx.find(name);
+        if (it != upright.textPx.end()) {
+          EXPECT_GE(px, it->second * toUpright - 0.01f) << name;
+        }
+      }
+    }
+  }
+}
+
+// Upright the menus stay as they were built: on the canvas, at its own scale.
+TEST_F(MenuInWindow, UprightTheScreenKeepsItsCanvas) {
+  for (const MenuScreen& screen : menuScreens()) {
+    for (const Window& w : kWindows) {
+      if (w.wide()) continue;
+      SCOPED_TRACE(std::string(screen.name) + ", " + w.name);
+      open(screen, w);
+      EXPECT_FALSE(rt().drawsWholeWindow());
+      const Box canvas{-kCanvasWidth / 2, kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasHeight / 2};
+      for (const ScreenObject* c : look(w).controls) {
+        EXPECT_FLOAT_EQ(c->placement().scale, c->visual.scale) << c->name();
+        EXPECT_TRUE(drawnBox(*c).inside(canvas)) << c->name();
+      }
+    }
+  }
+}
+
+// Sideways the hub's list is twice as large as built: a drag still moves it with the finger.
+TEST_F(MenuInWindow, TheHubsListFollowsTheFingerSideways) {
+  const Window sideways = kWindows[3];
+  open(menuScreens()[0], sideways);
+  ScreenObject& journey = game->get("Journey");
+  const float before = journey.placement().centre.y;
+  const Box list = drawnBox(game->get(names::kHubList));
+  const float x = (list.left + list.right) / 2;
+  const float from = list.bottom + 20, by = 60;
+  game->drag({x, from}, {x, from + by});
+  EXPECT_NEAR(journey.placement().centre.y - before, by, 0.5f);
+}
+
+// The columns share a wide window evenly and stop growing at twice their size.
+TEST(ColumnArrangement, ColumnsShareTheWidthAndKeepTheirShape) {
+  const std::vector<Rect> boxes = {{0, 200, 480, 400}, {0, -150, 480, 460}};
+  struct Case {
+    Vec2 visible;
+    bool sideBySide;
+  };
+  for (const Case c : {Case{{480, 854}, false}, Case{{480, 1038}, false}, Case{{1847, 854}, true},
+                       Case{{1519, 854}, true}, Case{{4000, 854}, true}}) {
+    const ColumnArrangement a = arrangeColumns(c.visible, boxes);
+    EXPECT_EQ(a.sideBySide, c.sideBySide) << c.visible.x;
+    ASSERT_EQ(a.columns.size(), boxes.size());
+    if (!c.sideBySide) {
+      for (const auto& g : a.columns) EXPECT_EQ(g.scale, 1);
+      continue;
+    }
+    EXPECT_LE(a.scale, 2.0f);
+    float lastRight = -c.visible.x / 2;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const auto& g = a.columns[i];
+      const Rect& b = boxes[i];
+      const float left = g.centre.x + (b.x - b.width / 2) * g.scale;
+      const float right = g.centre.x + (b.x + b.width / 2) * g.scale;
+      const float top = g.centre.y + (b.y + b.height / 2) * g.scale;
+      const float bottom = g.centre.y + (b.y - b.height / 2) * g.scale;
+      EXPECT_GE(left, lastRight) << c.visible.x;
+      EXPECT_LE(top, c.visible.y / 2) << c.visible.x;
+      EXPECT_GE(bottom, -c.visible.y / 2) << c.visible.x;
+      EXPECT_NEAR(top + bottom, 0, 0.01f) << c.visible.x;  // in the middle of the height
+      lastRight = right;
+    }
+    EXPECT_LE(lastRight, c.visible.x / 2) << c.visible.x;
+    // A dialog's card grows as the columns do, but stays in the window.
+    EXPECT_LE(overlayScale(a, 470) * 470, c.visible.y);
+    EXPECT_LE(overlayScale(a, 300), a.scale);
+  }
+}
+
+}  // namespace
+}  // namespace lq::screens
