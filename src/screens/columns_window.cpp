@@ -6,16 +6,22 @@ namespace lq::screens {
 
 void ArrangeInColumns::apply(Vec2 visible) {
   applied_ = visible;
-  std::vector<Rect> boxes;
+  std::vector<ColumnParts> boxes;
   boxes.reserve(columns.size());
-  for (const Column& c : columns) boxes.push_back(c.box);
+  for (const Column& c : columns) {
+    ColumnParts& parts = boxes.emplace_back();
+    for (const Part& part : c) parts.push_back(part.box);
+  }
   const ColumnArrangement a = arrangeColumns(visible, boxes);
   if (a.sideBySide) runtime().drawWholeWindow();
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    for (ScreenObject* g : columns[i].groups) {
-      if (!g) continue;
-      g->rect = {a.columns[i].centre.x, a.columns[i].centre.y, 0, 0};
-      g->visual.scale = a.columns[i].scale;
+    for (std::size_t j = 0; j < columns[i].size(); ++j) {
+      const puzzle::GroupPlace& at = a.parts[i][j];
+      for (ScreenObject* g : columns[i][j].groups) {
+        if (!g) continue;
+        g->rect = {at.centre.x, at.centre.y, 0, 0};
+        g->visual.scale = at.scale;
+      }
     }
   }
   // Upright and never wide, the screen keeps its canvas, letterboxed as before.

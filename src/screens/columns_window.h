@@ -17,12 +17,13 @@ namespace lq::screens {
 // drawn over the whole window, letterbox included, until it is left.
 class ArrangeInColumns : public ComponentOf<ArrangeInColumns> {
  public:
-  // One column's parts, in groups that take one place (several, where the column's parts
-  // are drawn between another's); each group's origin is the canvas's middle, as built.
-  struct Column {
+  // A part of a column: groups that take one place (several, where what is drawn between
+  // them belongs elsewhere), each with its origin at the canvas's middle, as built.
+  struct Part {
     std::vector<ScreenObject*> groups;
-    Rect box;  // where its parts stand as built
+    Rect box;  // where its members stand as built
   };
+  using Column = std::vector<Part>;  // from the top down
   // A full-screen dimming with its card: the dimming takes the window, the card the scale.
   struct Overlay {
     ScreenObject* shade = nullptr;

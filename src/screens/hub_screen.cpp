@@ -51,7 +51,7 @@ void arrangeHub(ScreenObject& root) {
       gatherColumn(root, "HeadBar",
                    {names::kAboutEntry, names::kOptionsEntry, names::kDailyEntry, "CalendarEntry"});
   auto& arrange = root.addComponent<ArrangeInColumns>();
-  arrange.columns = {{{&head, &bar}, kHeadBox}, {{&list, &foot}, kPathsBox}};
+  arrange.columns = {{{{&head, &bar}, kHeadBox}}, {{{&list, &foot}, kPathsBox}}};
   // The prompts stay over every other part.
   for (std::string_view name : {names::kDawnFinishedPanel, names::kRatePanel}) {
     if (ScreenObject* shade = root.findChild(name)) {

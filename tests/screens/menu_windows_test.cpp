@@ -44,13 +44,18 @@ struct MenuScreen {
   const char* name;
   const char* screen;
   std::vector<std::pair<const char*, int>> ints;
-  std::vector<std::pair<const char*, const char*>> texts;
+  std::vector<std::pair<const char*, std::string>> texts;
 };
 
 const std::vector<MenuScreen>& menuScreens() {
   static const std::vector<MenuScreen> all = {
       {"hub", "Sanctum", {{"gameStage", 1}, {"coins", 1234}}, {{"mindlevel", "11111111111"}}},
       {"hub, first time", "Sanctum", {}, {}},
+      {"a wheel", "mindChapter", {}, {{"mindlevel", "11111111111111111111"}}},
+      {"a finished wheel", "mindChapter", {}, {{"mindlevel", std::string(50, '1')}}},
+      {"a long wheel", "iqraChapter", {}, {{"iqralevel", std::string(25, '1')}}},
+      {"a grid", "beginChapter", {}, {{"beginlevel", "110000"}}},
+      {"a finished grid", "beginChapter", {}, {{"beginlevel", "111111"}}},
   };
   return all;
 }
@@ -86,7 +91,8 @@ class MenuInWindow : public GameScreensTest {
     for (const auto& [key, value] : s.texts) prefs.setText(key, value);
     start(s.screen, &prefs);
     rt().setScreenSize(w.visible());
-    game->step(2);
+    // A wheel's segments come out one after another.
+    game->stepSeconds(2.5f);
   }
   struct Seen {
     std::vector<const ScreenObject*> controls;
@@ -139,7 +145,7 @@ TEST_F(MenuInWindow, EveryControlStaysInTheWindowApartAndTakesItsTaps) {
       const Box window{-v.x / 2, v.x / 2, -v.y / 2, v.y / 2};
       const float px = w.pxPerUnit();
       const std::vector<const ScreenObject*> shown = look(w).controls;
-      ASSERT_GE(shown.size(), 8u);
+      ASSERT_GE(shown.size(), 4u);  // the top bar and a way on at least
       for (const ScreenObject* c : shown) {
         const Box b = drawnBox(*c);
         EXPECT_TRUE(b.inside(window)) << c->name();
@@ -206,7 +212,7 @@ TEST_F(MenuInWindow, UprightTheScreenKeepsItsCanvas) {
   }
 }
 
-// Sideways the hub's list is twice as large as built: a drag still moves it with the finger.
+// Sideways the hub's list is nearly twice as large as built: a drag still moves it with the finger.
 TEST_F(MenuInWindow, TheHubsListFollowsTheFingerSideways) {
   const Window sideways = kWindows[3];
   open(menuScreens()[0], sideways);
@@ -220,39 +226,53 @@ TEST_F(MenuInWindow, TheHubsListFollowsTheFingerSideways) {
 }
 
 // The columns share a wide window evenly and stop growing at twice their size.
+// The columns share a wide window evenly, in the middle of its height, each column's parts
+// stacked apart from the top down; upright everything stays as built.
 TEST(ColumnArrangement, ColumnsShareTheWidthAndKeepTheirShape) {
-  const std::vector<Rect> boxes = {{0, 200, 480, 400}, {0, -150, 480, 460}};
+  const std::vector<ColumnParts> columns = {{{0, 320, 480, 176}, {0, -348, 480, 86}},
+                                            {{0, -3, 480, 456}}};
   struct Case {
     Vec2 visible;
     bool sideBySide;
   };
   for (const Case c : {Case{{480, 854}, false}, Case{{480, 1038}, false}, Case{{1847, 854}, true},
-                       Case{{1519, 854}, true}, Case{{4000, 854}, true}}) {
-    const ColumnArrangement a = arrangeColumns(c.visible, boxes);
-    EXPECT_EQ(a.sideBySide, c.sideBySide) << c.visible.x;
-    ASSERT_EQ(a.columns.size(), boxes.size());
+                       Case{{1519, 854}, true}, Case{{1079, 854}, true}, Case{{4000, 854}, true}}) {
+    SCOPED_TRACE(c.visible.x);
+    const ColumnArrangement a = arrangeColumns(c.visible, columns);
+    EXPECT_EQ(a.sideBySide, c.sideBySide);
+    ASSERT_EQ(a.parts.size(), columns.size());
     if (!c.sideBySide) {
-      for (const auto& g : a.columns) EXPECT_EQ(g.scale, 1);
+      for (const auto& column : a.parts)
+        for (const auto& g : column) EXPECT_EQ(g.scale, 1);
       continue;
     }
     EXPECT_LE(a.scale, 2.0f);
     float lastRight = -c.visible.x / 2;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      const auto& g = a.columns[i];
-      const Rect& b = boxes[i];
-      const float left = g.centre.x + (b.x - b.width / 2) * g.scale;
-      const float right = g.centre.x + (b.x + b.width / 2) * g.scale;
-      const float top = g.centre.y + (b.y + b.height / 2) * g.scale;
-      const float bottom = g.centre.y + (b.y - b.height / 2) * g.scale;
-      EXPECT_GE(left, lastRight) << c.visible.x;
-      EXPECT_LE(top, c.visible.y / 2) << c.visible.x;
-      EXPECT_GE(bottom, -c.visible.y / 2) << c.visible.x;
-      EXPECT_NEAR(top + bottom, 0, 0.01f) << c.visible.x;  // in the middle of the height
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      ASSERT_EQ(a.parts[i].size(), columns[i].size());
+      float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f, lastBottom = 1e9f;
+      for (std::size_t j = 0; j < columns[i].size(); ++j) {
+        const auto& g = a.parts[i][j];
+        const Rect& b = columns[i][j];
+        EXPECT_EQ(g.scale, a.scale);
+        const float t = g.centre.y + (b.y + b.height / 2) * g.scale;
+        const float bo = g.centre.y + (b.y - b.height / 2) * g.scale;
+        EXPECT_LT(t, lastBottom);  // below the part above it
+        lastBottom = bo;
+        left = std::min(left, g.centre.x + (b.x - b.width / 2) * g.scale);
+        right = std::max(right, g.centre.x + (b.x + b.width / 2) * g.scale);
+        top = std::max(top, t);
+        bottom = std::min(bottom, bo);
+      }
+      EXPECT_GE(left, lastRight);
+      EXPECT_LE(top, c.visible.y / 2);
+      EXPECT_GE(bottom, -c.visible.y / 2);
+      EXPECT_NEAR(top + bottom, 0, 0.01f);  // in the middle of the height
       lastRight = right;
     }
-    EXPECT_LE(lastRight, c.visible.x / 2) << c.visible.x;
+    EXPECT_LE(lastRight, c.visible.x / 2);
     // A dialog's card grows as the columns do, but stays in the window.
-    EXPECT_LE(overlayScale(a, 470) * 470, c.visible.y);
+    EXPECT_LE(overlayScale(a, 530) * 530, c.visible.y);
     EXPECT_LE(overlayScale(a, 300), a.scale);
   }
 }
