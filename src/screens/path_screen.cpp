@@ -9,11 +9,13 @@
 #include "progress/chapters.h"
 #include "progress/unlock_level.h"
 #include "screens/chapter_info.h"
+#include "screens/columns_window.h"
 #include "screens/emblems.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
+#include "settings/audio_objects.h"
 
 namespace lq::screens {
 
@@ -224,6 +226,39 @@ class PathTitleFollowsPage : public ComponentOf<PathTitleFollowsPage> {
   }
 };
 
+// The dawn path's cards: the first stands at y 212, each next one 236 lower.
+constexpr float kFirstCardY = 212;
+constexpr float kCardPitch = 236;
+constexpr Rect kPathHead{0, 365, kCanvasWidth, 86};  // the top bar and the line
+constexpr float kNoticeHeight = 300;
+
+// Sideways and on wide windows: the head over the first card on the left, the other two
+// on the right.
+void arrangeDawnPath(ScreenObject& root, const Notices& n) {
+  ScreenObject& head = gatherColumn(
+      root, "PathHead",
+      {names::kBack, "Title", settings::kMusicButtonName, settings::kFxButtonName, "Line"});
+  std::vector<ArrangeInColumns::Part> cards;
+  float y = kFirstCardY;
+  for (const ChapterInfo& c : playableChapters()) {
+    if (c.pathScreen != names::kDawnPath) continue;
+    const std::string card = std::string(c.title) + "Card";
+    cards.push_back({{&gatherColumn(root, card + "Place", {card})}, {0, y, kCanvasWidth, 220}});
+    y -= kCardPitch;
+  }
+  if (cards.empty()) return;
+  auto& arrange = root.addComponent<ArrangeInColumns>();
+  ArrangeInColumns::Column left = {{{&head}, kPathHead}, cards.front()};
+  ArrangeInColumns::Column right(cards.begin() + 1, cards.end());
+  arrange.columns = {left, right};
+  for (ScreenObject* shade : {n.congrats, n.notEnough}) {
+    shade->bringToFront();
+    arrange.overlays.push_back({shade, kNoticeHeight});
+  }
+  arrange.background = root.findChild("Background");
+  arrange.apply(root.runtime().screenSize());
+}
+
 }  // namespace
 
 void buildDawnPathScreen(ScreenObject& root) {
@@ -240,7 +275,7 @@ void buildDawnPathScreen(ScreenObject& root) {
   auto& coro = root.addChild("Coroutine").addComponent<progress::coroutineTime>();
   coro.time = kUnlockSeconds;
 
-  float y = 212;
+  float y = kFirstCardY;
   for (const ChapterInfo& c : playableChapters()) {
     if (c.pathScreen != names::kDawnPath) continue;
     ScreenObject& card =
@@ -261,7 +296,7 @@ void buildDawnPathScreen(ScreenObject& root) {
       fillSet(locks.set(ChapterId::Dawn), slot, requirementOf(ChapterId::Dawn));
       coro.overlay(ChapterId::Dawn) = slot.overlay;
     }
-    y -= 236;
+    y -= kCardPitch;
   }
   // Begin opens at once; rise once begin's six quotes are done. Rise asks no player level
   // of its own: its unlock button waits for begin.
@@ -275,6 +310,7 @@ void buildDawnPathScreen(ScreenObject& root) {
   locks.coro = &coro;
   n.congrats->bringToFront();
   n.notEnough->bringToFront();
+  arrangeDawnPath(root, n);
 }
 
 void buildJourneyScreen(ScreenObject& root) {

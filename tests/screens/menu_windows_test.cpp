@@ -56,6 +56,8 @@ const std::vector<MenuScreen>& menuScreens() {
       {"a long wheel", "iqraChapter", {}, {{"iqralevel", std::string(25, '1')}}},
       {"a grid", "beginChapter", {}, {{"beginlevel", "110000"}}},
       {"a finished grid", "beginChapter", {}, {{"beginlevel", "111111"}}},
+      {"the dawn path", "dawn", {}, {}},
+      {"the dawn path, open", "dawn", {}, {{"beginlock", "unlocked"}, {"dawnlock", "unlocked"}}},
   };
   return all;
 }
