@@ -1,6 +1,12 @@
 #include "screens/columns_window.h"
 
+#include <algorithm>
+
+#include "platform/image.h"
 #include "platform/runtime.h"
+#include "platform/text_label.h"
+#include "screens/screen_names.h"
+#include "settings/audio_objects.h"
 
 namespace lq::screens {
 
@@ -48,6 +54,49 @@ ScreenObject& gatherColumn(ScreenObject& root, std::string name,
     if (ScreenObject* o = root.findChild(m)) o->setParent(g);
   }
   return g;
+}
+
+Rect drawnExtent(const ScreenObject& group) {
+  const ScreenObject::Placement origin = group.placement();
+  const float k = origin.scale > 0 ? origin.scale : 1;
+  float left = 0, right = 0, bottom = 0, top = 0;
+  bool any = false;
+  const auto walk = [&](auto& self, const ScreenObject& o) -> void {
+    if (!o.shownSelf() || o.destroyed()) return;
+    if (o.getComponent<Image>() || o.getComponent<TextLabel>()) {
+      const ScreenObject::Placement at = o.placement();
+      const float x = (at.centre.x - origin.centre.x) / k, y = (at.centre.y - origin.centre.y) / k;
+      const float w = o.rect.width * at.scale / k / 2, h = o.rect.height * at.scale / k / 2;
+      left = any ? std::min(left, x - w) : x - w;
+      right = any ? std::max(right, x + w) : x + w;
+      bottom = any ? std::min(bottom, y - h) : y - h;
+      top = any ? std::max(top, y + h) : y + h;
+      any = true;
+    }
+    for (const ScreenObject* c : o.children()) self(self, *c);
+  };
+  walk(walk, group);
+  return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom};
+}
+
+ArrangeInColumns& arrangeUnderTopBar(ScreenObject& root,
+                                     std::initializer_list<std::string_view> left,
+                                     std::initializer_list<std::string_view> right, bool barLeft) {
+  ScreenObject& bar = gatherColumn(
+      root, "TopBar", {names::kBack, "Title", settings::kMusicButtonName, settings::kFxButtonName});
+  ScreenObject& l = gatherColumn(root, "LeftColumn", left);
+  ScreenObject& r = gatherColumn(root, "RightColumn", right);
+  auto& arrange = root.addComponent<ArrangeInColumns>();
+  const ArrangeInColumns::Part barPart{{&bar}, drawnExtent(bar)};
+  ArrangeInColumns::Column leftColumn, rightColumn;
+  (barLeft ? leftColumn : rightColumn).push_back(barPart);
+  // A side with nothing under the top bar has no part there.
+  if (l.childCount() > 0) leftColumn.push_back({{&l}, drawnExtent(l)});
+  if (r.childCount() > 0) rightColumn.push_back({{&r}, drawnExtent(r)});
+  arrange.columns = {leftColumn, rightColumn};
+  arrange.background = root.findChild("Background");
+  arrange.apply(root.runtime().screenSize());
+  return arrange;
 }
 
 }  // namespace lq::screens

@@ -46,4 +46,16 @@ class ArrangeInColumns : public ComponentOf<ArrangeInColumns> {
 ScreenObject& gatherColumn(ScreenObject& root, std::string name,
                            std::initializer_list<std::string_view> members);
 
+// What `group` draws as built (its shown pictures and texts), in its own units: the box of
+// a part that holds only what it shows.
+Rect drawnExtent(const ScreenObject& group);
+
+// A screen of a top bar and what lies under it: in a wide window `left` stands in a column
+// on the left, `right` beside it, and the top bar heads the column `barLeft` says. Each
+// part is gathered in that order (the top bar, left, right), its box what it draws.
+ArrangeInColumns& arrangeUnderTopBar(ScreenObject& root,
+                                     std::initializer_list<std::string_view> left,
+                                     std::initializer_list<std::string_view> right,
+                                     bool barLeft = true);
+
 }  // namespace lq::screens

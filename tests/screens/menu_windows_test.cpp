@@ -45,6 +45,9 @@ struct MenuScreen {
   const char* screen;
   std::vector<std::pair<const char*, int>> ints;
   std::vector<std::pair<const char*, std::string>> texts;
+  // Whether its parts split in two, so that sideways its text reads as large as upright;
+  // a screen of one tall part reads larger than letterboxed only.
+  bool asUpright = true;
 };
 
 const std::vector<MenuScreen>& menuScreens() {
@@ -58,6 +61,10 @@ const std::vector<MenuScreen>& menuScreens() {
       {"a finished grid", "beginChapter", {}, {{"beginlevel", "111111"}}},
       {"the dawn path", "dawn", {}, {}},
       {"the dawn path, open", "dawn", {}, {{"beginlock", "unlocked"}, {"dawnlock", "unlocked"}}},
+      {"collections", "collections", {}, {}},
+      {"about", "about", {}, {}, false},
+      {"options", "options", {}, {}, false},
+      {"the calendar", "dailyChapter", {}, {}, false},
   };
   return all;
 }
@@ -172,14 +179,14 @@ TEST_F(MenuInWindow, EveryControlStaysInTheWindowApartAndTakesItsTaps) {
   }
 }
 
-// Held sideways, a phone's text reads at least as large as held upright; a desktop's
-// wide window at least as large as the canvas letterboxed in it.
+// Held sideways, a phone's text reads at least as large as held upright (where the screen
+// splits in two); a desktop's wide window at least as large as the canvas letterboxed in it.
 TEST_F(MenuInWindow, AWideWindowIsUsedAcrossAndReadsAtLeastAsLargeAsUpright) {
   for (const MenuScreen& screen : menuScreens()) {
     for (const Window& w : kWindows) {
       if (!w.wide()) continue;
       SCOPED_TRACE(std::string(screen.name) + ", " + w.name);
-      const bool phone = w.height < 500;
+      const bool phone = w.height < 500 && screen.asUpright;
       open(screen, w.turned());
       const Seen upright = look(w.turned());
       const float toUpright = phone ? 1 : w.pxPerUnit() / w.turned().pxPerUnit();
