@@ -132,10 +132,10 @@ void buildAboutScreen(ScreenObject& root) {
   pageButtons(root, p, links);
   rewardedAdvert(root, p);
   reminderRow(root, p);
-  // Sideways and on wide windows: the lines and the rewards on the left, the pages, the
-  // feature and the reminder on the right.
-  arrangeUnderTopBar(root, {"AboutLine", "TranslationLine", "FollowCard"},
-                     {"PagesCard", "AdvertCard", "ReminderRow"});
+  // Sideways and on wide windows: the lines, the rewards and the reminder on the left, the
+  // pages and the feature on the right.
+  arrangeUnderTopBar(root, {{"AboutLine", "TranslationLine", "FollowCard"}, {"ReminderRow"}},
+                     {{"PagesCard"}, {"AdvertCard"}});
 }
 
 void addAboutEntry(ScreenObject& root, const Palette& p) {

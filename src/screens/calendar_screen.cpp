@@ -154,8 +154,8 @@ void buildCalendarScreen(ScreenObject& root) {
   // Sideways and on wide windows: the month on the left, the top bar with the streak and
   // the ways on beside it.
   ArrangeInColumns& arrange =
-      arrangeUnderTopBar(root, {"PrevMonth", "NextMonth", "MonthTitle", "Weekdays", "Days"},
-                         {"StreakLine", "Legend", "PlayToday", "StatisticsButton"}, false);
+      arrangeUnderTopBar(root, {{"PrevMonth", "NextMonth", "MonthTitle", "Weekdays", "Days"}},
+                         {{"StreakLine", "Legend", "PlayToday", "StatisticsButton"}}, false);
   // The month's part keeps room for six weeks, whichever month is shown.
   const float top = 318 + 22, bottom = kGridTop - 5 * kPitch - kCell / 2;
   arrange.columns[0][0].box = {0, (top + bottom) / 2, kCanvasWidth, top - bottom};

@@ -67,8 +67,8 @@ void buildCollectionsScreen(ScreenObject& root) {
     y -= 140;
   }
   // Sideways and on wide windows: the first card under the line, the others beside them.
-  arrangeUnderTopBar(root, {"Line", names::kArchiveEntry},
-                     {names::kBookmarksEntry, names::kRemembranceEntry});
+  arrangeUnderTopBar(root, {{"Line", names::kArchiveEntry}},
+                     {{names::kBookmarksEntry, names::kRemembranceEntry}});
 }
 
 }  // namespace lq::screens

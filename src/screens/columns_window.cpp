@@ -79,20 +79,27 @@ Rect drawnExtent(const ScreenObject& group) {
   return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom};
 }
 
-ArrangeInColumns& arrangeUnderTopBar(ScreenObject& root,
-                                     std::initializer_list<std::string_view> left,
-                                     std::initializer_list<std::string_view> right, bool barLeft) {
+ArrangeInColumns& arrangeUnderTopBar(ScreenObject& root, const std::vector<PartNames>& left,
+                                     const std::vector<PartNames>& right, bool barLeft) {
   ScreenObject& bar = gatherColumn(
       root, "TopBar", {names::kBack, "Title", settings::kMusicButtonName, settings::kFxButtonName});
-  ScreenObject& l = gatherColumn(root, "LeftColumn", left);
-  ScreenObject& r = gatherColumn(root, "RightColumn", right);
+  const auto column = [&root](const std::vector<PartNames>& parts, const std::string& name) {
+    ArrangeInColumns::Column c;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      ScreenObject& g = root.addChild(name + std::to_string(i));
+      for (std::string_view m : parts[i]) {
+        if (ScreenObject* o = root.findChild(m)) o->setParent(g);
+      }
+      // A part with nothing in this build takes no room.
+      if (g.childCount() > 0) c.push_back({{&g}, drawnExtent(g)});
+    }
+    return c;
+  };
+  ArrangeInColumns::Column leftColumn = column(left, "LeftPart");
+  ArrangeInColumns::Column rightColumn = column(right, "RightPart");
+  ArrangeInColumns::Column& withBar = barLeft ? leftColumn : rightColumn;
+  withBar.insert(withBar.begin(), {{&bar}, drawnExtent(bar)});
   auto& arrange = root.addComponent<ArrangeInColumns>();
-  const ArrangeInColumns::Part barPart{{&bar}, drawnExtent(bar)};
-  ArrangeInColumns::Column leftColumn, rightColumn;
-  (barLeft ? leftColumn : rightColumn).push_back(barPart);
-  // A side with nothing under the top bar has no part there.
-  if (l.childCount() > 0) leftColumn.push_back({{&l}, drawnExtent(l)});
-  if (r.childCount() > 0) rightColumn.push_back({{&r}, drawnExtent(r)});
   arrange.columns = {leftColumn, rightColumn};
   arrange.background = root.findChild("Background");
   arrange.apply(root.runtime().screenSize());

@@ -50,12 +50,12 @@ ScreenObject& gatherColumn(ScreenObject& root, std::string name,
 // a part that holds only what it shows.
 Rect drawnExtent(const ScreenObject& group);
 
-// A screen of a top bar and what lies under it: in a wide window `left` stands in a column
-// on the left, `right` beside it, and the top bar heads the column `barLeft` says. Each
-// part is gathered in that order (the top bar, left, right), its box what it draws.
-ArrangeInColumns& arrangeUnderTopBar(ScreenObject& root,
-                                     std::initializer_list<std::string_view> left,
-                                     std::initializer_list<std::string_view> right,
-                                     bool barLeft = true);
+// A screen of a top bar and what lies under it: in a wide window the `left` parts stand in
+// a column on the left, the `right` ones beside them, each column's from the top down, and
+// the top bar heads the column `barLeft` says. Each part (named children of root) is
+// gathered in that order (the top bar, left, right), its box what it draws as built.
+using PartNames = std::vector<std::string_view>;
+ArrangeInColumns& arrangeUnderTopBar(ScreenObject& root, const std::vector<PartNames>& left,
+                                     const std::vector<PartNames>& right, bool barLeft = true);
 
 }  // namespace lq::screens

@@ -223,7 +223,7 @@ void buildOptionsScreen(ScreenObject& root) {
   addReadingFontRow(card, y, p);
   addLanguageRow(card, y - 86, p);
   // Sideways and on wide windows: the top bar on the left, the card beside it.
-  arrangeUnderTopBar(root, {}, {"OptionsCard"});
+  arrangeUnderTopBar(root, {}, {{"OptionsCard"}});
 }
 
 void addOptionsEntry(ScreenObject& root, const Palette& p) {

@@ -62,7 +62,8 @@ const std::vector<MenuScreen>& menuScreens() {
       {"the dawn path", "dawn", {}, {}},
       {"the dawn path, open", "dawn", {}, {{"beginlock", "unlocked"}, {"dawnlock", "unlocked"}}},
       {"collections", "collections", {}, {}},
-      {"about", "about", {}, {}, false},
+      {"about", "about", {}, {}},
+      {"more to play", "modes", {}, {}},
       {"options", "options", {}, {}, false},
       {"the calendar", "dailyChapter", {}, {}, false},
   };
