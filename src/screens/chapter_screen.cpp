@@ -321,6 +321,8 @@ void arrangeChapter(ScreenObject& root, bool wheel, Rect grid) {
   }
   // The notices over the panels, as built.
   ScreenObject& notices = gatherColumn(root, "ChapterNotices", {"SavedNotice", "ClosedNotice"});
+  // A notice is shown as a copy beside its pattern, so that it stands where the foot is.
+  if (auto* list = root.getComponentInChildren<progress::button_helper>()) list->parent = &notices;
   ArrangeInColumns::Part footPart{{&foot, &notices}, kChapterFoot};
   ArrangeInColumns::Part body{{&face}, wheel ? kWheelBox : grid};
   (wheel ? footPart : body).groups.push_back(&done);

@@ -61,8 +61,9 @@ Rect drawnExtent(const ScreenObject& group) {
   const float k = origin.scale > 0 ? origin.scale : 1;
   float left = 0, right = 0, bottom = 0, top = 0;
   bool any = false;
+  // Hidden parts count too: a notice shown later has its room.
   const auto walk = [&](auto& self, const ScreenObject& o) -> void {
-    if (!o.shownSelf() || o.destroyed()) return;
+    if (o.destroyed()) return;
     if (o.getComponent<Image>() || o.getComponent<TextLabel>()) {
       const ScreenObject::Placement at = o.placement();
       const float x = (at.centre.x - origin.centre.x) / k, y = (at.centre.y - origin.centre.y) / k;

@@ -46,8 +46,8 @@ class ArrangeInColumns : public ComponentOf<ArrangeInColumns> {
 ScreenObject& gatherColumn(ScreenObject& root, std::string name,
                            std::initializer_list<std::string_view> members);
 
-// What `group` draws as built (its shown pictures and texts), in its own units: the box of
-// a part that holds only what it shows.
+// What `group` may draw as built (its pictures and texts, shown or not yet), in its own
+// units: the box of a part.
 Rect drawnExtent(const ScreenObject& group);
 
 // A screen of a top bar and what lies under it: in a wide window the `left` parts stand in

@@ -64,6 +64,7 @@ const std::vector<MenuScreen>& menuScreens() {
       {"collections", "collections", {}, {}},
       {"about", "about", {}, {}},
       {"more to play", "modes", {}, {}},
+      {"bookmarks", "bookmarks", {}, {{"mindSaves", "001" + std::string(47, '0')}}, false},
       {"options", "options", {}, {}, false},
       {"the calendar", "dailyChapter", {}, {}, false},
   };
@@ -233,6 +234,28 @@ TEST_F(MenuInWindow, TheHubsListFollowsTheFingerSideways) {
   const float from = list.bottom + 20, by = 60;
   game->drag({x, from}, {x, from + by});
   EXPECT_NEAR(journey.placement().centre.y - before, by, 0.5f);
+}
+
+// A notice (a closed level's, a bookmark's) shows as a copy of its pattern: sideways it
+// stands where the column puts it, as large as the rest.
+TEST_F(MenuInWindow, ANoticeSidewaysStandsWithItsColumn) {
+  const Window sideways = kWindows[3];
+  open({"a grid", "beginChapter", {}, {{"beginlevel", "110000"}}}, sideways);
+  const float scale = game->get("Line").placement().scale;
+  ASSERT_GT(scale, 1.5f);
+  game->tap(game->get(names::levelButton(5)));
+  game->step(2);
+  std::vector<const ScreenObject*> shown;
+  const auto walk = [&](auto& self, const ScreenObject& o) -> void {
+    if (!o.shownSelf()) return;
+    if (o.name() == "ClosedNotice") shown.push_back(&o);
+    for (const ScreenObject* c : o.children()) self(self, *c);
+  };
+  walk(walk, *rt().screenRoot());
+  ASSERT_EQ(shown.size(), 1u);
+  const Vec2 v = sideways.visible();
+  EXPECT_TRUE(drawnBox(*shown[0]).inside({-v.x / 2, v.x / 2, -v.y / 2, v.y / 2}));
+  EXPECT_FLOAT_EQ(shown[0]->placement().scale, scale);
 }
 
 // The columns share a wide window evenly and stop growing at twice their size.
