@@ -64,6 +64,7 @@ const std::vector<MenuScreen>& menuScreens() {
       {"collections", "collections", {}, {}},
       {"about", "about", {}, {}},
       {"more to play", "modes", {}, {}},
+      {"remembrance", "remembrance", {{"coins", 120}}, {}},
       {"the archive", "archive", {}, {{"mindlevel", std::string(50, '1')}}},
       {"bookmarks", "bookmarks", {}, {{"mindSaves", "001" + std::string(47, '0')}}, false},
       {"options", "options", {}, {}, false},
