@@ -33,6 +33,11 @@ void ArrangeInColumns::apply(Vec2 visible) {
   // Upright and never wide, the screen keeps its canvas, letterboxed as before.
   if (!runtime().drawsWholeWindow()) return;
   if (background) background->rect = a.window;
+  for (ScreenObject* f : fills) {
+    if (!f) continue;
+    f->rect.width = a.window.width;
+    f->rect.height = a.window.height;
+  }
   for (const Overlay& o : overlays) {
     if (!o.shade) continue;
     const float k = overlayScale(a, o.height);

@@ -32,6 +32,8 @@ class ArrangeInColumns : public ComponentOf<ArrangeInColumns> {
   std::vector<Column> columns;
   std::vector<Overlay> overlays;
   ScreenObject* background = nullptr;
+  // More that spans the window once wide (pages the player drags), each where it stands.
+  std::vector<ScreenObject*> fills;
 
   void apply(Vec2 visible);
   void update(float dt) override;

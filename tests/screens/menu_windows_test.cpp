@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "game_screens_fixture.h"
+#include "menus/page_swiper.h"
 #include "platform/button.h"
+#include "platform/image.h"
 #include "platform/text_label.h"
 #include "platform/toggle.h"
 #include "screens/column_arrangement.h"
@@ -64,6 +66,11 @@ const std::vector<MenuScreen>& menuScreens() {
       {"collections", "collections", {}, {}},
       {"about", "about", {}, {}},
       {"more to play", "modes", {}, {}},
+      {"the journey", "journey", {}, {}},
+      {"the journey, a page on",
+       "journey",
+       {{"screenNumberLocation", 2}},
+       {{"mindlock", "unlocked"}, {"resolvelock", "unlocked"}}},
       {"statistics", "statistics", {}, {}},
       {"remembrance", "remembrance", {{"coins", 120}}, {}},
       {"the archive", "archive", {}, {{"mindlevel", std::string(50, '1')}}},
@@ -120,6 +127,10 @@ class MenuInWindow : public GameScreensTest {
       if (!o.shownSelf()) return;
       // What lies of a list beyond its window is covered: only what is in it counts.
       if (!inListWindow(o)) return;
+      // Of swiped pages only the one in view.
+      if (o.parent() && o.parent()->getComponent<menus::UIswipper>() &&
+          std::abs(o.placement().centre.x) > 1)
+        return;
       const bool control = o.getComponent<Button>() || o.getComponent<Toggle>();
       const auto* text = o.getComponent<TextLabel>();
       if (control) s.controls.push_back(&o);
@@ -128,6 +139,12 @@ class MenuInWindow : public GameScreensTest {
         s.content.add(drawnBox(o));
       }
       if (control) s.content.add(drawnBox(o));
+      // A picture counts, a backdrop or a cover as large as a quarter of the window not.
+      if (o.getComponent<Image>()) {
+        const Box b = drawnBox(o);
+        const Vec2 v = w.visible();
+        if (b.width() * (b.top - b.bottom) < v.x * v.y / 4) s.content.add(b);
+      }
       for (const ScreenObject* c : o.children()) self(self, *c);
     };
     walk(walk, *rt().screenRoot());
@@ -237,6 +254,20 @@ TEST_F(MenuInWindow, TheHubsListFollowsTheFingerSideways) {
   const float from = list.bottom + 20, by = 60;
   game->drag({x, from}, {x, from + by});
   EXPECT_NEAR(journey.placement().centre.y - before, by, 0.5f);
+}
+
+// Sideways the journey's pages span the window: a swipe that starts beside the middle
+// column (in what was the letterbox) turns the page.
+TEST_F(MenuInWindow, TheJourneyTurnsItsPageFromAnywhereSideways) {
+  const Window sideways = kWindows[3];
+  open({"the journey", "journey", {}, {}}, sideways);
+  auto* swiper = game->find<menus::UIswipper>("Pages");
+  ASSERT_NE(swiper, nullptr);
+  ASSERT_EQ(swiper->currentPage, 1);
+  const float edge = sideways.visible().x / 2 - 30;
+  game->drag({edge, -200}, {edge - 600, -200});
+  game->stepSeconds(1);
+  EXPECT_EQ(swiper->currentPage, 2);
 }
 
 // A notice (a closed level's, a bookmark's) shows as a copy of its pattern: sideways it
