@@ -64,7 +64,9 @@ bool DesktopLoop::pollEvents(bool& changed) {
       }
       case InputAction::Kind::Wheel: {
         const auto p = window_.toCanvas(a.windowPoint);
-        if (p.area == sdl::CanvasArea::Inside) rt_.wheel({pixelToCanvas(p.position), a.wheel});
+        // In the letterbox only a screen laid out there takes it.
+        if (p.area == sdl::CanvasArea::Inside || rt_.drawsWholeWindow())
+          rt_.wheel({pixelToCanvas(p.position), a.wheel});
         changed = true;
         break;
       }

@@ -298,7 +298,8 @@ EMSCRIPTEN_KEEPALIVE void lq_web_pointer(int kind, double x, double y) {
 EMSCRIPTEN_KEEPALIVE void lq_web_wheel(double x, double y, double notchesY) {
   if (!game) return;
   const lq::sdl::CanvasPoint p = lq::app::toCanvas(x, y);
-  if (p.area != lq::sdl::CanvasArea::Inside) return;
+  // In the letterbox only a screen laid out there takes it.
+  if (p.area != lq::sdl::CanvasArea::Inside && !game->session.runtime().drawsWholeWindow()) return;
   const lq::Vec2 c{p.position.x - lq::kCanvasWidth / 2, lq::kCanvasHeight / 2 - p.position.y};
   game->session.runtime().wheel({c, {0, static_cast<float>(notchesY)}});
   game->changed = true;

@@ -29,6 +29,11 @@ float ScrollView::maxOffset() const {
   return std::max(0.0f, contentHeight() + endPadding - owner().rect.height);
 }
 
+void ScrollView::onDrag(const PointerEvent& e) {
+  const float scale = owner().placement().scale;
+  scrollBy(scale > 0 ? e.delta.y / scale : e.delta.y);
+}
+
 void ScrollView::scrollBy(float dy) {
   scrollTo(offset_ + dy);
 }

@@ -22,7 +22,8 @@ class ScrollView : public ComponentOf<ScrollView>, public PointerHandler, public
   bool wantsDrag() const override { return true; }
   bool wantsWheel() const override { return true; }
   bool blocksPointer() const override { return true; }
-  void onDrag(const PointerEvent& e) override { scrollBy(e.delta.y); }
+  // The finger's move is in canvas units; the page moves as far on screen, at any scale.
+  void onDrag(const PointerEvent& e) override;
   void onWheel(const WheelEvent& e) override { scrollBy(-e.delta.y * wheelStep); }
   void update(float dt) override;
   bool resting() const override { return true; }  // follows the page's size

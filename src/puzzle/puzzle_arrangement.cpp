@@ -51,7 +51,7 @@ PuzzleArrangement arrangePuzzle(Vec2 visible, int keyRows) {
   const float top = visible.y / 2, bottom = -visible.y / 2;
   const float keysHalf = KeyGridShape{}.pitchY / 2 * static_cast<float>(keyRows);
   a.window = {0, 0, visible.x, visible.y};
-  a.sideBySide = visible.x >= 1.2f * visible.y;
+  a.sideBySide = wideWindow(visible);
   if (!a.sideBySide) {
     a.topControls = {{0, top - kTopControlsHeight / 2}, 1};
     a.keyboard = {{0, bottom + keysHalf}, 1};

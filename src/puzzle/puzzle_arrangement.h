@@ -53,9 +53,14 @@ struct PuzzleArrangement {
   Rect window;  // the whole visible window
 };
 
+// A window at least 1.2 times as wide as high (in canvas units) puts the screen's parts
+// side by side.
+inline bool wideWindow(Vec2 visible) {
+  return visible.x >= 1.2f * visible.y;
+}
+
 // `visible`: the canvas units the window shows (Runtime::screenSize()); `keyRows`: rows of
-// the key grid. A window at least 1.2 times as wide as high puts the board beside the
-// rest.
+// the key grid. A wide window puts the board beside the rest.
 PuzzleArrangement arrangePuzzle(Vec2 visible, int keyRows);
 
 }  // namespace lq::puzzle

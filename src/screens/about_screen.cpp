@@ -2,6 +2,7 @@
 
 #include "platform/runtime.h"
 #include "platform/tr.h"
+#include "screens/columns_window.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
@@ -131,6 +132,10 @@ void buildAboutScreen(ScreenObject& root) {
   pageButtons(root, p, links);
   rewardedAdvert(root, p);
   reminderRow(root, p);
+  // Sideways and on wide windows: the lines, the rewards and the reminder on the left, the
+  // pages and the feature on the right.
+  arrangeUnderTopBar(root, {{"AboutLine", "TranslationLine", "FollowCard"}, {"ReminderRow"}},
+                     {{"PagesCard"}, {"AdvertCard"}});
 }
 
 void addAboutEntry(ScreenObject& root, const Palette& p) {

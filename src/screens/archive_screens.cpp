@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "collections/archive_books.h"
 #include "collections/copy_text.h"
@@ -8,6 +9,7 @@
 #include "platform/tr.h"
 #include "progress/chapters.h"
 #include "screens/collection_quotes.h"
+#include "screens/columns_window.h"
 #include "screens/emblems.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -67,16 +69,20 @@ void buildArchiveShelf(ScreenObject& root) {
       {{ChapterPath::Dawn, N_("The Dawn Path")},
        {ChapterPath::Journey, N_("The Journey")},
        {ChapterPath::Deen, N_("The Deen Path")}}};
+  // What each path's shelf holds, for the window's columns.
+  std::array<std::vector<std::string>, kPaths.size()> shelves;
   float y = 290;
-  for (const auto& [path, heading] : kPaths) {
-    kit::label(root, std::string(heading) + "Heading", {0, y, 420, 30}, tr(heading), 18, p.ink,
-               true);
+  for (std::size_t k = 0; k < kPaths.size(); ++k) {
+    const auto& [path, heading] = kPaths[k];
+    shelves[k].push_back(std::string(heading) + "Heading");
+    kit::label(root, shelves[k].back(), {0, y, 420, 30}, tr(heading), 18, p.ink, true);
     y -= 46;
     int column = 0;
     for (const Chapter& c : kChapters) {
       if (c.path != path) continue;
       const float x = -140.0f + 140.0f * static_cast<float>(column);
       const std::string name = chapterTitle(c.key) + "Book";
+      shelves[k].push_back(name);
       Button& b = kit::button(root, name, {x, y, 130, 62}, trc("chapter", chapterTitle(c.key)), p,
                               ButtonLook::Secondary, 15);
       // The chapter's emblem at the left; the name and count beside it.
@@ -114,6 +120,12 @@ void buildArchiveShelf(ScreenObject& root) {
     if (column != 0) y -= 72;
     y -= 8;
   }
+  // Sideways and on wide windows: the dawn path and the journey under the line, the deen
+  // path beside them.
+  PartNames left{"Line"}, right;
+  for (std::size_t k = 0; k < shelves.size(); ++k)
+    for (const std::string& n : shelves[k]) (k + 1 < shelves.size() ? left : right).push_back(n);
+  arrangeUnderTopBar(root, {left}, {right});
 }
 
 void buildArchiveReader(ScreenObject& root, std::string_view theme,

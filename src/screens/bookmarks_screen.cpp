@@ -2,6 +2,7 @@
 #include "platform/reader.h"
 #include "platform/tr.h"
 #include "screens/collection_quotes.h"
+#include "screens/columns_window.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
@@ -45,7 +46,10 @@ void buildBookmarksScreen(ScreenObject& root, const content::Content& content) {
   removed.owner().addComponent<ReaderText>(true);
   notice.setShown(false);
   list.removedNotice = &notice;
-  list.parent = &root;
+  // Sideways and on wide windows: the line and the notice on the left, the card beside
+  // them. The notice is shown as a copy beside its pattern, where the column puts it.
+  arrangeUnderTopBar(root, {{"Line"}, {"RemovedNotice"}}, {{"BookmarkCard"}});
+  list.parent = notice.parent();
 }
 
 }  // namespace lq::screens

@@ -7,6 +7,7 @@
 #include "daily/daily_store.h"
 #include "platform/platform.h"
 #include "platform/tr.h"
+#include "screens/columns_window.h"
 #include "screens/daily_screens.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -150,6 +151,15 @@ void buildCalendarScreen(ScreenObject& root) {
 
   // The month last shown (coming back from a day's quote), else today's.
   view.show(rt.shared<CalendarMonth>().first.value_or(view.today));
+  // Sideways and on wide windows: the month on the left, the top bar with the streak and
+  // the ways on beside it.
+  ArrangeInColumns& arrange =
+      arrangeUnderTopBar(root, {{"PrevMonth", "NextMonth", "MonthTitle", "Weekdays", "Days"}},
+                         {{"StreakLine", "Legend", "PlayToday", "StatisticsButton"}}, false);
+  // The month's part keeps room for six weeks, whichever month is shown.
+  const float top = 318 + 22, bottom = kGridTop - 5 * kPitch - kCell / 2;
+  arrange.columns[0][0].box = {0, (top + bottom) / 2, kCanvasWidth, top - bottom};
+  arrange.apply(root.runtime().screenSize());
 }
 
 }  // namespace lq::screens

@@ -10,12 +10,15 @@
 #include "platform/tr.h"
 #include "progress/button_helper.h"
 #include "progress/completion_screen.h"
+#include "progress/level_string.h"
 #include "screens/chapter_info.h"
+#include "screens/columns_window.h"
 #include "screens/emblems.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
+#include "settings/audio_objects.h"
 
 namespace lq::screens {
 
@@ -288,6 +291,46 @@ void buildTransition(ScreenObject& root, const Palette& p, progress::button_help
   list.transitionSkip = &panel.addComponent<Button>();
 }
 
+// Where the chapter screen's parts stand as built: the top bar with the line, the counter
+// and the meter; the way to play (the wheel, or the grid with its completed face); and the
+// foot line with the notices over it (and, under a wheel, the way to read it again).
+constexpr Rect kChapterHead{0, 320, kCanvasWidth, 176};
+constexpr Rect kChapterFoot{0, -348.5f, kCanvasWidth, 85};
+constexpr Rect kWheelBox{0, -3, kCanvasWidth, 456};
+// The read panel's card, and the intro's, from the middle of the screen.
+constexpr float kReadPanelHeight = 530;
+constexpr float kTransitionHeight = 300;
+
+// Sideways and on wide windows: the head and the foot in a column on the left, the wheel
+// or the grid on the right. The groups keep the order things are drawn and read in.
+void arrangeChapter(ScreenObject& root, bool wheel, Rect grid) {
+  ScreenObject& head = gatherColumn(root, "ChapterHead",
+                                    {names::kBack, "Title", settings::kMusicButtonName,
+                                     settings::kFxButtonName, "Line", names::kCounter});
+  ScreenObject& face = gatherColumn(root, "ChapterFace", {"OpenFace"});
+  ScreenObject& meter = gatherColumn(root, "ChapterMeter", {"Meter"});
+  ScreenObject& foot = gatherColumn(root, "ChapterFoot", {"BottomLine"});
+  ScreenObject& done = gatherColumn(root, "ChapterDone", {"CompletedFace"});
+  auto& arrange = root.addComponent<ArrangeInColumns>();
+  for (const auto& [name, height] : {std::pair{names::kTransition, kTransitionHeight},
+                                     std::pair{names::kReadPanel, kReadPanelHeight}}) {
+    if (ScreenObject* shade = root.findChild(name)) {
+      shade->bringToFront();
+      arrange.overlays.push_back({shade, height});
+    }
+  }
+  // The notices over the panels, as built.
+  ScreenObject& notices = gatherColumn(root, "ChapterNotices", {"SavedNotice", "ClosedNotice"});
+  // A notice is shown as a copy beside its pattern, so that it stands where the foot is.
+  if (auto* list = root.getComponentInChildren<progress::button_helper>()) list->parent = &notices;
+  ArrangeInColumns::Part footPart{{&foot, &notices}, kChapterFoot};
+  ArrangeInColumns::Part body{{&face}, wheel ? kWheelBox : grid};
+  (wheel ? footPart : body).groups.push_back(&done);
+  arrange.columns = {{{{&head, &meter}, kChapterHead}, footPart}, {body}};
+  arrange.background = root.findChild("Background");
+  arrange.apply(root.runtime().screenSize());
+}
+
 }  // namespace
 
 void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
@@ -340,10 +383,20 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
     chapterMeter.ring = &ring;
     chapterMeter.label = &kit::label(meter, "MeterText", {0, 0, 70, 30}, "", 15, p.ink, true);
   }
+  Rect gridBox;
   if (shape) {
     buildWheel(root, open, p, chapter, *shape, list);
   } else {
     const Grid g = gridFor(chapter.levels.size());
+    const float rows =
+        std::ceil(static_cast<float>(chapter.levels.size()) / static_cast<float>(g.columns));
+    // The grid, or the completed face in its place (the face the chapter opens on).
+    const int length = static_cast<int>(chapter.levels.size());
+    const std::string completion =
+        root.runtime().platform().prefs.getText(chapter.theme + "level", allClear(length));
+    gridBox = progress::chapterFace(completion, length) == progress::ChapterFace::Open
+                  ? Rect{0, 190 - (rows - 1) * g.pitch / 2, kCanvasWidth, rows * g.pitch}
+                  : Rect{0, 6, kCanvasWidth, 348};
     list.newWidth = static_cast<std::int32_t>(g.size);
     list.newHeight = static_cast<std::int32_t>(g.size);
     const float left = -g.pitch * static_cast<float>(g.columns - 1) / 2;
@@ -386,6 +439,7 @@ void buildChapterScreen(ScreenObject& root, const content::Chapter& chapter) {
 
   buildTransition(root, p, list);
   buildReadPanel(root, p, list);
+  arrangeChapter(root, shape.has_value(), gridBox);
 }
 
 }  // namespace lq::screens

@@ -3,6 +3,7 @@
 #include "platform/runtime.h"
 #include "platform/tr.h"
 #include "progress/chapters.h"
+#include "screens/columns_window.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
@@ -65,6 +66,9 @@ void buildCollectionsScreen(ScreenObject& root) {
     kit::onPress(b, [rt, target] { rt->loadScreen(target); });
     y -= 140;
   }
+  // Sideways and on wide windows: the first card under the line, the others beside them.
+  arrangeUnderTopBar(root, {{"Line", names::kArchiveEntry}},
+                     {{names::kBookmarksEntry, names::kRemembranceEntry}});
 }
 
 }  // namespace lq::screens

@@ -4,6 +4,7 @@
 #include "platform/runtime.h"
 #include "platform/tr.h"
 #include "puzzle/hand_board.h"
+#include "screens/columns_window.h"
 #include "screens/game_keys.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -68,6 +69,8 @@ void buildModesScreen(ScreenObject& root) {
     kit::onPress(b, [rt, to = target] { rt->loadScreen(to); });
     y -= 140;
   }
+  // Sideways and on wide windows: the first way under the line, the other beside them.
+  arrangeUnderTopBar(root, {{"Line", "WordModeButton"}}, {{"HandBoardButton"}});
 }
 
 }  // namespace lq::screens

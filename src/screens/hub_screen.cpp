@@ -13,6 +13,7 @@
 #include "progress/pref_keys.h"
 #include "progress/rewards.h"
 #include "screens/chapter_info.h"
+#include "screens/columns_window.h"
 #include "screens/daily_screens.h"
 #include "screens/hint_stock.h"
 #include "screens/hub_list.h"
@@ -24,6 +25,45 @@
 namespace lq::screens {
 
 using kit::ButtonLook;
+
+namespace {
+
+// Where the hub's two columns stand as built: the top bar, the title, the level and its
+// rewards; and the paths (or the first-time card), the coins and the ways out at the foot.
+constexpr Rect kHeadBox{0, 209, kCanvasWidth, 398};
+constexpr Rect kPathsBox{0, -165, kCanvasWidth, 460};
+// The prompts' cards, from the middle of the screen.
+constexpr float kPromptHeight = 340;
+
+// Sideways and on wide windows the two columns stand side by side. Each is gathered in
+// groups that keep the order things are drawn and read in: the list first, under its
+// covers, then the head over them, then the foot and the top bar's entries.
+void arrangeHub(ScreenObject& root) {
+  ScreenObject& list = gatherColumn(root, "PathsList", {"NormalSelection"});
+  ScreenObject& head =
+      gatherColumn(root, "HeadColumn",
+                   {settings::kMusicButtonName, settings::kFxButtonName, "VibrateButton", "Title",
+                    "Subtitle", "LevelCard", "RewardsRow"});
+  ScreenObject& foot = gatherColumn(
+      root, "PathsFoot",
+      {"CoinsRow", "BeginingSelection", "ReadingButton", "ModesButton", names::kCollectionsEntry});
+  ScreenObject& bar =
+      gatherColumn(root, "HeadBar",
+                   {names::kAboutEntry, names::kOptionsEntry, names::kDailyEntry, "CalendarEntry"});
+  auto& arrange = root.addComponent<ArrangeInColumns>();
+  arrange.columns = {{{{&head, &bar}, kHeadBox}}, {{{&list, &foot}, kPathsBox}}};
+  // The prompts stay over every other part.
+  for (std::string_view name : {names::kDawnFinishedPanel, names::kRatePanel}) {
+    if (ScreenObject* shade = root.findChild(name)) {
+      shade->bringToFront();
+      arrange.overlays.push_back({shade, kPromptHeight});
+    }
+  }
+  arrange.background = root.findChild("Background");
+  arrange.apply(root.runtime().screenSize());
+}
+
+}  // namespace
 
 void buildHub(ScreenObject& root) {
   const Palette& p = kit::paletteFor(root);
@@ -146,6 +186,7 @@ void buildHub(ScreenObject& root) {
   addDailyEntry(root, p);
   // Last, so that their shades lie over every other control of the hub.
   addHubPrompts(root, p);
+  arrangeHub(root);
 }
 
 }  // namespace lq::screens

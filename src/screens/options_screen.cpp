@@ -10,6 +10,7 @@
 #include "progress/language_setting.h"
 #include "progress/pref_keys.h"
 #include "progress/reading_font.h"
+#include "screens/columns_window.h"
 #include "screens/kit.h"
 #include "screens/reader_mirror.h"
 #include "screens/screen_names.h"
@@ -221,6 +222,8 @@ void buildOptionsScreen(ScreenObject& root) {
   }
   addReadingFontRow(card, y, p);
   addLanguageRow(card, y - 86, p);
+  // Sideways and on wide windows: the top bar on the left, the card beside it.
+  arrangeUnderTopBar(root, {}, {{"OptionsCard"}});
 }
 
 void addOptionsEntry(ScreenObject& root, const Palette& p) {

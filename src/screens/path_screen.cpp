@@ -9,11 +9,13 @@
 #include "progress/chapters.h"
 #include "progress/unlock_level.h"
 #include "screens/chapter_info.h"
+#include "screens/columns_window.h"
 #include "screens/emblems.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
 #include "screens/screens_builders.h"
+#include "settings/audio_objects.h"
 
 namespace lq::screens {
 
@@ -224,6 +226,102 @@ class PathTitleFollowsPage : public ComponentOf<PathTitleFollowsPage> {
   }
 };
 
+// The dawn path's cards: the first stands at y 212, each next one 236 lower.
+constexpr float kFirstCardY = 212;
+constexpr float kCardPitch = 236;
+constexpr Rect kPathHead{0, 365, kCanvasWidth, 86};  // the top bar and the line
+constexpr float kNoticeHeight = 300;
+
+// Sideways and on wide windows: the head over the first card on the left, the other two
+// on the right.
+void arrangeDawnPath(ScreenObject& root, const Notices& n) {
+  ScreenObject& head = gatherColumn(
+      root, "PathHead",
+      {names::kBack, "Title", settings::kMusicButtonName, settings::kFxButtonName, "Line"});
+  std::vector<ArrangeInColumns::Part> cards;
+  float y = kFirstCardY;
+  for (const ChapterInfo& c : playableChapters()) {
+    if (c.pathScreen != names::kDawnPath) continue;
+    const std::string card = std::string(c.title) + "Card";
+    cards.push_back({{&gatherColumn(root, card + "Place", {card})}, {0, y, kCanvasWidth, 220}});
+    y -= kCardPitch;
+  }
+  if (cards.empty()) return;
+  auto& arrange = root.addComponent<ArrangeInColumns>();
+  ArrangeInColumns::Column left = {{{&head}, kPathHead}, cards.front()};
+  ArrangeInColumns::Column right(cards.begin() + 1, cards.end());
+  arrange.columns = {left, right};
+  for (ScreenObject* shade : {n.congrats, n.notEnough}) {
+    shade->bringToFront();
+    arrange.overlays.push_back({shade, kNoticeHeight});
+  }
+  arrange.background = root.findChild("Background");
+  arrange.apply(root.runtime().screenSize());
+}
+
+// Keeps a part moved out of a panel shown while the panel is (a lock badge moved to the
+// circle it marks).
+class ShownWith : public ComponentOf<ShownWith> {
+ public:
+  const ScreenObject* panel = nullptr;
+  ScreenObject* part = nullptr;
+  void update(float) override {
+    const bool on = panel && panel->shownSelf();
+    if (part && part->shownSelf() != on) part->setShown(on);
+  }
+  bool resting() const override { return true; }  // follows the panel
+};
+
+// Where a journey page's parts stand as built: its circle (with the arrows beside it), the
+// path's name and place, and the chapter's words with its lock or its way in; the dots.
+constexpr Rect kJourneyCircle{0, 140, kCanvasWidth, 236};
+constexpr Rect kJourneyHeading{0, 317.5f, kCanvasWidth, 55};
+constexpr Rect kJourneyWords{0, -105.5f, kCanvasWidth, 227};
+constexpr Rect kJourneyDots{0, -318, kCanvasWidth, 34};
+constexpr Rect kJourneyBar{0, 386, kCanvasWidth, 50};
+
+// Sideways and on wide windows: every page's circle on the left, with the arrows; the top
+// bar, the page's heading and words, and the dots on the right. The pages then span the
+// window, so a drag starts anywhere on it.
+void arrangeJourney(ScreenObject& root, ScreenObject& pages, const Notices& n) {
+  ArrangeInColumns::Part circle{{}, kJourneyCircle};
+  ArrangeInColumns::Part heading{{}, kJourneyHeading};
+  ArrangeInColumns::Part words{{}, kJourneyWords};
+  auto& arrange = root.addComponent<ArrangeInColumns>();
+  for (const ChapterInfo& c : playableChapters()) {
+    if (c.pathScreen != names::kJourney) continue;
+    const std::string t(c.title);
+    ScreenObject* page = pages.findChild(t + "Page");
+    if (!page) continue;
+    // The lock badge marks the circle: it goes with it, shown while the lock is.
+    ScreenObject* overlay = page->findChild("UnlockScreen" + t);
+    ScreenObject* ring = page->findChild(t + "Circle");
+    if (ScreenObject* badge = overlay ? overlay->findChild(t + "Lock") : nullptr; badge && ring) {
+      badge->setParent(*ring);
+      auto& follow = ring->addComponent<ShownWith>();
+      follow.panel = overlay;
+      follow.part = badge;
+    }
+    circle.groups.push_back(&gatherColumn(*page, t + "CircleSide", {t + "Circle"}));
+    heading.groups.push_back(&gatherColumn(*page, t + "Heading", {t + "Path", t + "Place"}));
+    words.groups.push_back(&gatherColumn(
+        *page, t + "Words", {t + "Title", t + "Line", "UnlockScreen" + t, t + "Stuff"}));
+    arrange.fills.push_back(page);
+  }
+  circle.groups.push_back(&gatherColumn(root, "PageArrows", {"PreviousPage", "NextPage"}));
+  ScreenObject& bar = gatherColumn(
+      root, "TopBar", {names::kBack, "Title", settings::kMusicButtonName, settings::kFxButtonName});
+  ScreenObject& dots = gatherColumn(root, "Dots", {"PageDots"});
+  arrange.columns = {{circle}, {{{&bar}, kJourneyBar}, heading, words, {{&dots}, kJourneyDots}}};
+  for (ScreenObject* shade : {n.congrats, n.notEnough}) {
+    shade->bringToFront();
+    arrange.overlays.push_back({shade, kNoticeHeight});
+  }
+  arrange.background = root.findChild("Background");
+  arrange.fills.push_back(&pages);
+  arrange.apply(root.runtime().screenSize());
+}
+
 }  // namespace
 
 void buildDawnPathScreen(ScreenObject& root) {
@@ -240,7 +338,7 @@ void buildDawnPathScreen(ScreenObject& root) {
   auto& coro = root.addChild("Coroutine").addComponent<progress::coroutineTime>();
   coro.time = kUnlockSeconds;
 
-  float y = 212;
+  float y = kFirstCardY;
   for (const ChapterInfo& c : playableChapters()) {
     if (c.pathScreen != names::kDawnPath) continue;
     ScreenObject& card =
@@ -261,7 +359,7 @@ void buildDawnPathScreen(ScreenObject& root) {
       fillSet(locks.set(ChapterId::Dawn), slot, requirementOf(ChapterId::Dawn));
       coro.overlay(ChapterId::Dawn) = slot.overlay;
     }
-    y -= 236;
+    y -= kCardPitch;
   }
   // Begin opens at once; rise once begin's six quotes are done. Rise asks no player level
   // of its own: its unlock button waits for begin.
@@ -275,6 +373,7 @@ void buildDawnPathScreen(ScreenObject& root) {
   locks.coro = &coro;
   n.congrats->bringToFront();
   n.notEnough->bringToFront();
+  arrangeDawnPath(root, n);
 }
 
 void buildJourneyScreen(ScreenObject& root) {
@@ -339,9 +438,10 @@ void buildJourneyScreen(ScreenObject& root) {
   marker.on = p.accent;
   marker.off = p.inkSoft;
   for (int k = 1; k <= kJourneyPages; ++k) {
-    const float x = (static_cast<float>(k) - (kJourneyPages + 1) / 2.0f) * 30.0f;
+    // Each dot's tap is 34 across: 24 CSS px or more on the smallest phone.
+    const float x = (static_cast<float>(k) - (kJourneyPages + 1) / 2.0f) * 34.0f;
     ScreenObject& dot = dots.addChild("PageDot" + std::to_string(k));
-    dot.rect = {x, 0, 26, 26};
+    dot.rect = {x, 0, 34, 34};
     ScreenObject& pip = dot.addChild("PageDot" + std::to_string(k) + "Pip");
     pip.rect = {0, 0, 12, 12};
     marker.pips.push_back(&pip.addComponent<Image>(std::string(sprite::kCircle), p.surfaceRaised));
@@ -366,6 +466,7 @@ void buildJourneyScreen(ScreenObject& root) {
   }
   n.congrats->bringToFront();
   n.notEnough->bringToFront();
+  arrangeJourney(root, pages, n);
 }
 
 }  // namespace lq::screens

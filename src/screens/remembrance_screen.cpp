@@ -1,9 +1,12 @@
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "collections/thikr.h"
 #include "platform/tr.h"
 #include "progress/pref_keys.h"
+#include "screens/columns_window.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screen_parts.h"
@@ -130,6 +133,18 @@ void buildRemembranceScreen(ScreenObject& root) {
   Button& extra = kit::button(root, "ExtraCountButton", {0, -364, 300, 56}, tr("Count"), p,
                               ButtonLook::Secondary, 20);
   counter.extraThikrButton = &extra;
+
+  // Sideways and on wide windows: the ring and its count on the left; the top bar, the
+  // stocks and the gifts beside it.
+  std::vector<std::string> ring;
+  for (int i = 0; i < 16; ++i) ring.push_back("Circle_" + std::to_string(i));
+  ring.emplace_back(names::kCountButton);
+  for (const char* m : marks) ring.push_back(std::string("Step") + m);
+  arrangeUnderTopBar(root, {PartNames(ring.begin(), ring.end())},
+                     {{"Stocks"},
+                      {"ClosedLine", "GiftsTitle", "GiftRow", "GiftCount", "PlainHint",
+                       "RewardHint", "ExtraCountButton"}},
+                     false);
 }
 
 }  // namespace lq::screens

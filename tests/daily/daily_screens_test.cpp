@@ -251,11 +251,14 @@ TEST_F(DailyScreensTest, AChapterSolveCountsItsTimeEntriesAndHints) {
   rt().loadScreen(names::kStatistics);
   game->step(2);
   bool shown = false;
-  for (ScreenObject* o : game->find("StatisticsPage")->children()) {
-    auto* t = o->getComponent<TextLabel>();
-    if (t && t->text == "Letter hints") {
-      const std::string value = o->name().substr(0, o->name().size() - 5) + "Value";
-      shown = game->find<TextLabel>(value)->text == "1";
+  // The sections stand on two pages, side by side in a wide window.
+  for (const char* page : {"StatisticsPage", "StatisticsMore"}) {
+    for (ScreenObject* o : game->find(page)->children()) {
+      auto* t = o->getComponent<TextLabel>();
+      if (t && t->text == "Letter hints") {
+        const std::string value = o->name().substr(0, o->name().size() - 5) + "Value";
+        shown = game->find<TextLabel>(value)->text == "1";
+      }
     }
   }
   EXPECT_TRUE(shown) << "the screen shows the hint";

@@ -29,7 +29,10 @@ class ClosedLevelsTest : public GameScreensTest {
   }
   std::vector<std::string> notices() {
     std::vector<std::string> out;
-    for (ScreenObject* o : root().children()) {
+    // The notice is shown as copies beside its pattern.
+    const ScreenObject* pattern = root().find("ClosedNotice");
+    if (!pattern || !pattern->parent()) return out;
+    for (ScreenObject* o : pattern->parent()->children()) {
       if (o->name() == "ClosedNotice" && o->shownSelf() && !o->destroyed())
         out.push_back(o->getComponentInChildren<TextLabel>()->text);
     }

@@ -74,3 +74,43 @@ for (const w of windows) {
     await context.close();
   });
 }
+
+// The hub held sideways is laid out across the phone, not in a column in its middle: its
+// controls reach across most of the width, none is drawn smaller than held upright, each
+// takes 24 x 24 px or more, and one beside the middle column (in what was the letterbox)
+// takes its tap.
+test('the hub sideways uses the width', async () => {
+  const controls = async (viewport) => {
+    const { page, context, problems } = await h.openPage(run.browser, { viewport });
+    await page.goto(`${run.server.url}?no-worker`);
+    await h.waitForGame(page);
+    await h.walkTo(page, 'Sanctum');
+    return { page, context, problems, buttons: (await h.settled(page)).buttons.filter((b) => b.interactable) };
+  };
+  const upright = await controls({ width: 390, height: 844 });
+  await upright.context.close();
+  const sideways = await controls({ width: 844, height: 390 });
+  const { page, buttons } = sideways;
+  const left = Math.min(...buttons.map((b) => b.x - b.tapW / 2));
+  const right = Math.max(...buttons.map((b) => b.x + b.tapW / 2));
+  console.log(`844 x 390 hub: controls from ${left.toFixed(0)} to ${right.toFixed(0)} px`);
+  assert.ok(right - left > 0.7 * 844, `controls span ${(right - left).toFixed(0)} px of 844`);
+  const small = buttons.filter((b) => b.tapW < 24 || b.tapH < 24);
+  assert.deepEqual(small.map((b) => `${b.name} ${b.tapW.toFixed(1)} x ${b.tapH.toFixed(1)}`), []);
+  const shrunk = buttons.flatMap((b) => {
+    const u = upright.buttons.find((x) => x.name === b.name);
+    return u && (b.tapW < u.tapW - 0.5 || b.tapH < u.tapH - 0.5)
+      ? [`${b.name} ${b.tapW.toFixed(1)} x ${b.tapH.toFixed(1)} from ${u.tapW.toFixed(1)} x ${u.tapH.toFixed(1)}`] : [];
+  });
+  assert.deepEqual(shrunk, []);
+  assert.ok(buttons.filter((b) => upright.buttons.some((u) => u.name === b.name)).length >= 8,
+    'the hub shows its controls both ways');
+  // The canvas's own column would end 110 px right of the middle.
+  const modes = buttons.find((b) => b.name === 'ModesButton');
+  assert.ok(modes.x > 844 / 2 + 110, `More to play at ${modes.x.toFixed(0)} px`);
+  await h.tapAt(page, modes.x, modes.y);
+  await h.waitForState(page, 'the modes screen', (st) => st.screen === 'modes');
+  assert.deepEqual(sideways.problems, []);
+  assert.deepEqual(upright.problems, []);
+  await sideways.context.close();
+});
