@@ -524,6 +524,46 @@ TEST(SdlWindow, DummyVideoDriverDrawsAndMapsPointer) {
   EXPECT_TRUE(log.errors.empty());
 }
 
+// A window's surface keeps the frame, so only what was drawn anew goes to the screen, and
+// all of it when the window lost its contents.
+TEST(SdlWindow, APresentSendsOnlyThePartDrawnAnew) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  RecordingLog log;
+  WindowOptions options;
+  options.renderer = RendererKind::Software;
+  options.visibility = WindowVisibility::Hidden;
+  options.fit = DisplayFit::Exact;
+  auto window = SdlWindow::open(options, log);
+  ASSERT_NE(window, nullptr);
+  SdlRenderer renderer(window->renderer(), log);
+  DrawList list;
+  list.clearColor = kPaper;
+  list.items.push_back(RoundedRectDraw{{40, 40, 100, 60}, 8, kRed});
+  list.items.push_back(RoundedRectDraw{{200, 600, 40, 40}, 8, kBlue});
+  const auto sent = [&](const DrawList& l) {
+    renderer.draw(l);
+    renderer.present();
+    return renderer.lastPresentedPart();
+  };
+  EXPECT_FALSE(sent(list).has_value()) << "the first frame goes whole";
+  std::get<RoundedRectDraw>(list.items[1]).rect = {204, 600, 40, 40};
+  const std::optional<SDL_Rect> part = sent(list);
+  ASSERT_TRUE(part.has_value());
+  // Where the blue square was and is, and not the red one far above.
+  const SDL_Rect was{200, 600, 40, 40}, is{204, 600, 40, 40}, red{40, 40, 100, 60};
+  EXPECT_TRUE(SDL_HasIntersection(&*part, &was) && SDL_HasIntersection(&*part, &is));
+  EXPECT_FALSE(SDL_HasIntersection(&*part, &red));
+  const std::optional<SDL_Rect> again = sent(list);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_TRUE(SDL_RectEmpty(&*again)) << "the same frame sends nothing";
+  std::get<RoundedRectDraw>(list.items[1]).rect = {208, 600, 40, 40};
+  renderer.presentWholeNext();
+  EXPECT_FALSE(sent(list).has_value()) << "an exposed window gets all of it";
+  list.clearColor = kBlue;
+  EXPECT_FALSE(sent(list).has_value()) << "a frame drawn whole goes whole";
+  EXPECT_TRUE(log.errors.empty());
+}
+
 TEST(SdlWindow, ScreenshotWindowsKeepTheirExactSize) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   RecordingLog log;

@@ -246,6 +246,16 @@ void SdlRenderer::draw(const DrawList& list) {
       if (damage) ++partialDraws_;
       drawFrame(list, damage ? &*damage : nullptr);
       keep(list);
+      // Two partial draws before one present send the box around both.
+      if (!damage) {
+        send_ = Send::All;
+      } else if (!drawnSincePresent_) {
+        send_ = Send::Part;
+        sendPart_ = *damage;
+      } else if (send_ == Send::Part) {
+        SDL_UnionRect(&sendPart_, &*damage, &sendPart_);
+      }
+      drawnSincePresent_ = true;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -319,8 +329,22 @@ void SdlRenderer::drawFrame(const DrawList& list, const SDL_Rect* damage) {
   SDL_SetRenderDrawBlendMode(draw_, SDL_BLENDMODE_BLEND);
   mesh_.clear();
   pendingBlended_.clear();
+  if (damage) drawingOnly_ = canvas;
   for (const auto& item : list.items) std::visit([this](const auto& i) { drawItem(i); }, item);
   flushShapes();
+  drawingOnly_.reset();
+}
+
+bool SdlRenderer::culled(const PixelRect& r) const {
+  if (!drawingOnly_) return false;
+  // A shape's fringe and rounding reach a pixel or two past its rect.
+  constexpr float kReach = 4;
+  const SDL_Rect& d = *drawingOnly_;
+  // Comparisons that are false for NaN keep a malformed item drawn (it draws nothing).
+  return r.left + r.width + kReach <= static_cast<float>(d.x) ||
+         r.left - kReach >= static_cast<float>(d.x + d.w) ||
+         r.top + r.height + kReach <= static_cast<float>(d.y) ||
+         r.top - kReach >= static_cast<float>(d.y + d.h);
 }
 
 void SdlRenderer::flushShapes() {
@@ -360,6 +384,7 @@ bool SdlRenderer::cachedRoundedRect(const PixelRect& r, float radius, SDL_Color 
 
 void SdlRenderer::drawItem(const RoundedRectDraw& item) {
   const PixelRect r = toOutput(item.rect);
+  if (culled(r)) return;
   const SDL_Color color = toSdlColor(item.color);
   if (cachedRoundedRect(r, item.radius * view_.scale, color)) return;
   beginShape(grown(r), color);
@@ -369,6 +394,9 @@ void SdlRenderer::drawItem(const RoundedRectDraw& item) {
 void SdlRenderer::drawItem(const RingDraw& item) {
   const Vec2 centre = view_.toOutput({item.centreX, item.centreY});
   const float outer = item.outerRadius * view_.scale;
+  if (culled({centre.x - std::fabs(outer), centre.y - std::fabs(outer), 2 * std::fabs(outer),
+              2 * std::fabs(outer)}))
+    return;
   const SDL_Color color = toSdlColor(item.color);
   if (!(item.fill < 1)) {
     if (!mesh_.empty()) flushShapes();
@@ -380,6 +408,7 @@ void SdlRenderer::drawItem(const RingDraw& item) {
 
 void SdlRenderer::drawItem(const SpriteDraw& item) {
   const PixelRect r = toOutput(item.rect);
+  if (culled(r)) return;
   const SDL_Color tint = toSdlColor(item.tint);
   const float radius = std::min(r.width, r.height) * kSpriteCornerShare;
   if (!(item.fill < 1) && cachedRoundedRect(r, radius, tint)) return;  // NaN counts as whole
@@ -398,7 +427,7 @@ void SdlRenderer::drawItem(const TextDraw& item) {
   if (!mesh_.empty()) flushShapes();
   const int pixelSize = static_cast<int>(std::lround(item.size * view_.scale));
   if (!(item.size > 0) || pixelSize < 1) return;
-  text_->draw(item, toOutput(item.rect), pixelSize);
+  text_->draw(item, toOutput(item.rect), pixelSize, drawingOnly_ ? &*drawingOnly_ : nullptr);
 }
 
 std::optional<PixelImage> SdlRenderer::readPixels() {
@@ -422,7 +451,32 @@ std::optional<PixelImage> SdlRenderer::readPixels() {
 }
 
 void SdlRenderer::present() {
+  // A window's surface holds the whole frame: only the part drawn anew needs to reach the
+  // screen, which spares copying the rest of the window every frame.
+  // Nothing drawn since the last present (the list came again alike): the screen shows the
+  // frame already.
+  const bool same = !drawnSincePresent_ && sentWhole_;
+  const bool part = (drawnSincePresent_ && send_ == Send::Part) || same;
+  SDL_Window* window =
+      outputKeeps_ && part && !wholeNext_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+  const SDL_Rect sending = same ? SDL_Rect{0, 0, 0, 0} : sendPart_;
+  drawnSincePresent_ = false;
+  wholeNext_ = false;
+  send_ = Send::All;
+  presentedPart_.reset();
+  if (window) {
+    SDL_RenderFlush(renderer_);
+    if (sending.w <= 0 || sending.h <= 0) {
+      presentedPart_ = sending;
+      return;
+    }
+    if (SDL_UpdateWindowSurfaceRects(window, &sending, 1) == 0) {
+      presentedPart_ = sending;
+      return;
+    }
+  }
   SDL_RenderPresent(renderer_);
+  sentWhole_ = true;
 }
 
 }  // namespace lq::sdl

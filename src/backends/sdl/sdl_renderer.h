@@ -42,6 +42,9 @@ class SdlRenderer {
   void draw(const DrawList& list);
   std::optional<PixelImage> readPixels();
   void present();
+  // The window's contents were lost or resized (exposed, shown): the next present sends
+  // the whole frame, however little of it was drawn anew.
+  void presentWholeNext() { wholeNext_ = true; }
 
   PixelSize outputSize() const;
   // Where the canvas sat in the last frame drawn (or would sit now, before the first).
@@ -55,6 +58,9 @@ class SdlRenderer {
   long layerDraws() const { return layerDraws_; }
   // How many of them were drawn only where they changed.
   long partialDraws() const { return partialDraws_; }
+  // What the last present() sent to a window's surface: the part drawn since the one
+  // before, or nothing when it sent all of it (or there is no window surface).
+  std::optional<SDL_Rect> lastPresentedPart() const { return presentedPart_; }
 
  private:
   // Draws the whole frame, or only what lies in `damage` (output pixels) over the kept one.
@@ -76,6 +82,9 @@ class SdlRenderer {
   void drawItem(const SpriteDraw& item);
   void drawItem(const TextDraw& item);
   PixelRect toOutput(const PixelRect& canvas) const;
+  // Whether a shape drawn within `bounds` (output pixels, before its fringe) leaves the
+  // part of the frame being drawn untouched.
+  bool culled(const PixelRect& bounds) const;
 
   SDL_Renderer* renderer_;  // the output
   OnceLog log_;
@@ -97,6 +106,9 @@ class SdlRenderer {
   Mesh mesh_;
   std::vector<PixelRect> pendingBlended_;
   CanvasViewport view_;
+  // While only part of a frame is drawn: that part. Items wholly outside it are skipped
+  // rather than handed to the renderer to clip away.
+  std::optional<SDL_Rect> drawingOnly_;
   bool drawn_ = false;
   // The last frame, kept in a texture: a frame that looks the same is shown from it. SDL's
   // software renderer draws into pixels that stay as they were drawn (the window's
@@ -110,6 +122,15 @@ class SdlRenderer {
   Color layerClear_;
   long layerDraws_ = 0;
   long partialDraws_ = 0;
+  // On a window's surface (outputKeeps_): what present() must send. Only a frame drawn
+  // partly sends a part; one drawn whole, or shown again (exposed, resized), sends all.
+  enum class Send { All, Part };
+  Send send_ = Send::All;
+  SDL_Rect sendPart_{};
+  bool drawnSincePresent_ = false;
+  bool wholeNext_ = false;
+  bool sentWhole_ = false;  // a whole frame has reached the window since it was made
+  std::optional<SDL_Rect> presentedPart_;
 };
 
 }  // namespace lq::sdl
