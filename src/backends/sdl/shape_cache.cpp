@@ -7,6 +7,8 @@
 #include <numbers>
 #include <string_view>
 
+#include "backends/sdl/triangle_fill.h"
+
 namespace lq::sdl {
 namespace {
 
@@ -103,9 +105,13 @@ bool paintCoverage(SDL_Surface& surface, Coverage coverage) {
   return true;
 }
 
-// The mesh drawn by SDL's own triangle code, for shapes whose outline it bends its own
-// way (a ring's points each dropped to whole pixels).
+// The mesh filled by SDL's own triangle rule, for shapes whose outline it bends its own
+// way (a ring's points each dropped to whole pixels). Filled here, as SDL would: its
+// renderer tests every pixel of each thin triangle's box, and a ring growing frame by
+// frame needs a new texture every frame.
 bool paintMesh(SDL_Surface& surface, const Mesh& mesh) {
+  if (SDL_FillRect(&surface, nullptr, 0x00FFFFFFu) == 0 && fillTriangles(surface, mesh))
+    return true;
   SDL_Renderer* painter = SDL_CreateSoftwareRenderer(&surface);
   if (!painter) return false;
   SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
