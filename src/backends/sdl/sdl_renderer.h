@@ -58,16 +58,21 @@ class SdlRenderer {
   long layerDraws() const { return layerDraws_; }
   // How many of them were drawn only where they changed.
   long partialDraws() const { return partialDraws_; }
-  // What the last present() sent to a window's surface: the part drawn since the one
-  // before, or nothing when it sent all of it (or there is no window surface).
-  std::optional<SDL_Rect> lastPresentedPart() const { return presentedPart_; }
+  // What the last present() sent to a window's surface: the parts drawn since the one
+  // before (none when it came again alike), or nothing when it sent all of it (or there
+  // is no window surface).
+  const std::optional<std::vector<SDL_Rect>>& lastPresentedParts() const { return presentedParts_; }
 
  private:
   // Draws the whole frame, or only what lies in `damage` (output pixels) over the kept one.
   void drawFrame(const DrawList& list, const SDL_Rect* damage = nullptr);
-  // The part of the output where the list differs from the kept frame; nothing when the
+  // The parts of the output where the list differs from the kept frame; nothing when the
   // whole frame is to be drawn (another clear colour, most of it changed).
-  std::optional<SDL_Rect> damageSinceKept(const DrawList& list);
+  std::optional<std::vector<SDL_Rect>> damageSinceKept(const DrawList& list);
+  // The whole frame, or each of the parts over the kept one.
+  void drawParts(const DrawList& list, const std::optional<std::vector<SDL_Rect>>& parts);
+  // Changes in more places than this are drawn in this many parts, the closest joined.
+  static constexpr std::size_t kMaxDamageParts = 8;
   PixelRect outputBounds(const DrawItem& item);
   bool layerFor(PixelSize size);
   bool cpuFor(PixelSize size);
@@ -126,11 +131,11 @@ class SdlRenderer {
   // partly sends a part; one drawn whole, or shown again (exposed, resized), sends all.
   enum class Send { All, Part };
   Send send_ = Send::All;
-  SDL_Rect sendPart_{};
+  std::vector<SDL_Rect> sendParts_;
   bool drawnSincePresent_ = false;
   bool wholeNext_ = false;
   bool sentWhole_ = false;  // a whole frame has reached the window since it was made
-  std::optional<SDL_Rect> presentedPart_;
+  std::optional<std::vector<SDL_Rect>> presentedParts_;
 };
 
 }  // namespace lq::sdl
