@@ -108,9 +108,14 @@ void fillTriangle(SDL_Surface& s, const SDL_Vertex& v0, const SDL_Vertex& v1,
       }
       const std::int64_t w0 = row[0] + x * across[0], w1 = row[1] + x * across[1],
                          w2 = row[2] + x * across[2];
-      out[x] = argb(
-          (w0 * c0.r + w1 * c1.r + w2 * c2.r) / area, (w0 * c0.g + w1 * c1.g + w2 * c2.g) / area,
-          (w0 * c0.b + w1 * c1.b + w2 * c2.b) / area, (w0 * c0.a + w1 * c1.a + w2 * c2.a) / area);
+      // The three weights add up to the area, so a channel alike at every corner comes out
+      // as it is: only the others are divided.
+      const auto mix = [&](Uint8 a, Uint8 b, Uint8 c) -> std::int64_t {
+        if (a == b && b == c) return a;
+        return (w0 * a + w1 * b + w2 * c) / area;
+      };
+      out[x] = argb(mix(c0.r, c1.r, c2.r), mix(c0.g, c1.g, c2.g), mix(c0.b, c1.b, c2.b),
+                    mix(c0.a, c1.a, c2.a));
     }
     for (int e = 0; e < 3; ++e) row[e] += down[e];
   }
