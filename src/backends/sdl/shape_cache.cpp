@@ -261,14 +261,31 @@ ShapeCache::ShapeCache(SDL_Renderer* renderer, OnceLog& log, std::size_t budgetB
 // texture target per shape would cost far more.
 template <typename Paint>
 SDL_Texture* ShapeCache::make(const Key& key, int width, int height, Paint paint) {
-  SurfaceHandle surface(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface || !paint(*surface)) {
-    log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
-    usable_ = false;
-    return nullptr;
+  // Painted straight into the texture's own pixels, which SDL's software renderer hands
+  // out (zeroed, as a new surface's are) without a copy.
+  TextureHandle tex(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, width, height));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (tex && SDL_LockTexture(tex.get(), nullptr, &pixels, &pitch) == 0) {
+    SurfaceHandle view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                          SDL_PIXELFORMAT_ARGB8888));
+    const bool painted = view && paint(*view);
+    SDL_UnlockTexture(tex.get());
+    if (!painted) tex.reset();
+  } else {
+    tex.reset();
   }
-  TextureHandle tex(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!tex) {
+    SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface || !paint(*surface)) {
+      log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
+      usable_ = false;
+      return nullptr;
+    }
+    tex.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  }
   if (!tex) {
     log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
     usable_ = false;
