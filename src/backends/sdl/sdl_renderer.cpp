@@ -470,10 +470,9 @@ std::optional<PixelImage> SdlRenderer::readPixels() {
 }
 
 void SdlRenderer::present() {
-  // A window's surface holds the whole frame: only the part drawn anew needs to reach the
-  // screen, which spares copying the rest of the window every frame.
-  // Nothing drawn since the last present (the list came again alike): the screen shows the
-  // frame already.
+  // A window's surface holds the whole frame: only the parts drawn anew need to reach the
+  // screen, which spares copying the rest of the window every frame, and when nothing was
+  // drawn since the last present (the list came again alike) the screen shows it already.
   const bool same = !drawnSincePresent_ && sentWhole_;
   const bool part = (drawnSincePresent_ && send_ == Send::Part) || same;
   SDL_Window* window =
