@@ -1,7 +1,8 @@
 // A whole frame of the busiest screen against the 16.7 ms frame budget: the puzzle screen
 // with the longest shipped quote at the largest letters, the clue row on, during the
 // check hint's highlight. One frame is the runtime step, the draw list, drawing it and
-// presenting it. Frame time does not advance, so the highlight lasts the whole run.
+// presenting it. Frame time does not advance, so the highlight lasts the whole run. The
+// ripples run is what an animating frame costs: a little of the screen changes each frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -88,7 +89,15 @@ struct BusiestScreen {
   }
 };
 
-enum class Redraw { WhenChanged, EveryFrame };
+enum class Redraw { WhenChanged, EveryFrame, Ripples };
+
+// Two rings that grow a little every frame, as a tap's ripple and a pulse do, far apart
+// on the screen: every frame needs new ring pictures and draws two small parts again.
+void addRipples(DrawList& list, int frame) {
+  const float grow = static_cast<float>(frame % 400) / 8;
+  list.items.push_back(RingDraw{120, 150, 10 + grow, 6 + grow, 1, {0.6f, 0.4f, 0.2f, 0.5f}});
+  list.items.push_back(RingDraw{360, 700, 5 + grow / 2, 0, 1, {0.2f, 0.5f, 0.3f, 0.8f}});
+}
 
 void busiestFrame(benchmark::State& state, SDL_Renderer* target, QuietLog& log, Redraw redraw) {
   BusiestScreen s;
@@ -100,9 +109,14 @@ void busiestFrame(benchmark::State& state, SDL_Renderer* target, QuietLog& log, 
   renderer.draw(s.game->drawList());  // the caches filled, as by every frame before
   renderer.present();
   bool flip = false;
+  int frame = 0;
   for (auto _ : state) {
     s.game->step();
-    if (redraw == Redraw::EveryFrame) {
+    if (redraw == Redraw::Ripples) {
+      DrawList list = s.game->drawList();
+      addRipples(list, ++frame);
+      renderer.draw(list);
+    } else if (redraw == Redraw::EveryFrame) {
       // A list that differs from the last one in a way no pixel shows: the whole frame is
       // drawn again, as when everything on screen moves.
       DrawList list = s.game->drawList();
@@ -115,6 +129,7 @@ void busiestFrame(benchmark::State& state, SDL_Renderer* target, QuietLog& log, 
   }
   state.counters["items"] = static_cast<double>(s.game->drawList().items.size());
   state.counters["drawn"] = static_cast<double>(renderer.layerDraws());
+  state.counters["partly"] = static_cast<double>(renderer.partialDraws());
 }
 
 void BM_BusiestFrameSoftware(benchmark::State& state) {
@@ -126,8 +141,9 @@ void BM_BusiestFrameSoftware(benchmark::State& state) {
   }
   busiestFrame(state, canvas->renderer(), log, static_cast<Redraw>(state.range(0)));
 }
-// 0: the frame as the game shows it (drawn when it changes); 1: drawn anew every frame.
-BENCHMARK(BM_BusiestFrameSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// 0: the frame as the game shows it (drawn when it changes); 1: drawn anew every frame;
+// 2: two growing rings far apart drawn over it every frame.
+BENCHMARK(BM_BusiestFrameSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The window's own renderer: OpenGL under Xvfb (Mesa) or on a desktop; needs a display.
 void BM_BusiestFrameWindow(benchmark::State& state) {
@@ -145,7 +161,7 @@ void BM_BusiestFrameWindow(benchmark::State& state) {
   SDL_GetRendererInfo(window->renderer(), &info);
   state.SetLabel(info.name ? info.name : "?");
 }
-BENCHMARK(BM_BusiestFrameWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestFrameWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

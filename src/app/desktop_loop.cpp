@@ -3,14 +3,22 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 
 #include "app/sdl_input.h"
 #include "backends/sdl/event_wait.h"
 #include "platform/in_front.h"
 
 namespace lq::app {
+
+std::uint64_t frameDue(std::uint64_t lastDue, std::uint64_t start, std::uint64_t period) {
+  if (lastDue == 0) return start;
+  const std::uint64_t due = lastDue + period;
+  return start >= due + period ? start : due;
+}
 
 Vec2 pixelToCanvas(Vec2 pixel) {
   return {pixel.x - kCanvasWidth / 2, kCanvasHeight / 2 - pixel.y};
@@ -34,6 +42,7 @@ bool DesktopLoop::pollEvents(bool& changed) {
         rt_.shared<GameInFront>().inFront = true;
       }
       changed = true;  // resized, exposed, shown: draw again
+      renderer_.presentWholeNext();
       rt_.setScreenSize(visibleCanvas(window_.outputSize()));
       continue;
     }
@@ -83,6 +92,8 @@ bool DesktopLoop::pollEvents(bool& changed) {
 
 long DesktopLoop::run(const LoopHooks& hooks) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto period = static_cast<std::uint64_t>(freq * kFrameSeconds);
+  std::uint64_t due = 0;  // when the frame now running was meant to begin; 0 after a rest
   sdl::EventWait waiter;
   Uint64 last = SDL_GetPerformanceCounter();
   std::uint64_t shown = 0;
@@ -92,6 +103,7 @@ long DesktopLoop::run(const LoopHooks& hooks) {
   rt_.setScreenSize(visibleCanvas(window_.outputSize()));
   for (;;) {
     const Uint64 start = SDL_GetPerformanceCounter();
+    due = frameDue(due, start, period);
     bool changed = first;
     if (!pollEvents(changed)) break;
     double dt = static_cast<double>(start - last) / freq;
@@ -117,11 +129,15 @@ long DesktopLoop::run(const LoopHooks& hooks) {
       // A still screen: nothing to do until input, a timer or the safety net's wake-up.
       asleep = std::min(rest, kMaxRest);
       waiter.wait(static_cast<int>(std::ceil(asleep * 1000.0)));
+      due = 0;
       continue;
     }
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
-    if (spent < kFrameSeconds) {
-      SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    // One wake, at the next frame's time: whole milliseconds would wake up to one early
+    // and run the loop faster than the display.
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now < due + period) {
+      std::this_thread::sleep_for(
+          std::chrono::duration<double>(static_cast<double>(due + period - now) / freq));
     }
   }
   return frames;

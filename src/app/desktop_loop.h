@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "backends/sdl/sdl_renderer.h"
@@ -6,6 +7,13 @@
 #include "platform/runtime.h"
 
 namespace lq::app {
+
+// When the frame that began at `start` was due, in the loop's clock ticks, the last one
+// having been due at `lastDue` (0: none, or a rest came between). Frames keep to a
+// schedule of one every `period`: one that begins a little late leaves itself less time,
+// so the rate stays the display's instead of slowing by each wake's lateness; one a whole
+// period or more late starts the schedule again from its own start.
+std::uint64_t frameDue(std::uint64_t lastDue, std::uint64_t start, std::uint64_t period);
 
 // Converts a draw-list pixel (top-left origin, y down) to the runtime's canvas units
 // (centre origin, y up).

@@ -123,5 +123,29 @@ TEST(SdlInputTest, AWindowOfAnotherShapeShowsMoreOfTheCanvasPlaneOnOneSide) {
   }
 }
 
+TEST(DesktopLoopTest, FramesKeepToOneScheduleUnlessAWholeFrameLate) {
+  // lastDue, start, period -> when the frame was due.
+  struct Case {
+    std::uint64_t lastDue, start, due;
+  } cases[] = {
+      {0, 5000, 5000},     // the first frame, or the first after a rest
+      {1000, 2000, 2000},  // on time
+      {1000, 2300, 2000},  // a late wake: the next frame still comes at 3000, not 3300
+      {1000, 2999, 2000},  // late by less than a frame
+      {1000, 3000, 3000},  // a whole frame late: the schedule starts again
+      {1000, 9000, 9000},  // a stall
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(frameDue(c.lastDue, c.start, 1000), c.due) << c.lastDue << " " << c.start;
+  // Frames that each wake a little late still come once a period on average.
+  std::uint64_t due = 0;
+  std::uint64_t start = 10000;
+  for (int i = 0; i < 100; ++i) {
+    due = frameDue(due, start, 1000);
+    start = due + 1000 + 150;  // woke 150 ticks after the deadline
+  }
+  EXPECT_EQ(due, 10000u + 99 * 1000);
+}
+
 }  // namespace
 }  // namespace lq::app

@@ -497,10 +497,20 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksLikeOneDrawnWhole) {
        [](DrawList& l) {
          std::get<RoundedRectDraw>(l.items[3]).color = {0.5f, 0, 0.5f, 0.3f};
        }},
-      {"two changes far apart",
+      {"two changes far apart, drawn as two parts",
        [](DrawList& l) {
          std::get<RoundedRectDraw>(l.items[0]).radius = 4;
          std::get<RoundedRectDraw>(l.items[3]).rect = {300, 760, 40, 40};
+       }},
+      {"changes in many places",
+       [](DrawList& l) {
+         for (int i = 0; i < 12; ++i)
+           l.items.push_back(RingDraw{40.0f + 35 * static_cast<float>(i),
+                                      150.0f + 50 * static_cast<float>(i), 6, 0, 1, kBlue});
+       }},
+      {"a panel over most of the frame",
+       [](DrawList& l) {
+         std::get<RoundedRectDraw>(l.items[0]).rect = {0, 0, 480, 700};
        },
        false},
       {"a spark added on top",
@@ -598,6 +608,59 @@ TEST(SdlWindow, DummyVideoDriverDrawsAndMapsPointer) {
     EXPECT_NEAR(p.position.x, 240, 1);
     EXPECT_NEAR(p.position.y, 427, 1);
   }
+  EXPECT_TRUE(log.errors.empty());
+}
+
+// A window's surface keeps the frame, so only what was drawn anew goes to the screen, and
+// all of it when the window lost its contents.
+TEST(SdlWindow, APresentSendsOnlyThePartDrawnAnew) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  RecordingLog log;
+  WindowOptions options;
+  options.renderer = RendererKind::Software;
+  options.visibility = WindowVisibility::Hidden;
+  options.fit = DisplayFit::Exact;
+  auto window = SdlWindow::open(options, log);
+  ASSERT_NE(window, nullptr);
+  SdlRenderer renderer(window->renderer(), log);
+  DrawList list;
+  list.clearColor = kPaper;
+  list.items.push_back(RoundedRectDraw{{40, 40, 100, 60}, 8, kRed});
+  list.items.push_back(RoundedRectDraw{{200, 600, 40, 40}, 8, kBlue});
+  const auto sent = [&](const DrawList& l) {
+    renderer.draw(l);
+    renderer.present();
+    return renderer.lastPresentedParts();
+  };
+  const auto touches = [](const std::vector<SDL_Rect>& parts, const SDL_Rect& r) {
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const SDL_Rect& p) { return SDL_HasIntersection(&p, &r) == SDL_TRUE; });
+  };
+  EXPECT_FALSE(sent(list).has_value()) << "the first frame goes whole";
+  std::get<RoundedRectDraw>(list.items[1]).rect = {204, 600, 40, 40};
+  const auto parts = sent(list);
+  ASSERT_TRUE(parts.has_value());
+  // Where the blue square was and is, and not the red one far above.
+  const SDL_Rect was{200, 600, 40, 40}, is{204, 600, 40, 40}, red{40, 40, 100, 60};
+  EXPECT_TRUE(touches(*parts, was) && touches(*parts, is));
+  EXPECT_FALSE(touches(*parts, red));
+  // Both squares changed: two small parts, not the box spanning the window between them.
+  std::get<RoundedRectDraw>(list.items[0]).color = kBlue;
+  std::get<RoundedRectDraw>(list.items[1]).color = kRed;
+  const auto two = sent(list);
+  ASSERT_TRUE(two.has_value());
+  EXPECT_EQ(two->size(), 2u);
+  const SDL_Rect between{40, 200, 200, 300};
+  EXPECT_TRUE(touches(*two, red) && touches(*two, is));
+  EXPECT_FALSE(touches(*two, between));
+  const auto again = sent(list);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_TRUE(again->empty()) << "the same frame sends nothing";
+  std::get<RoundedRectDraw>(list.items[1]).rect = {208, 600, 40, 40};
+  renderer.presentWholeNext();
+  EXPECT_FALSE(sent(list).has_value()) << "an exposed window gets all of it";
+  list.clearColor = kBlue;
+  EXPECT_FALSE(sent(list).has_value()) << "a frame drawn whole goes whole";
   EXPECT_TRUE(log.errors.empty());
 }
 

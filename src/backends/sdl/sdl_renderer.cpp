@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "backends/sdl/damage_rects.h"
+
 namespace lq::sdl {
 namespace {
 // Pictures the theme did not draw as shapes get this much corner rounding.
@@ -149,23 +151,28 @@ PixelRect SdlRenderer::outputBounds(const DrawItem& item) {
   return std::visit(Bounds{*this}, item);
 }
 
-std::optional<SDL_Rect> SdlRenderer::damageSinceKept(const DrawList& list) {
+std::optional<std::vector<SDL_Rect>> SdlRenderer::damageSinceKept(const DrawList& list) {
   if (!layerValid_ || !(list.clearColor == layerClear_)) return std::nullopt;
   // Edges blend over a pixel or two beyond a shape's rect, glyphs over a run's box.
   constexpr float kMargin = 4;
-  float left = 0, top = 0, right = 0, bottom = 0;
-  bool any = false;
+  const PixelSize size = outputSize();
+  const SDL_Rect whole{0, 0, size.width, size.height};
+  std::vector<SDL_Rect> boxes;
   auto add = [&](const PixelRect& r) {
     if (!(std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.width) &&
           std::isfinite(r.height)))
       return false;
-    const float l = r.left - kMargin, t = r.top - kMargin;
-    const float rr = r.left + r.width + kMargin, b = r.top + r.height + kMargin;
-    left = any ? std::min(left, l) : l;
-    top = any ? std::min(top, t) : t;
-    right = any ? std::max(right, rr) : rr;
-    bottom = any ? std::max(bottom, b) : b;
-    any = true;
+    const float l = std::floor(r.left - kMargin), t = std::floor(r.top - kMargin);
+    const float rr = std::ceil(r.left + r.width + kMargin),
+                b = std::ceil(r.top + r.height + kMargin);
+    // Clamped before the cast, so a huge box is the whole output rather than overflow.
+    const auto px = [](float v, int hi) {
+      return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(hi)));
+    };
+    SDL_Rect box{px(l, whole.w), px(t, whole.h), 0, 0};
+    box.w = px(rr, whole.w) - box.x;
+    box.h = px(b, whole.h) - box.y;
+    if (box.w > 0 && box.h > 0) boxes.push_back(box);
     return true;
   };
   const std::vector<DrawItem>& now = list.items;
@@ -190,17 +197,29 @@ std::optional<SDL_Rect> SdlRenderer::damageSinceKept(const DrawList& list) {
     for (std::size_t i = head; i < nowEnd; ++i)
       if (!add(outputBounds(now[i]))) return std::nullopt;
   }
-  const PixelSize size = outputSize();
-  SDL_Rect damage{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-                  static_cast<int>(std::ceil(right - std::floor(left))),
-                  static_cast<int>(std::ceil(bottom - std::floor(top)))};
-  const SDL_Rect whole{0, 0, size.width, size.height};
-  if (!any || !SDL_IntersectRect(&damage, &whole, &damage)) return SDL_Rect{0, 0, 0, 0};
-  // Most of the frame: drawing it whole costs no more.
-  if (static_cast<long>(damage.w) * damage.h * 2 > static_cast<long>(whole.w) * whole.h) {
-    return std::nullopt;
+  // Many changes: one box around them all, as joining them pairwise would cost more.
+  constexpr std::size_t kManyBoxes = 64;
+  if (boxes.size() > kManyBoxes) {
+    SDL_Rect all = boxes.front();
+    for (const SDL_Rect& b : boxes) SDL_UnionRect(&all, &b, &all);
+    boxes.assign(1, all);
   }
-  return damage;
+  std::vector<SDL_Rect> parts = mergeDamage(std::move(boxes), kMaxDamageParts);
+  long drawn = 0;
+  for (const SDL_Rect& r : parts) drawn += static_cast<long>(r.w) * r.h;
+  // Most of the frame: drawing it whole costs no more.
+  if (drawn * 2 > static_cast<long>(whole.w) * whole.h) return std::nullopt;
+  return parts;
+}
+
+void SdlRenderer::drawParts(const DrawList& list,
+                            const std::optional<std::vector<SDL_Rect>>& parts) {
+  if (!parts) {
+    drawFrame(list);
+    return;
+  }
+  ++partialDraws_;
+  for (const SDL_Rect& part : *parts) drawFrame(list, &part);
 }
 
 void SdlRenderer::keep(const DrawList& list) {
@@ -217,14 +236,15 @@ void SdlRenderer::draw(const DrawList& list) {
   if (cpu_) {
     if (cpuFor(size)) {
       if (changedSinceKept(list)) {
-        const std::optional<SDL_Rect> damage = damageSinceKept(list);
-        if (damage) ++partialDraws_;
-        drawFrame(list, damage ? &*damage : nullptr);
+        const auto damage = damageSinceKept(list);
+        drawParts(list, damage);
         SDL_RenderFlush(draw_);
         const SDL_Surface& s = *cpu_->surface;
-        const char* from = static_cast<const char*>(s.pixels);
-        if (damage) from += damage->y * s.pitch + damage->x * 4;
-        SDL_UpdateTexture(cpu_->shown.get(), damage ? &*damage : nullptr, from, s.pitch);
+        const char* pixels = static_cast<const char*>(s.pixels);
+        if (!damage) SDL_UpdateTexture(cpu_->shown.get(), nullptr, pixels, s.pitch);
+        for (const SDL_Rect& part : damage ? *damage : std::vector<SDL_Rect>{})
+          SDL_UpdateTexture(cpu_->shown.get(), &part, pixels + part.y * s.pitch + part.x * 4,
+                            s.pitch);
         keep(list);
       }
       SDL_RenderSetClipRect(renderer_, nullptr);
@@ -242,10 +262,20 @@ void SdlRenderer::draw(const DrawList& list) {
     if (size.width != layerSize_.width || size.height != layerSize_.height) layerValid_ = false;
     layerSize_ = size;
     if (changedSinceKept(list)) {
-      const std::optional<SDL_Rect> damage = damageSinceKept(list);
-      if (damage) ++partialDraws_;
-      drawFrame(list, damage ? &*damage : nullptr);
+      const auto damage = damageSinceKept(list);
+      drawParts(list, damage);
       keep(list);
+      // Two partial draws before one present send the parts of both.
+      if (!damage) {
+        send_ = Send::All;
+      } else if (!drawnSincePresent_) {
+        send_ = Send::Part;
+        sendParts_ = *damage;
+      } else if (send_ == Send::Part) {
+        sendParts_.insert(sendParts_.end(), damage->begin(), damage->end());
+        sendParts_ = mergeDamage(std::move(sendParts_), kMaxDamageParts);
+      }
+      drawnSincePresent_ = true;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -257,10 +287,9 @@ void SdlRenderer::draw(const DrawList& list) {
   // The frame is drawn into the kept layer only when it looks different from the one the
   // layer holds; either way the layer is what the output shows.
   if (changedSinceKept(list)) {
-    const std::optional<SDL_Rect> damage = damageSinceKept(list);
-    if (damage) ++partialDraws_;
+    const auto damage = damageSinceKept(list);
     SDL_SetRenderTarget(renderer_, layer_.get());
-    drawFrame(list, damage ? &*damage : nullptr);
+    drawParts(list, damage);
     SDL_SetRenderTarget(renderer_, nullptr);
     keep(list);
   }
@@ -319,12 +348,26 @@ void SdlRenderer::drawFrame(const DrawList& list, const SDL_Rect* damage) {
   SDL_SetRenderDrawBlendMode(draw_, SDL_BLENDMODE_BLEND);
   mesh_.clear();
   pendingBlended_.clear();
+  if (damage) drawingOnly_ = canvas;
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     coveredNext_ = paintedOverNext(list.items, i);
     std::visit([this](const auto& item) { drawItem(item); }, list.items[i]);
   }
   coveredNext_.reset();
   flushShapes();
+  drawingOnly_.reset();
+}
+
+bool SdlRenderer::culled(const PixelRect& r) const {
+  if (!drawingOnly_) return false;
+  // A shape's fringe and rounding reach a pixel or two past its rect.
+  constexpr float kReach = 4;
+  const SDL_Rect& d = *drawingOnly_;
+  // Comparisons that are false for NaN keep a malformed item drawn (it draws nothing).
+  return r.left + r.width + kReach <= static_cast<float>(d.x) ||
+         r.left - kReach >= static_cast<float>(d.x + d.w) ||
+         r.top + r.height + kReach <= static_cast<float>(d.y) ||
+         r.top - kReach >= static_cast<float>(d.y + d.h);
 }
 
 // A see-through rounded rectangle right under an opaque one (a card's shadow) need not
@@ -377,6 +420,7 @@ bool SdlRenderer::cachedRoundedRect(const PixelRect& r, float radius, SDL_Color 
 
 void SdlRenderer::drawItem(const RoundedRectDraw& item) {
   const PixelRect r = toOutput(item.rect);
+  if (culled(r)) return;
   const SDL_Color color = toSdlColor(item.color);
   if (cachedRoundedRect(r, item.radius * view_.scale, color,
                         coveredNext_ ? &*coveredNext_ : nullptr))
@@ -388,6 +432,9 @@ void SdlRenderer::drawItem(const RoundedRectDraw& item) {
 void SdlRenderer::drawItem(const RingDraw& item) {
   const Vec2 centre = view_.toOutput({item.centreX, item.centreY});
   const float outer = item.outerRadius * view_.scale;
+  if (culled({centre.x - std::fabs(outer), centre.y - std::fabs(outer), 2 * std::fabs(outer),
+              2 * std::fabs(outer)}))
+    return;
   const SDL_Color color = toSdlColor(item.color);
   if (!(item.fill < 1)) {
     if (!mesh_.empty()) flushShapes();
@@ -399,6 +446,7 @@ void SdlRenderer::drawItem(const RingDraw& item) {
 
 void SdlRenderer::drawItem(const SpriteDraw& item) {
   const PixelRect r = toOutput(item.rect);
+  if (culled(r)) return;
   const SDL_Color tint = toSdlColor(item.tint);
   const float radius = std::min(r.width, r.height) * kSpriteCornerShare;
   if (!(item.fill < 1) && cachedRoundedRect(r, radius, tint)) return;  // NaN counts as whole
@@ -417,7 +465,7 @@ void SdlRenderer::drawItem(const TextDraw& item) {
   if (!mesh_.empty()) flushShapes();
   const int pixelSize = static_cast<int>(std::lround(item.size * view_.scale));
   if (!(item.size > 0) || pixelSize < 1) return;
-  text_->draw(item, toOutput(item.rect), pixelSize);
+  text_->draw(item, toOutput(item.rect), pixelSize, drawingOnly_ ? &*drawingOnly_ : nullptr);
 }
 
 std::optional<PixelImage> SdlRenderer::readPixels() {
@@ -448,7 +496,29 @@ std::optional<PixelImage> SdlRenderer::readRows(int top, int count) {
 }
 
 void SdlRenderer::present() {
+  // A window's surface holds the whole frame: only the parts drawn anew need to reach the
+  // screen, which spares copying the rest of the window every frame, and when nothing was
+  // drawn since the last present (the list came again alike) the screen shows it already.
+  const bool same = !drawnSincePresent_ && sentWhole_;
+  const bool part = (drawnSincePresent_ && send_ == Send::Part) || same;
+  SDL_Window* window =
+      outputKeeps_ && part && !wholeNext_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+  std::vector<SDL_Rect> sending;
+  if (!same) sending.swap(sendParts_);
+  drawnSincePresent_ = false;
+  wholeNext_ = false;
+  send_ = Send::All;
+  presentedParts_.reset();
+  if (window) {
+    SDL_RenderFlush(renderer_);
+    if (sending.empty() || SDL_UpdateWindowSurfaceRects(window, sending.data(),
+                                                        static_cast<int>(sending.size())) == 0) {
+      presentedParts_ = std::move(sending);
+      return;
+    }
+  }
   SDL_RenderPresent(renderer_);
+  sentWhole_ = true;
 }
 
 }  // namespace lq::sdl

@@ -45,6 +45,9 @@ class SdlRenderer {
   // bands never needs a second copy of the whole of it.
   std::optional<PixelImage> readRows(int top, int count);
   void present();
+  // The window's contents were lost or resized (exposed, shown): the next present sends
+  // the whole frame, however little of it was drawn anew.
+  void presentWholeNext() { wholeNext_ = true; }
 
   PixelSize outputSize() const;
   // Where the canvas sat in the last frame drawn (or would sit now, before the first).
@@ -58,13 +61,21 @@ class SdlRenderer {
   long layerDraws() const { return layerDraws_; }
   // How many of them were drawn only where they changed.
   long partialDraws() const { return partialDraws_; }
+  // What the last present() sent to a window's surface: the parts drawn since the one
+  // before (none when it came again alike), or nothing when it sent all of it (or there
+  // is no window surface).
+  const std::optional<std::vector<SDL_Rect>>& lastPresentedParts() const { return presentedParts_; }
 
  private:
   // Draws the whole frame, or only what lies in `damage` (output pixels) over the kept one.
   void drawFrame(const DrawList& list, const SDL_Rect* damage = nullptr);
-  // The part of the output where the list differs from the kept frame; nothing when the
+  // The parts of the output where the list differs from the kept frame; nothing when the
   // whole frame is to be drawn (another clear colour, most of it changed).
-  std::optional<SDL_Rect> damageSinceKept(const DrawList& list);
+  std::optional<std::vector<SDL_Rect>> damageSinceKept(const DrawList& list);
+  // The whole frame, or each of the parts over the kept one.
+  void drawParts(const DrawList& list, const std::optional<std::vector<SDL_Rect>>& parts);
+  // Changes in more places than this are drawn in this many parts, the closest joined.
+  static constexpr std::size_t kMaxDamageParts = 8;
   PixelRect outputBounds(const DrawItem& item);
   bool layerFor(PixelSize size);
   bool cpuFor(PixelSize size);
@@ -81,6 +92,9 @@ class SdlRenderer {
   void drawItem(const SpriteDraw& item);
   void drawItem(const TextDraw& item);
   PixelRect toOutput(const PixelRect& canvas) const;
+  // Whether a shape drawn within `bounds` (output pixels, before its fringe) leaves the
+  // part of the frame being drawn untouched.
+  bool culled(const PixelRect& bounds) const;
 
   SDL_Renderer* renderer_;  // the output
   OnceLog log_;
@@ -104,6 +118,9 @@ class SdlRenderer {
   // Output pixels the item after the one being drawn paints opaquely over.
   std::optional<SDL_Rect> coveredNext_;
   CanvasViewport view_;
+  // While only part of a frame is drawn: that part. Items wholly outside it are skipped
+  // rather than handed to the renderer to clip away.
+  std::optional<SDL_Rect> drawingOnly_;
   bool drawn_ = false;
   // The last frame, kept in a texture: a frame that looks the same is shown from it. SDL's
   // software renderer draws into pixels that stay as they were drawn (the window's
@@ -117,6 +134,15 @@ class SdlRenderer {
   Color layerClear_;
   long layerDraws_ = 0;
   long partialDraws_ = 0;
+  // On a window's surface (outputKeeps_): what present() must send. Only a frame drawn
+  // partly sends a part; one drawn whole, or shown again (exposed, resized), sends all.
+  enum class Send { All, Part };
+  Send send_ = Send::All;
+  std::vector<SDL_Rect> sendParts_;
+  bool drawnSincePresent_ = false;
+  bool wholeNext_ = false;
+  bool sentWhole_ = false;  // a whole frame has reached the window since it was made
+  std::optional<std::vector<SDL_Rect>> presentedParts_;
 };
 
 }  // namespace lq::sdl

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "backends/sdl/triangle_fill.h"
+
 namespace lq::sdl {
 namespace {
 
@@ -104,9 +106,13 @@ bool paintCoverage(SDL_Surface& surface, Coverage coverage) {
   return true;
 }
 
-// The mesh drawn by SDL's own triangle code, for shapes whose outline it bends its own
-// way (a ring's points each dropped to whole pixels).
+// The mesh filled by SDL's own triangle rule, for shapes whose outline it bends its own
+// way (a ring's points each dropped to whole pixels). Filled here, as SDL would: its
+// renderer tests every pixel of each thin triangle's box, and a ring growing frame by
+// frame needs a new texture every frame.
 bool paintMesh(SDL_Surface& surface, const Mesh& mesh) {
+  if (SDL_FillRect(&surface, nullptr, 0x00FFFFFFu) == 0 && fillTriangles(surface, mesh))
+    return true;
   SDL_Renderer* painter = SDL_CreateSoftwareRenderer(&surface);
   if (!painter) return false;
   SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE);
@@ -237,14 +243,31 @@ ShapeCache::ShapeCache(SDL_Renderer* renderer, OnceLog& log, std::size_t budgetB
 // texture target per shape would cost far more.
 template <typename Paint>
 SDL_Texture* ShapeCache::make(const Key& key, int width, int height, Paint paint) {
-  SurfaceHandle surface(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface || !paint(*surface)) {
-    log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
-    usable_ = false;
-    return nullptr;
+  // Painted straight into the texture's own pixels, which SDL's software renderer hands
+  // out (zeroed, as a new surface's are) without a copy.
+  TextureHandle tex(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, width, height));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (tex && SDL_LockTexture(tex.get(), nullptr, &pixels, &pitch) == 0) {
+    SurfaceHandle view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                          SDL_PIXELFORMAT_ARGB8888));
+    const bool painted = view && paint(*view);
+    SDL_UnlockTexture(tex.get());
+    if (!painted) tex.reset();
+  } else {
+    tex.reset();
   }
-  TextureHandle tex(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!tex) {
+    SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface || !paint(*surface)) {
+      log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
+      usable_ = false;
+      return nullptr;
+    }
+    tex.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  }
   if (!tex) {
     log_.error(fmt::format("cannot make a shape texture: {}", SDL_GetError()));
     usable_ = false;

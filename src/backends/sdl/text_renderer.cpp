@@ -96,19 +96,32 @@ std::vector<text::PlacedRun> TextRenderer::layout(const TextDraw& text, const Pi
   return text::layoutText(text, rect, measure);
 }
 
-void TextRenderer::draw(const TextDraw& text, const PixelRect& rect, int pixelSize) {
+void TextRenderer::draw(const TextDraw& text, const PixelRect& rect, int pixelSize,
+                        const SDL_Rect* within) {
   if (!files_ || text.lines.empty()) return;
   pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
   const SDL_Color color = toSdlColor(text.color);
   if (color.a == 0) return;
   for (const auto& run : layout(text, rect, pixelSize)) {
+    if (within) {
+      // Ink stays within a letter's size of the run's line box: a run farther off is not
+      // looked up at all.
+      const float reach = static_cast<float>(pixelSize);
+      const float lineHeight = 1.5f * static_cast<float>(pixelSize);
+      if (run.x + run.width + reach <= static_cast<float>(within->x) ||
+          run.x - reach >= static_cast<float>(within->x + within->w) ||
+          run.y + lineHeight + reach <= static_cast<float>(within->y) ||
+          run.y - reach >= static_cast<float>(within->y + within->h))
+        continue;
+    }
     const TextTexture* t = texture(run.text, pixelSize, run.weight, text.face);
     if (!t) continue;
-    SDL_SetTextureColorMod(t->texture.get(), color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(t->texture.get(), color.a);
     // Whole pixels keep glyph edges as the rasteriser made them.
     const SDL_Rect dst{static_cast<int>(std::lround(run.x)) - t->originX,
                        static_cast<int>(std::lround(run.y)) - t->originY, t->width, t->height};
+    if (within && !SDL_HasIntersection(&dst, within)) continue;
+    SDL_SetTextureColorMod(t->texture.get(), color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t->texture.get(), color.a);
     SDL_RenderCopy(renderer_, t->texture.get(), nullptr, &dst);
   }
 }

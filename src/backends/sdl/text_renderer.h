@@ -64,8 +64,10 @@ class TextRenderer {
   TextRenderer(SDL_Renderer* renderer, std::optional<FontFiles> fonts, OnceLog& log,
                TextCacheLimits limits = {});
 
-  // `rect` and `pixelSize` are already in output pixels.
-  void draw(const TextDraw& text, const PixelRect& rect, int pixelSize);
+  // `rect` and `pixelSize` are already in output pixels. With `within`, only the runs
+  // whose picture reaches into it are drawn (the rest would be clipped away anyway).
+  void draw(const TextDraw& text, const PixelRect& rect, int pixelSize,
+            const SDL_Rect* within = nullptr);
   // Where draw() puts each run (empty without fonts).
   std::vector<text::PlacedRun> layout(const TextDraw& text, const PixelRect& rect, int pixelSize);
 
