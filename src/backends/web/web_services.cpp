@@ -91,8 +91,9 @@ std::int32_t WebNotifications::schedule(const LocalNotification& n, std::string_
   arm();
   if (!armed_ && !said_) {
     said_ = true;
-    log_.info(
-        fmt::format("the reminder \"{}\" waits for the player to allow notifications", n.title));
+    // Joined by hand: this runs as the first screen is made, and the formatter's code would
+    // be compiled for it before the first frame.
+    log_.info("the reminder \"" + n.title + "\" waits for the player to allow notifications");
   }
   return pending_;
 }

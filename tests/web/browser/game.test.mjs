@@ -1,7 +1,8 @@
 // The web build played in Chromium on a phone-sized touch screen: the hub draws, a level
 // opens by taps, letters typed on the on-screen keyboard and on a hardware keyboard show
 // in every linked field, the level is solved, a reload keeps the solve and the coins, the
-// game opens again with the network gone, and nothing lands on the console as an error.
+// game opens again with the network gone, it starts from a host that does not know the
+// program's type, and nothing lands on the console as an error.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -121,4 +122,17 @@ test('damaged saved progress is kept aside, named on the console, and the game s
   const store = JSON.parse((await h.storedItems(page))['lumenquill.prefs']);
   assert.ok(Array.isArray(store.entries));
   await context.close();
+});
+
+// Many static hosts do not know the program's type: the page then compiles it from the
+// whole file rather than as it comes, and the game starts all the same.
+test('the game starts from a host that serves the program as plain bytes', async () => {
+  const host = await h.serve(h.site, {}, { types: { '.wasm': 'application/octet-stream' } });
+  const { page, context, problems } = await h.openPage(browser);
+  await page.goto(`${host.url}?no-worker`);
+  await h.waitForGame(page);
+  await h.waitForState(page, 'a first screen', (s) => s.screen !== '');
+  assert.deepEqual(problems, []);
+  await context.close();
+  await host.close();
 });

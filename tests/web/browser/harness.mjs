@@ -29,7 +29,10 @@ const types = {
 // browser takes it, validators, so an unchanged file is a 304), and `extra` pages by path
 // ({'/bare.html': text}). `down` makes every request fail as a dead network would; `sent`
 // counts the full answers by path, `wireBytes()` every byte sent so far, headers included.
-export async function serve(root = site, extra = {}) {
+// `options.types` replaces the content type of some extensions ({'.wasm': ...}), as a
+// host that does not know them would.
+export async function serve(root = site, extra = {}, options = {}) {
+  const typeOf = { ...types, ...options.types };
   const sockets = new Set();
   const state = {
     down: false,
@@ -62,7 +65,7 @@ export async function serve(root = site, extra = {}) {
     const st = statSync(file + ext);
     const etag = `"${Math.round(st.mtimeMs).toString(16)}-${st.size.toString(16)}-${encoding || 'identity'}"`;
     const headers = {
-      'content-type': types[path.extname(file)] || 'application/octet-stream',
+      'content-type': typeOf[path.extname(file)] || 'application/octet-stream',
       'cache-control': 'no-cache',
       etag,
     };

@@ -1,3 +1,6 @@
+//# allFunctionsCalledOnLoad
+// (The browser compiles every function of this file as the file comes, rather than each
+// on its first call in the middle of the start.)
 // Starts the game on the page: sizes the canvas to the screen's pixels, waits for the
 // font and the store, runs the program and hands it the page's events (pointer, keys,
 // visibility). Shows the store's troubles in a banner, and a screen of its own while
@@ -222,6 +225,17 @@
     else if (query.addListener) query.addListener(tell);
   }
 
+  // What program.js compiles; an async script may run after this one (a reload with the
+  // files in the cache), and then its end is waited for.
+  function compiledProgram() {
+    if (window.lumenquillProgram) return window.lumenquillProgram;
+    return new Promise(function (resolve, reject) {
+      var script = document.querySelector('script[src="program.js"]');
+      script.addEventListener('load', function () { resolve(window.lumenquillProgram); });
+      script.addEventListener('error', function () { reject(new Error('program.js did not load')); });
+    });
+  }
+
   // The program is fetched, compiled and started (content, store, first screen) while
   // the font loads; the first frame waits for the font, since text is measured from it on.
   var fonts = (document.fonts ? Promise.all([
@@ -231,6 +245,17 @@
   fit();
   var program = createLumenquill({
     lq: lq,
+    // The program was compiled from program.js, as its bytes came.
+    instantiateWasm: function (imports, done) {
+      compiledProgram().then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          done(instance, module);
+        });
+      }).catch(function (err) {
+        showProblem(pageText('Lumenquill cannot start in this browser: ') + err);
+      });
+      return {};
+    },
     arguments: params.has('verbose') ? ['--verbose'] : [],
     print: function (t) { console.info(t); },
     printErr: function (t) { console.error(t); },

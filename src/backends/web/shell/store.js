@@ -1,3 +1,6 @@
+//# allFunctionsCalledOnLoad
+// (The browser compiles every function of this file as the file comes, rather than each
+// on its first call in the middle of the start.)
 // The game's saved progress on the page: the items of the store (the progress item and
 // the copies kept aside) in IndexedDB, held in memory so the program reads them at once.
 // Each frame's writes go to disk in one transaction with strict durability, so a browser
