@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -178,12 +180,39 @@ struct WebGame {
 
 std::unique_ptr<WebGame> game;
 
+// Work for the task after a frame, once the frame is on its way to the screen: the store's
+// write of what the frame changed, the screen reader's mirror. Each frame then costs only
+// its step and its drawing.
+std::vector<std::function<void()>> afterFrame;
+
+void runAfterFrame(void*) {
+  std::vector<std::function<void()>> work = std::exchange(afterFrame, {});
+  for (const auto& fn : work) fn();
+}
+
+void afterThisFrame(std::function<void()> fn) {
+  if (afterFrame.empty()) emscripten_async_call(runAfterFrame, nullptr, 0);
+  afterFrame.push_back(std::move(fn));
+}
+
+// While held, the frames' writes wait for the task after the frame (a page hidden or
+// left still writes at once: lq_web_flush).
+bool writesHeld = false;
+
 void frame() {
   Runtime& rt = game->session.runtime();
   const double now = emscripten_get_now();
   bool drew = false;
   float dt = game->lastMs > 0 ? static_cast<float>((now - game->lastMs) / 1000.0) : 1.0f / 60;
   game->lastMs = now;
+  if (!writesHeld) {
+    writesHeld = true;
+    game->world.prefs.holdWrites(true);
+    afterThisFrame([] {
+      writesHeld = false;
+      if (game) game->world.prefs.holdWrites(false);
+    });
+  }
   // The screens lay out for what the page shows of the canvas, as the desktop window's do.
   const sdl::PixelSize backing = web::CanvasRenderer::surface().backing;
   const sdl::CanvasViewport view = sdl::fitCanvas(backing);
@@ -346,6 +375,7 @@ EMSCRIPTEN_KEEPALIVE void lq_web_begin() {
   // The screen reader's mirror follows from the next frame on: the first one is drawn
   // without waiting for the page's elements to be made.
   game->mirror = &lq::screens::ReaderMirror::install(game->session.runtime(), game->reader);
+  game->mirror->describeLater(lq::app::afterThisFrame);
   emscripten_set_main_loop(lq::app::frame, 0, false);
 }
 
