@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,6 +23,7 @@
 #include "app/game_setup.h"
 #include "app/spoken_book.h"
 #include "app/state_dump.h"
+#include "app/web_warm_up.h"
 #include "backends/web/browser_keys.h"
 #include "backends/web/canvas_renderer.h"
 #include "backends/web/js_bridge.h"
@@ -178,12 +181,75 @@ struct WebGame {
 
 std::unique_ptr<WebGame> game;
 
+// Work for the task after a frame, once the frame is on its way to the screen: the store's
+// write of what the frame changed. The frame then costs only its step and its drawing.
+std::vector<std::function<void()>> afterFrame;
+
+void runAfterFrame(void*) {
+  std::vector<std::function<void()>> work = std::exchange(afterFrame, {});
+  for (const auto& fn : work) fn();
+}
+
+void afterThisFrame(std::function<void()> fn) {
+  if (afterFrame.empty()) emscripten_async_call(runAfterFrame, nullptr, 0);
+  afterFrame.push_back(std::move(fn));
+}
+
+// Work for the page's next idle moment between frames (at the latest kIdleWaitMs later):
+// the screen reader's mirror, which a busy stretch of frames (the solve, a panel coming
+// in) need not wait for.
+constexpr int kIdleWaitMs = 200;
+std::vector<std::function<void()>> whenIdle;
+
+void runWhenIdle(void*) {
+  std::vector<std::function<void()>> work = std::exchange(whenIdle, {});
+  for (const auto& fn : work) fn();
+}
+
+void atIdle(std::function<void()> fn) {
+  if (whenIdle.empty()) lq_when_idle(runWhenIdle, nullptr, kIdleWaitMs);
+  whenIdle.push_back(std::move(fn));
+}
+
+// The first level played once on a throwaway game while the page is idle, a frame at a
+// time, so that the player's first letter and solve run code already compiled. Dropped
+// when the language changes (its book is then the other one).
+constexpr int kWarmUpWaitMs = 5000;
+std::unique_ptr<WarmUp> warmUp;
+bool warmUpStale = false;
+
+void warmUpStep(void*) {
+  if (!game || warmUpStale) {
+    warmUp.reset();
+    return;
+  }
+  if (!warmUp) {
+    warmUp = std::make_unique<WarmUp>(game->book.shown(), game->world.progress);
+  } else if (!warmUp->step()) {
+    warmUp.reset();
+    return;
+  }
+  lq_when_idle(warmUpStep, nullptr, kWarmUpWaitMs);
+}
+
+// While held, the frames' writes wait for the task after the frame (a page hidden or
+// left still writes at once: lq_web_flush).
+bool writesHeld = false;
+
 void frame() {
   Runtime& rt = game->session.runtime();
   const double now = emscripten_get_now();
   bool drew = false;
   float dt = game->lastMs > 0 ? static_cast<float>((now - game->lastMs) / 1000.0) : 1.0f / 60;
   game->lastMs = now;
+  if (!writesHeld) {
+    writesHeld = true;
+    game->world.prefs.holdWrites(true);
+    afterThisFrame([] {
+      writesHeld = false;
+      if (game) game->world.prefs.holdWrites(false);
+    });
+  }
   // The screens lay out for what the page shows of the canvas, as the desktop window's do.
   const sdl::PixelSize backing = web::CanvasRenderer::surface().backing;
   const sdl::CanvasViewport view = sdl::fitCanvas(backing);
@@ -347,7 +413,10 @@ EMSCRIPTEN_KEEPALIVE void lq_web_begin() {
   // The screen reader's mirror follows from the next frame on: the first one is drawn
   // without waiting for the page's elements to be made.
   game->mirror = &lq::screens::ReaderMirror::install(game->session.runtime(), game->reader);
+  game->mirror->describeLater(lq::app::atIdle);
   emscripten_set_main_loop(lq::app::frame, 0, false);
+  lq::i18n::languageChanged().add([](lq::Language) { lq::app::warmUpStale = true; });
+  lq_when_idle(lq::app::warmUpStep, nullptr, lq::app::kWarmUpWaitMs);
 }
 
 // The screen reader pressed element `id` of the mirror.

@@ -287,18 +287,37 @@ std::uint64_t ReaderMirror::signature() const {
   return mark.h;
 }
 
+bool ReaderMirror::due() const {
+  const bool on = platform().prefs.getInt(keys::kReaderMirror, 1) != 0;
+  const std::uint64_t mark = on ? signature() : 0;
+  return !described_ || runtime().currentScreen() != screen_ || mark != signature_ ||
+         sinceDescribed_ >= kRefreshSeconds;
+}
+
 void ReaderMirror::update(float dt) {
   if (!out_) return;
-  const bool on = platform().prefs.getInt(keys::kReaderMirror, 1) != 0;
-  const std::string& screen = runtime().currentScreen();
-  const bool newScreen = screen != screen_;
   // Described again only when what it reads may have changed (and now and then, for what
   // motion changed): the walk and the comparison cost a frame's share otherwise.
   sinceDescribed_ += dt;
-  const std::uint64_t mark = on ? signature() : 0;
-  if (described_ && !newScreen && mark == signature_ && sinceDescribed_ < kRefreshSeconds) return;
+  if (waiting_ || !due()) return;
+  if (!later_) {
+    describeNow();
+    return;
+  }
+  waiting_ = true;
+  later_([this, life = lifetime().watch()] {
+    if (life.expired()) return;
+    waiting_ = false;
+    if (due()) describeNow();
+  });
+}
+
+void ReaderMirror::describeNow() {
+  const bool on = platform().prefs.getInt(keys::kReaderMirror, 1) != 0;
+  const std::string& screen = runtime().currentScreen();
+  const bool newScreen = screen != screen_;
   described_ = true;
-  signature_ = mark;
+  signature_ = on ? signature() : 0;
   sinceDescribed_ = 0;
   std::vector<ReaderNode> nodes;
   std::vector<Target> targets;

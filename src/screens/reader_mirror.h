@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ class ReaderMirror : public ComponentOf<ReaderMirror> {
   static ReaderMirror& install(Runtime& rt, ReaderOutput& out);
 
   void update(float dt) override;
+  // Where a description that is due gets made: in the frame (by default), or in a task
+  // `later` runs after the frame is shown, so that a page's frame never waits for the
+  // walk and the mirror's elements. Presses keep matching what the player was given.
+  using Later = std::function<void(std::function<void()>)>;
+  void describeLater(Later later) { later_ = std::move(later); }
   // A press of element `id` of the last screen given: as a tap on its control.
   void press(int id);
   const std::vector<ReaderNode>& nodes() const { return nodes_; }
@@ -36,6 +42,9 @@ class ReaderMirror : public ComponentOf<ReaderMirror> {
   };
   // A cheap mark of what the description reads, changing whenever it may read otherwise.
   std::uint64_t signature() const;
+  // Whether what it reads may have changed since it was last described.
+  bool due() const;
+  void describeNow();
   // `notices`: the lines shown now that are said aloud when they appear.
   void describe(std::vector<ReaderNode>& nodes, std::vector<Target>& targets,
                 std::vector<std::string>& notices) const;
@@ -49,6 +58,8 @@ class ReaderMirror : public ComponentOf<ReaderMirror> {
   bool described_ = false;
   std::uint64_t signature_ = 0;
   float sinceDescribed_ = 0;
+  Later later_;
+  bool waiting_ = false;  // a description is handed to later_ and not made yet
 };
 
 }  // namespace lq::screens

@@ -3,6 +3,10 @@
 // reader's view follows the board and says the solve.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "app/game_fixture.h"
 #include "platform/key_navigator.h"
 #include "platform/reader.h"
@@ -146,6 +150,44 @@ TEST_F(KeyboardPlay, PanelsReachTheReaderAsDialogsAndNoticesAreSaid) {
   for (int i = 0; i < 10; ++i) game->step();
   EXPECT_EQ(openDialog(reader), nullptr);
   EXPECT_NE(nodeNamed(reader, screens::names::levelButton(1)), nullptr);
+}
+
+// Described after the frame (as a page asks): nothing reaches the reader in the frame, one
+// task at a time waits, presses match what was given, and a task left when the game is
+// gone does nothing.
+TEST_F(KeyboardPlay, TheReaderCanBeDescribedAfterTheFrame) {
+  store.setText(keys::kBeginLevel, "1");
+  store.setText(keys::kBeginLock, "unlocked");
+  start(screens::names::chapterScreen("begin"));
+  RecordingReader reader;
+  auto& mirror = screens::ReaderMirror::install(rt(), reader);
+  std::vector<std::function<void()>> later;
+  mirror.describeLater([&later](std::function<void()> fn) { later.push_back(std::move(fn)); });
+  const auto runLater = [&later] {
+    for (const auto& fn : std::exchange(later, {})) fn();
+  };
+  for (int i = 0; i < 30; ++i) game->step();
+  EXPECT_TRUE(reader.nodes.empty());
+  EXPECT_EQ(later.size(), 1u);
+  runLater();
+  const ReaderNode* level = nodeNamed(reader, screens::names::levelButton(1));
+  ASSERT_NE(level, nullptr);
+
+  mirror.press(level->id);
+  for (int i = 0; i < 10; ++i) {
+    game->step();
+    runLater();
+  }
+  const ReaderNode* dialog = openDialog(reader);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->label, "Level 1");
+
+  mirror.press(nodeNamed(reader, screens::names::kClose)->id);
+  game->step();
+  ASSERT_EQ(later.size(), 1u);
+  game.reset();
+  runLater();
+  EXPECT_NE(openDialog(reader), nullptr) << "nothing was described after the game was gone";
 }
 
 TEST_F(KeyboardPlay, SwitchedOffTabDoesNothingAndNoRingIsDrawn) {

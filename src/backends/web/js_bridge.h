@@ -36,6 +36,8 @@ void lq_storage_notice(int kind);
 void lq_storage_persist();
 
 // Services.
+// Calls fn(arg) at the page's next idle moment, or after timeoutMs at the latest.
+void lq_when_idle(void (*fn)(void*), void* arg, int timeoutMs);
 void lq_console(int error, const char* text, int length);
 void lq_clipboard_write(const char* text, int length);
 void lq_open_link(const char* url, int length);

@@ -258,6 +258,13 @@ mergeInto(LibraryManager.library, {
     }, 0);
   },
 
+  // Runs fn(arg) at the page's next idle moment, or after timeoutMs at the latest.
+  lq_when_idle: function (fn, arg, timeoutMs) {
+    var run = function () { {{{ makeDynCall('vi', 'fn') }}}(arg); };
+    if (window.requestIdleCallback) window.requestIdleCallback(run, {timeout: timeoutMs});
+    else setTimeout(run, 0);
+  },
+
   lq_console: function (error, text, len) {
     var line = UTF8ToString(text, len);
     if (error) console.error('lumenquill: ' + line); else console.info('lumenquill: ' + line);

@@ -69,7 +69,8 @@ class WebPrefs : public Prefs {
     if (!held_) commit();
   }
   // While held, the ends of frames write nothing; letting go writes what they changed.
-  // The page's first frame is drawn before its writes are encoded and stored.
+  // The page holds each frame's writes until the task after the frame, so they are
+  // encoded and stored once the frame is drawn.
   void holdWrites(bool held) {
     held_ = held;
     if (!held) commit();

@@ -207,10 +207,14 @@
 
   // The sounds are made while the page is idle after the first frame, one clip at a
   // time, rather than in the frame that first plays each.
+  // Once sound is allowed, each clip's buffer is made the same way, so the frame that
+  // first plays it (a letter, the solve) does not copy its samples.
   function makeSoundAhead() {
     var idle = window.requestIdleCallback || function (fn) { return setTimeout(fn, 50); };
     var next = function () {
-      if (owns() && game._lq_web_make_sound_ahead()) idle(next, {timeout: 2000});
+      if (!owns()) return;
+      if (game._lq_web_make_sound_ahead() || lq.audio.bufferAhead()) idle(next, {timeout: 2000});
+      else lq.audio.whenReady = function () { idle(next, {timeout: 2000}); };
     };
     idle(next, {timeout: 2000});
   }
@@ -350,6 +354,16 @@
     return {
       ready: function () { return actx !== null; },
       has: function (name) { return name in raw; },
+      // Makes one clip's buffer ahead of its first play; false when there is none to make
+      // (or sound is not allowed yet: whenReady is called once it is).
+      bufferAhead: function () {
+        if (!actx) return false;
+        var name = Object.keys(raw).find(function (n) { return !buffers[n]; });
+        if (name === undefined) return false;
+        buffer(name);
+        return true;
+      },
+      whenReady: null,
       upload: function (name, samples, rate) { raw[name] = {data: new Float32Array(samples), rate: rate}; },
       unlock: function (module) {
         if (actx) {
@@ -361,6 +375,8 @@
         actx = new Ctx();
         if (actx.state === 'suspended') actx.resume();
         if (module) module._lq_web_audio_unlocked();
+        if (this.whenReady) this.whenReady();
+        this.whenReady = null;
         Object.keys(sources).forEach(function (id) {
           if (sources[id].playing) startOwn(sources[id]);
         });
