@@ -77,6 +77,7 @@ const std::vector<MenuScreen>& menuScreens() {
       {"bookmarks", "bookmarks", {}, {{"mindSaves", "001" + std::string(47, '0')}}, false},
       {"options", "options", {}, {}, false},
       {"the calendar", "dailyChapter", {}, {}, false},
+      {"the reading page", "reading", {}, {}, false},
   };
   return all;
 }
