@@ -78,6 +78,7 @@ const std::vector<MenuScreen>& menuScreens() {
       {"options", "options", {}, {}, false},
       {"the calendar", "dailyChapter", {}, {}, false},
       {"the reading page", "reading", {}, {}, false},
+      {"an archive reader", "mindArchive", {}, {{"mindlevel", std::string(50, '1')}}, false},
   };
   return all;
 }
