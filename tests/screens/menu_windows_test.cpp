@@ -50,6 +50,7 @@ struct MenuScreen {
   // Whether its parts split in two, so that sideways its text reads as large as upright;
   // a screen of one tall part reads larger than letterboxed only.
   bool asUpright = true;
+  const char* tap = nullptr;  // what the player taps first, if anything
 };
 
 const std::vector<MenuScreen>& menuScreens() {
@@ -79,6 +80,7 @@ const std::vector<MenuScreen>& menuScreens() {
       {"the calendar", "dailyChapter", {}, {}, false},
       {"the reading page", "reading", {}, {}, false},
       {"an archive reader", "mindArchive", {}, {{"mindlevel", std::string(50, '1')}}, false},
+      {"the tutorial, its keys out", "StartTutorial", {}, {}, false, "One"},
   };
   return all;
 }
@@ -116,6 +118,10 @@ class MenuInWindow : public GameScreensTest {
     rt().setScreenSize(w.visible());
     // A wheel's segments come out one after another.
     game->stepSeconds(2.5f);
+    if (s.tap) {
+      game->tap(game->get(s.tap));
+      game->stepSeconds(1);
+    }
   }
   struct Seen {
     std::vector<const ScreenObject*> controls;
