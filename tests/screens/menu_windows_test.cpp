@@ -81,6 +81,7 @@ const std::vector<MenuScreen>& menuScreens() {
       {"the reading page", "reading", {}, {}, false},
       {"an archive reader", "mindArchive", {}, {{"mindlevel", std::string(50, '1')}}, false},
       {"the tutorial, its keys out", "StartTutorial", {}, {}, false, "One"},
+      {"word by word", "wordByWord", {}, {}, false},
   };
   return all;
 }
