@@ -82,6 +82,7 @@ const std::vector<MenuScreen>& menuScreens() {
       {"an archive reader", "mindArchive", {}, {{"mindlevel", std::string(50, '1')}}, false},
       {"the tutorial, its keys out", "StartTutorial", {}, {}, false, "One"},
       {"word by word", "wordByWord", {}, {}, false},
+      {"by hand", "handBoard", {}, {}, false},
   };
   return all;
 }
