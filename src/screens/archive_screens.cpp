@@ -176,11 +176,17 @@ void buildArchiveReader(ScreenObject& root, std::string_view theme,
   kit::onPress(copyButton, [c] { c->copyToBoard(); });
   TextLabel* quote = reader.textQuote;
   TextLabel* author = reader.authorName;
-  addShareButton(card, "ShareButton", {0, -168, 110, 34}, p,
+  addShareButton(card, "ShareButton", {0, -166, 110, 34}, p,
                  [quote, author] {
                    return daily::ShareContent{quote->text, author->text, {}, {}};
                  },
                  {0, -286, 420, 40});
+  // Sideways and on wide windows: the card on the left, the top bar, the line and the
+  // notices beside it (the share's answer too, which stands under the card as built).
+  if (ScreenObject* shared = card.findChild("ShareButtonNotice")) shared->setParent(root);
+  arrangeUnderTopBar(root, {{"ReaderCard"}},
+                     {{"Line"}, {"CopiedNotice", "RefusedNotice", "ShareButtonNotice"}}, false);
+  copy.parent = copy.notice->parent();
 }
 
 }  // namespace lq::screens

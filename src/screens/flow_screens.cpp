@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "menus/flow_names.h"
 #include "menus/scene_loaders.h"
@@ -6,6 +10,7 @@
 #include "platform/runtime.h"
 #include "platform/tr.h"
 #include "progress/pref_keys.h"
+#include "screens/columns_window.h"
 #include "screens/daily_screens.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -32,6 +37,35 @@ class RunOnCreate : public ComponentOf<RunOnCreate> {
   std::function<void()> fn_;
 };
 
+// Sideways and on wide windows the title and what stands under it grow to the window's
+// height, one under the other, and a tap anywhere in the window goes on.
+void arrangeTitle(ScreenObject& root, std::initializer_list<std::string_view> parts,
+                  ScreenObject& skip) {
+  ArrangeInColumns::Column column;
+  for (std::string_view name : parts) {
+    ScreenObject& part = gatherColumn(root, "Title" + std::string(name), {name});
+    Rect box = drawnExtent(part);
+    // The emblems stand together as built and spread to their ring later: the ring has room.
+    const ScreenObject* block = part.findChild("TitleBlock");
+    if (const auto* gather = block ? block->getComponent<EmblemGather>() : nullptr) {
+      const float emblem = gather->emblems.empty() ? 0 : gather->emblems.front()->rect.height;
+      const float reach = gather->radius + emblem / 2;
+      const float ringY = block->rect.y + gather->centre.y;
+      const float top = std::max(box.y + box.height / 2, ringY + reach);
+      const float bottom = box.y - box.height / 2;
+      const float half = std::max(box.width / 2, reach);
+      box = {0, (top + bottom) / 2, 2 * half, top - bottom};
+    }
+    column.push_back({{&part}, box});
+  }
+  auto& arrange = root.addComponent<ArrangeInColumns>();
+  arrange.columns = {column};
+  arrange.background = root.findChild("Background");
+  arrange.fills = {&skip};
+  arrange.apply(root.runtime().screenSize());
+  skip.bringToFront();
+}
+
 }  // namespace
 
 void buildOpening(ScreenObject& root) {
@@ -57,6 +91,7 @@ void buildOpening(ScreenObject& root) {
   skip.addComponent<Image>(std::string(sprite::kBackdrop), Color{0, 0, 0, 0});
   kit::onPress(skip.addComponent<Button>(), [f] { f->goOnNow(); });
   root.addComponent<SkipOnKey>([f] { f->goOnNow(); });
+  arrangeTitle(root, {"TitleBlock"}, skip);
 }
 
 void buildIntro(ScreenObject& root) {
@@ -81,6 +116,7 @@ void buildIntro(ScreenObject& root) {
   };
   kit::onPress(skipButton, goOn);
   root.addComponent<SkipOnKey>(goOn);
+  arrangeTitle(root, {"TitleBlock", "IntroHint"}, skip);
 }
 
 }  // namespace lq::screens

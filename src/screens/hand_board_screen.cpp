@@ -4,6 +4,7 @@
 #include "platform/runtime.h"
 #include "platform/tr.h"
 #include "puzzle/hand_board.h"
+#include "puzzle/puzzle_screen.h"
 #include "screens/columns_window.h"
 #include "screens/game_keys.h"
 #include "screens/kit.h"
@@ -49,6 +50,12 @@ void buildHandBoardScreen(ScreenObject& root) {
   kit::sound(back, kit::ButtonSound::Back);
   Runtime* rt = &root.runtime();
   kit::onPress(back, [rt] { rt->loadScreen(names::kModes); });
+  // Sideways and on wide windows: the board under the top bar, the keys beside it; the
+  // success card over the whole window.
+  ArrangeInColumns& arrange =
+      arrangeUnderTopBar(root, {{"HandLine", "HandCard"}}, {{puzzle::names::kKeyboard}});
+  arrange.overlays.push_back({&done, 240});
+  arrange.apply(root.runtime().screenSize());
   done.bringToFront();
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "backends/text/text_fit.h"
 #include "platform/reader.h"
@@ -7,6 +8,8 @@
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
 #include "platform/tr.h"
+#include "puzzle/puzzle_arrangement.h"
+#include "screens/columns_window.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
@@ -54,6 +57,40 @@ void growToHold(ScreenObject& content, const TextLabel& text) {
   r.height = std::ceil(needed);
   r.y = top - r.height / 2;
 }
+
+// Sideways and in wide windows the page is wider than on the canvas (as far as the window
+// leaves room beside the top bar, at the scale its height allows), so that, beside its
+// controls, it reads in longer lines and at a larger scale.
+constexpr float kWidePage = 760;
+constexpr float kEdges = 24;  // the columns' margins, both sides together
+constexpr float kGap = 24;    // between the columns
+
+struct WidenInWideWindow : ComponentOf<WidenInWideWindow> {
+  ArrangeInColumns* arrange = nullptr;
+  std::vector<ScreenObject*> spans;  // the page and its bands, each as wide as the canvas
+  ScreenObject* content = nullptr;
+  float width = kCanvasWidth;
+  Vec2 applied{-1, -1};
+  void update(float) override {
+    const Vec2 visible = owner().runtime().screenSize();
+    if (visible == applied || !arrange) return;
+    applied = visible;
+    Rect& page = arrange->columns[0][0].box;
+    float wanted = kCanvasWidth;
+    if (puzzle::wideWindow(visible)) {
+      const float scale = std::min(2.0f, (visible.y - kEdges) / page.height);
+      wanted =
+          std::clamp((visible.x - kEdges - kGap) / scale - kCanvasWidth, kCanvasWidth, kWidePage);
+    }
+    const float more = wanted - width;
+    width = wanted;
+    for (ScreenObject* o : spans) o->rect.width += more;
+    if (content) content->rect.width += more;
+    page.width = wanted;
+    arrange->apply(visible);
+  }
+  bool resting() const override { return true; }  // follows the window
+};
 
 }  // namespace
 
@@ -125,6 +162,20 @@ void buildReadingScreen(ScreenObject& root) {
                  s->mediumFont();
                  growToHold(*c, *s->text);
                });
+  // Sideways and on wide windows: the page on the left, wider; the top bar and the sizes
+  // beside it.
+  ArrangeInColumns& arrange = arrangeUnderTopBar(root, {{"Page", "HeaderBand", "FooterBand"}},
+                                                 {{"SmallText", "MediumText", "LargeText"}}, false);
+  // Drawn as built: the page and its bands, then the top bar and the sizes over them.
+  for (const char* g : {"TopBar", "RightPart0"})
+    if (ScreenObject* o = root.findChild(g)) o->bringToFront();
+  // The bands reach past the page, to cover what scrolls beyond it: the page is the part.
+  arrange.columns[0][0].box = {0, page.rect.y, kCanvasWidth, page.rect.height};
+  auto& widen = root.addComponent<WidenInWideWindow>();
+  widen.arrange = &arrange;
+  widen.spans = {&page, &head, &foot};
+  widen.content = &content;
+  widen.update(0);
 }
 
 }  // namespace lq::screens

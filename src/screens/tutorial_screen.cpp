@@ -9,6 +9,8 @@
 #include "platform/tr.h"
 #include "progress/pref_keys.h"
 #include "puzzle/keyboard_stop.h"
+#include "puzzle/puzzle_screen.h"
+#include "screens/columns_window.h"
 #include "screens/game_keys.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -238,6 +240,13 @@ void buildTutorialScreen(ScreenObject& root) {
   kit::sound(go, kit::ButtonSound::Normal);
   kit::onPress(go, leave);
   end.addComponent<HideWhileShown>().other = &controller.instrucAlt->owner();
+  // Sideways and on wide windows: the instruction and the exercise under the top bar, the
+  // keys beside them.
+  arrangeUnderTopBar(root,
+                     {{"Instruction"},
+                      {"Panel0", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6",
+                       "Panel7", "InstructionAlt"}},
+                     {{puzzle::names::kKeyboard}});
 }
 
 }  // namespace lq::screens

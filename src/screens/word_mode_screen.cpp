@@ -7,7 +7,9 @@
 #include "platform/runtime.h"
 #include "platform/tr.h"
 #include "puzzle/keyboard_stop.h"
+#include "puzzle/puzzle_screen.h"
 #include "puzzle/word_mode.h"
+#include "screens/columns_window.h"
 #include "screens/game_keys.h"
 #include "screens/kit.h"
 #include "screens/screen_names.h"
@@ -138,6 +140,11 @@ void buildWordModeScreen(ScreenObject& root, const content::Content& content) {
     mode.sourceString = next.source;
     next = {};
   }
+  // Sideways and on wide windows: the quote's card under the top bar, the word, the keys
+  // and the end card beside it.
+  arrangeUnderTopBar(
+      root, {{"QuoteCard", names::kWordQuote, "WordSource"}},
+      {{names::kWordLarge, "WordHint"}, {puzzle::names::kKeyboard, names::kWordDone}});
 }
 
 }  // namespace lq::screens

@@ -104,10 +104,13 @@ TEST_F(CollectionsScreensTest, BookmarksFromTwoChaptersAreListedAndARemovalSurvi
   EXPECT_TRUE(storeLog.errors().empty());
 }
 
-// The root's notices of one kind that are showing now.
+// The notices of one kind that are showing now, beside their pattern (where the screen
+// shows them).
 std::size_t showing(ScreenObject& root, std::string_view name) {
+  const ScreenObject* pattern = root.find(name);
+  if (!pattern || !pattern->parent()) return 0;
   std::size_t n = 0;
-  for (ScreenObject* o : root.children()) {
+  for (ScreenObject* o : pattern->parent()->children()) {
     if (o->name() == name && o->shownSelf() && !o->destroyed()) ++n;
   }
   return n;

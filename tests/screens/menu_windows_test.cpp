@@ -50,6 +50,7 @@ struct MenuScreen {
   // Whether its parts split in two, so that sideways its text reads as large as upright;
   // a screen of one tall part reads larger than letterboxed only.
   bool asUpright = true;
+  const char* tap = nullptr;  // what the player taps first, if anything
 };
 
 const std::vector<MenuScreen>& menuScreens() {
@@ -77,6 +78,11 @@ const std::vector<MenuScreen>& menuScreens() {
       {"bookmarks", "bookmarks", {}, {{"mindSaves", "001" + std::string(47, '0')}}, false},
       {"options", "options", {}, {}, false},
       {"the calendar", "dailyChapter", {}, {}, false},
+      {"the reading page", "reading", {}, {}, false},
+      {"an archive reader", "mindArchive", {}, {{"mindlevel", std::string(50, '1')}}, false},
+      {"the tutorial, its keys out", "StartTutorial", {}, {}, false, "One"},
+      {"word by word", "wordByWord", {}, {}, false},
+      {"by hand", "handBoard", {}, {}, false},
   };
   return all;
 }
@@ -105,7 +111,7 @@ Box drawnBox(const ScreenObject& o) {
 
 class MenuInWindow : public GameScreensTest {
  protected:
-  void open(const MenuScreen& s, const Window& w) {
+  void open(const MenuScreen& s, const Window& w, float settle = 2.5f) {
     // A store of its own for each, kept while an earlier game may still write to its own.
     MemoryPrefs& prefs = stores_.emplace_back();
     for (const auto& [key, value] : s.ints) prefs.setInt(key, value);
@@ -113,7 +119,11 @@ class MenuInWindow : public GameScreensTest {
     start(s.screen, &prefs);
     rt().setScreenSize(w.visible());
     // A wheel's segments come out one after another.
-    game->stepSeconds(2.5f);
+    game->stepSeconds(settle);
+    if (s.tap) {
+      game->tap(game->get(s.tap));
+      game->stepSeconds(1);
+    }
   }
   struct Seen {
     std::vector<const ScreenObject*> controls;
@@ -290,6 +300,36 @@ TEST_F(MenuInWindow, ANoticeSidewaysStandsWithItsColumn) {
   const Vec2 v = sideways.visible();
   EXPECT_TRUE(drawnBox(*shown[0]).inside({-v.x / 2, v.x / 2, -v.y / 2, v.y / 2}));
   EXPECT_FLOAT_EQ(shown[0]->placement().scale, scale);
+}
+
+// The title and the intro held sideways or on a laptop: the name reads at least as large
+// as upright, the emblems' ring and the lines stay in the window, and a tap anywhere in it,
+// the old letterbox too, goes on.
+TEST_F(MenuInWindow, TheTitleGrowsToAWideWindowAndATapAnywhereGoesOn) {
+  struct Title {
+    const char* screen;
+    const char* skip;
+  };
+  for (const Title t : {Title{"Opening", "SkipOpening"}, Title{"LumenquillIntro", "SkipIntro"}}) {
+    for (const Window& w : kWindows) {
+      if (!w.wide()) continue;
+      SCOPED_TRACE(std::string(t.screen) + ", " + w.name);
+      // Still on the title: it moves on by itself soon after.
+      open({t.screen, t.screen, {}, {}}, w.turned(), 0.1f);
+      const float upright = look(w.turned()).textPx.at("Title");
+      open({t.screen, t.screen, {}, {}}, w, 0.1f);
+      // The emblems spread to their ring.
+      game->stepSeconds(0.5f);
+      ASSERT_NE(game->find(t.skip), nullptr);
+      const Seen wide = look(w);
+      const float toUpright = w.height < 500 ? 1 : w.pxPerUnit() / w.turned().pxPerUnit();
+      EXPECT_GE(wide.textPx.at("Title"), upright * toUpright);
+      const Vec2 v = w.visible();
+      EXPECT_TRUE(wide.content.inside({-v.x / 2, v.x / 2, -v.y / 2, v.y / 2}));
+      for (const Vec2 corner : {Vec2{-v.x / 2 + 2, v.y / 2 - 2}, Vec2{v.x / 2 - 2, -v.y / 2 + 2}})
+        EXPECT_TRUE(lands(corner, game->find(t.skip)));
+    }
+  }
 }
 
 // The columns share a wide window evenly and stop growing at twice their size.
