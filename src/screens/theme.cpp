@@ -127,12 +127,212 @@ const Palette& palette(bool dark) {
   return dark ? kDark : kLight;
 }
 
+// The pictures the opening screens never show, each a function of its own: the page's
+// program is compiled a function at a time as it first runs, so a first visit does not
+// wait for the code of pictures it has yet to draw.
+namespace {
+[[gnu::noinline]] void linkedField(const SpritePaint& p, bool dark, DrawList& out) {
+  using namespace sprite;
+  const PixelRect& r = p.rect;
+  // Linked fields carry a bold accent bar where the letter goes, and the one in focus a
+  // frame too: both stand out from the field and the page, not by the fill's hue alone.
+  const Palette& pal = palette(dark);
+  Color t = p.tint;
+  if (p.sprite == kFieldMarked)
+    t = Color{pal.fieldSelect.r, pal.fieldSelect.g, pal.fieldSelect.b, t.a};
+  const PixelRect f = p.sprite == kFieldMarked ? r : fieldPicture(r);
+  const float fs = shortSide(f);
+  // The accent, unless an authored tint leaves it too faint on the fill: then the ink
+  // that stands out from it.
+  const Color under = composite(t, pal.background);
+  Color mark = pal.accent;
+  for (const Color c : {pal.accent, lightPalette().ink, darkPalette().ink}) {
+    if (contrastRatio(c, under) > contrastRatio(mark, under) && contrastRatio(mark, under) < 3) {
+      mark = c;
+    }
+  }
+  mark.a = t.a;
+  PixelRect fill = f;
+  if (p.sprite == kFieldFocus) {
+    const float w = std::max(2.0f, fs * 0.12f);
+    markRect(out, f, fs * 0.22f, mark);
+    fill = {f.left + w, f.top + w, f.width - 2 * w, f.height - 2 * w};
+  }
+  roundRect(out, fill, shortSide(fill) * 0.22f, t);
+  const float h = std::max(2.5f, fs * 0.12f);
+  markRect(out,
+           {f.left + f.width * 0.2f, f.top + f.height - h - std::max(2.0f, fs * 0.1f),
+            f.width * 0.6f, h},
+           h / 2, mark);
+}
+
+[[gnu::noinline]] void verdict(const SpritePaint& p, bool dark, DrawList& out) {
+  using namespace sprite;
+  const PixelRect& r = p.rect;
+  const float s = shortSide(r);
+  const Color t = p.tint;
+  // A verdict sits at a field's corner, half on the field and half off: a small chip of
+  // the card colour under it keeps its mark on one known colour.
+  const float cx = r.left + r.width / 2;
+  const float cy = r.top + r.height / 2;
+  Color chip = palette(dark).surface;
+  chip.a *= t.a;
+  out.items.push_back(RingDraw{cx, cy, s * 0.8f, 0, 1, chip});
+  if (p.sprite == puzzle::kRevealRightSprite) {
+    markRing(out, cx, cy, s / 2, s * 0.28f, 1, t);
+  } else {
+    markRect(out, {r.left, r.top + r.height * 0.35f, r.width, r.height * 0.3f}, 1, t);
+  }
+}
+
+[[gnu::noinline]] void levelButton(const SpritePaint& p, bool dark, DrawList& out) {
+  using namespace sprite;
+  const PixelRect& r = p.rect;
+  const float s = shortSide(r);
+  const Color t = p.tint;
+  // Level buttons carry their own colours (the list tints them white): done is filled,
+  // next is an open ring with a soft middle, closed is a faint ring.
+  const Palette& pal = palette(dark);
+  // Done and next are state marks: they stand out from the page.
+  const float cx = r.left + r.width / 2;
+  const float cy = r.top + r.height / 2;
+  if (p.sprite == kLevelDone) {
+    markRing(out, cx, cy, s / 2, 0, 1, pal.accent * t);
+  } else if (p.sprite == kLevelNext) {
+    ring(out, r, s / 2, 0, 1, pal.accentSoft * t);
+    markRing(out, cx, cy, s / 2, s / 2 * 0.84f, 1, pal.accent * t);
+  } else {
+    // Closed: a quiet disc with a small padlock under its number.
+    ring(out, r, s / 2, 0, 1, pal.surface * t);
+    ring(out, r, s / 2, s / 2 * 0.92f, 1, pal.surfaceRaised * t);
+    const float l = s * 0.2f;
+    padlock(out, {r.left + r.width / 2 - l / 2, r.top + r.height * 0.7f, l, l},
+            Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, t.a});
+  }
+}
+
+[[gnu::noinline]] void soundIcon(const SpritePaint& p, bool dark, DrawList& out) {
+  using namespace sprite;
+  const PixelRect& r = p.rect;
+  const float s = shortSide(r);
+  const Color t = p.tint;
+  // A round button with a note on it; the note is faint while the sound is off.
+  ring(out, r, s / 2, 0, 1, t);
+  const Color full = palette(dark).ink;
+  Color ink = full;
+  if (p.sprite == kSoundOff) ink.a *= kOffInk;
+  const float cx = r.left + r.width / 2;
+  const float cy = r.top + r.height / 2;
+  markRing(out, cx - s * 0.08f, cy + s * 0.14f, s * 0.11f, 0, 1, ink);
+  markRect(out, {cx + s * 0.01f, cy - s * 0.24f, s * 0.055f, s * 0.4f}, 1, ink);
+  markRect(out, {cx + s * 0.01f, cy - s * 0.24f, s * 0.18f, s * 0.07f}, 1, ink);
+  if (p.sprite == kSoundOff) {
+    markRect(out, {cx - s * 0.28f, cy - s * 0.03f, s * 0.56f, s * 0.06f}, 1,
+             Color{full.r, full.g, full.b, t.a});
+  }
+}
+
+[[gnu::noinline]] void fxIcon(const SpritePaint& p, bool dark, DrawList& out) {
+  using namespace sprite;
+  const PixelRect& r = p.rect;
+  const float s = shortSide(r);
+  const Color t = p.tint;
+  // A round button with a small speaker and its sound waves; faint and barred when off.
+  ring(out, r, s / 2, 0, 1, t);
+  const Color full = palette(dark).ink;
+  Color ink = full;
+  if (p.sprite == kFxOff) ink.a *= kOffInk;
+  const float cx = r.left + r.width / 2;
+  const float cy = r.top + r.height / 2;
+  markRect(out, {cx - s * 0.22f, cy - s * 0.1f, s * 0.14f, s * 0.2f}, 1, ink);
+  markRect(out, {cx - s * 0.1f, cy - s * 0.17f, s * 0.07f, s * 0.34f}, 1, ink);
+  if (p.sprite == kFxOn) {
+    // Right halves of two rings: a ring's fill runs clockwise from the top.
+    markRing(out, cx - s * 0.02f, cy, s * 0.16f, s * 0.11f, 0.5f, ink);
+    markRing(out, cx - s * 0.02f, cy, s * 0.27f, s * 0.22f, 0.5f, ink);
+  } else {
+    markRect(out, {cx + s * 0.04f, cy - s * 0.03f, s * 0.22f, s * 0.06f}, 1, full);
+  }
+}
+
+[[gnu::noinline]] void vibrateIcon(const SpritePaint& p, bool dark, DrawList& out) {
+  using namespace sprite;
+  const PixelRect& r = p.rect;
+  const float s = shortSide(r);
+  const Color t = p.tint;
+  // A round button with a small phone between two pairs of shake marks.
+  ring(out, r, s / 2, 0, 1, t);
+  const Color ink = palette(dark).ink;
+  const float cx = r.left + r.width / 2;
+  const float cy = r.top + r.height / 2;
+  const PixelRect phone{cx - s * 0.12f, cy - s * 0.22f, s * 0.24f, s * 0.44f};
+  markRect(out, phone, s * 0.05f, ink);
+  roundRect(out,
+            {phone.left + s * 0.04f, phone.top + s * 0.05f, phone.width - s * 0.08f,
+             phone.height - s * 0.14f},
+            s * 0.02f, t);
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const float step : {0.2f, 0.28f}) {
+      const float h = step < 0.25f ? s * 0.22f : s * 0.14f;
+      markRect(out, {cx + side * s * step - s * 0.02f, cy - h / 2, s * 0.04f, h}, 1, ink);
+    }
+  }
+}
+
+[[gnu::noinline]] void wheelButton(const SpritePaint& p, bool dark, DrawList& out) {
+  using namespace sprite;
+  const PixelRect& r = p.rect;
+  const float s = shortSide(r);
+  const Color t = p.tint;
+  // Segment buttons: a quiet disc with a small lock, the warm disc of the segment in
+  // progress, and the full accent of a completed one.
+  const Palette& pal = palette(dark);
+  softShadow(out, r, s / 2, t.a);
+  if (p.sprite == kWheelLocked) {
+    ring(out, r, s / 2, 0, 1, pal.surface * t);
+    ring(out, r, s / 2, s / 2 * 0.94f, 1,
+         Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, 0.35f * t.a});
+    const float l = s * 0.2f;
+    padlock(out, {r.left + r.width / 2 - l / 2, r.top + r.height * 0.68f, l, l},
+            Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, t.a});
+  } else if (p.sprite == kWheelOpen) {
+    ring(out, r, s / 2, 0, 1, pal.accentSoft * t);
+    ring(out, r, s / 2, s / 2 * 0.9f, 1, pal.accent * t);
+  } else {
+    ring(out, r, s / 2, 0, 1, pal.accent * t);
+    ring(out, r, s * 0.4f, s * 0.38f, 1, Color{1, 1, 1, 0.4f * t.a});
+  }
+}
+
+[[gnu::noinline]] void chapterCircle(const SpritePaint& p, bool dark, DrawList& out) {
+  using namespace sprite;
+  const PixelRect& r = p.rect;
+  const float s = shortSide(r);
+  const Color t = p.tint;
+  // The chapter's colour, softened into the page; a locked chapter's dark tint turns
+  // into a quiet grey disc.
+  const Palette& pal = palette(dark);
+  const bool locked = t.r + t.g + t.b < 1.0f;
+  // White is the first chapters' colour: the page's own warm accent.
+  const bool white = t.r > 0.99f && t.g > 0.99f && t.b > 0.99f;
+  const Color own = white ? (dark ? pal.accent : pal.accentSoft) : t;
+  const Color fill = locked ? mix(pal.inkSoft, pal.background, dark ? 0.7f : 0.55f)
+                            : mix(own, dark ? pal.surface : pal.background, dark ? 0.5f : 0.5f);
+  const Color edge = locked ? Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, 0.5f} : pal.accent;
+  softShadow(out, r, s / 2, t.a);
+  ring(out, r, s / 2, 0, 1, Color{fill.r, fill.g, fill.b, t.a});
+  ring(out, r, s / 2, s / 2 * 0.95f, 1, edge);
+  ring(out, r, s * 0.36f, s * 0.345f, 1, Color{edge.r, edge.g, edge.b, edge.a * 0.45f});
+}
+}  // namespace
+
 Color Theme::clearColor() const {
   return palette(isDark()).background;
 }
 
 void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
   using namespace sprite;
+  const bool dark = isDark();
   const PixelRect& r = p.rect;
   const float s = shortSide(r);
   const Color t = p.tint;
@@ -170,49 +370,9 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
                          f.width * 0.6f, std::max(1.5f, fs * 0.05f)};
     roundRect(out, line, 1, darker(t, 0.78f));
   } else if (p.sprite == kFieldSelect || p.sprite == kFieldFocus || p.sprite == kFieldMarked) {
-    // Linked fields carry a bold accent bar where the letter goes, and the one in focus a
-    // frame too: both stand out from the field and the page, not by the fill's hue alone.
-    const Palette& pal = palette(isDark());
-    Color t = p.tint;
-    if (p.sprite == kFieldMarked)
-      t = Color{pal.fieldSelect.r, pal.fieldSelect.g, pal.fieldSelect.b, t.a};
-    const PixelRect f = p.sprite == kFieldMarked ? r : fieldPicture(r);
-    const float fs = shortSide(f);
-    // The accent, unless an authored tint leaves it too faint on the fill: then the ink
-    // that stands out from it.
-    const Color under = composite(t, pal.background);
-    Color mark = pal.accent;
-    for (const Color c : {pal.accent, lightPalette().ink, darkPalette().ink}) {
-      if (contrastRatio(c, under) > contrastRatio(mark, under) && contrastRatio(mark, under) < 3) {
-        mark = c;
-      }
-    }
-    mark.a = t.a;
-    PixelRect fill = f;
-    if (p.sprite == kFieldFocus) {
-      const float w = std::max(2.0f, fs * 0.12f);
-      markRect(out, f, fs * 0.22f, mark);
-      fill = {f.left + w, f.top + w, f.width - 2 * w, f.height - 2 * w};
-    }
-    roundRect(out, fill, shortSide(fill) * 0.22f, t);
-    const float h = std::max(2.5f, fs * 0.12f);
-    markRect(out,
-             {f.left + f.width * 0.2f, f.top + f.height - h - std::max(2.0f, fs * 0.1f),
-              f.width * 0.6f, h},
-             h / 2, mark);
+    linkedField(p, dark, out);
   } else if (p.sprite == puzzle::kRevealRightSprite || p.sprite == puzzle::kRevealWrongSprite) {
-    // A verdict sits at a field's corner, half on the field and half off: a small chip of
-    // the card colour under it keeps its mark on one known colour.
-    const float cx = r.left + r.width / 2;
-    const float cy = r.top + r.height / 2;
-    Color chip = palette(isDark()).surface;
-    chip.a *= t.a;
-    out.items.push_back(RingDraw{cx, cy, s * 0.8f, 0, 1, chip});
-    if (p.sprite == puzzle::kRevealRightSprite) {
-      markRing(out, cx, cy, s / 2, s * 0.28f, 1, t);
-    } else {
-      markRect(out, {r.left, r.top + r.height * 0.35f, r.width, r.height * 0.3f}, 1, t);
-    }
+    verdict(p, dark, out);
   } else if (p.sprite == kFocusRingSprite) {
     // Four bars in the ink of the mode: seen on every surface, and not a colour alone.
     const Color c = palette(isDark()).ink;
@@ -252,25 +412,7 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
   } else if (p.sprite == kLock) {
     padlock(out, r, t);
   } else if (p.sprite == kLevelNext || p.sprite == kLevelDone || p.sprite == kLevelClosed) {
-    // Level buttons carry their own colours (the list tints them white): done is filled,
-    // next is an open ring with a soft middle, closed is a faint ring.
-    const Palette& pal = palette(isDark());
-    // Done and next are state marks: they stand out from the page.
-    const float cx = r.left + r.width / 2;
-    const float cy = r.top + r.height / 2;
-    if (p.sprite == kLevelDone) {
-      markRing(out, cx, cy, s / 2, 0, 1, pal.accent * t);
-    } else if (p.sprite == kLevelNext) {
-      ring(out, r, s / 2, 0, 1, pal.accentSoft * t);
-      markRing(out, cx, cy, s / 2, s / 2 * 0.84f, 1, pal.accent * t);
-    } else {
-      // Closed: a quiet disc with a small padlock under its number.
-      ring(out, r, s / 2, 0, 1, pal.surface * t);
-      ring(out, r, s / 2, s / 2 * 0.92f, 1, pal.surfaceRaised * t);
-      const float l = s * 0.2f;
-      padlock(out, {r.left + r.width / 2 - l / 2, r.top + r.height * 0.7f, l, l},
-              Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, t.a});
-    }
+    levelButton(p, dark, out);
   } else if (p.sprite == kBackdrop) {
     roundRect(out, r, 0, t);
   } else if (p.sprite == kBackdropDark) {
@@ -281,55 +423,11 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
   } else if (p.sprite == kShade) {
     roundRect(out, r, 0, Color{0, 0, 0, 0.45f * t.a});
   } else if (p.sprite == kSoundOn || p.sprite == kSoundOff) {
-    // A round button with a note on it; the note is faint while the sound is off.
-    ring(out, r, s / 2, 0, 1, t);
-    const Color full = palette(isDark()).ink;
-    Color ink = full;
-    if (p.sprite == kSoundOff) ink.a *= kOffInk;
-    const float cx = r.left + r.width / 2;
-    const float cy = r.top + r.height / 2;
-    markRing(out, cx - s * 0.08f, cy + s * 0.14f, s * 0.11f, 0, 1, ink);
-    markRect(out, {cx + s * 0.01f, cy - s * 0.24f, s * 0.055f, s * 0.4f}, 1, ink);
-    markRect(out, {cx + s * 0.01f, cy - s * 0.24f, s * 0.18f, s * 0.07f}, 1, ink);
-    if (p.sprite == kSoundOff) {
-      markRect(out, {cx - s * 0.28f, cy - s * 0.03f, s * 0.56f, s * 0.06f}, 1,
-               Color{full.r, full.g, full.b, t.a});
-    }
+    soundIcon(p, dark, out);
   } else if (p.sprite == kFxOn || p.sprite == kFxOff) {
-    // A round button with a small speaker and its sound waves; faint and barred when off.
-    ring(out, r, s / 2, 0, 1, t);
-    const Color full = palette(isDark()).ink;
-    Color ink = full;
-    if (p.sprite == kFxOff) ink.a *= kOffInk;
-    const float cx = r.left + r.width / 2;
-    const float cy = r.top + r.height / 2;
-    markRect(out, {cx - s * 0.22f, cy - s * 0.1f, s * 0.14f, s * 0.2f}, 1, ink);
-    markRect(out, {cx - s * 0.1f, cy - s * 0.17f, s * 0.07f, s * 0.34f}, 1, ink);
-    if (p.sprite == kFxOn) {
-      // Right halves of two rings: a ring's fill runs clockwise from the top.
-      markRing(out, cx - s * 0.02f, cy, s * 0.16f, s * 0.11f, 0.5f, ink);
-      markRing(out, cx - s * 0.02f, cy, s * 0.27f, s * 0.22f, 0.5f, ink);
-    } else {
-      markRect(out, {cx + s * 0.04f, cy - s * 0.03f, s * 0.22f, s * 0.06f}, 1, full);
-    }
+    fxIcon(p, dark, out);
   } else if (p.sprite == kVibrate) {
-    // A round button with a small phone between two pairs of shake marks.
-    ring(out, r, s / 2, 0, 1, t);
-    const Color ink = palette(isDark()).ink;
-    const float cx = r.left + r.width / 2;
-    const float cy = r.top + r.height / 2;
-    const PixelRect phone{cx - s * 0.12f, cy - s * 0.22f, s * 0.24f, s * 0.44f};
-    markRect(out, phone, s * 0.05f, ink);
-    roundRect(out,
-              {phone.left + s * 0.04f, phone.top + s * 0.05f, phone.width - s * 0.08f,
-               phone.height - s * 0.14f},
-              s * 0.02f, t);
-    for (const float side : {-1.0f, 1.0f}) {
-      for (const float step : {0.2f, 0.28f}) {
-        const float h = step < 0.25f ? s * 0.22f : s * 0.14f;
-        markRect(out, {cx + side * s * step - s * 0.02f, cy - h / 2, s * 0.04f, h}, 1, ink);
-      }
-    }
+    vibrateIcon(p, dark, out);
   } else if (p.sprite == kOutline) {
     // A rounded outline: the tint's edge around the page colour.
     const float rad = s * 0.3f;
@@ -346,41 +444,9 @@ void Theme::paintSprite(const SpritePaint& p, DrawList& out) const {
     roundRect(out, {cx - s * 0.15f, cy + s * 0.24f, s * 0.3f, s * 0.22f}, s * 0.05f,
               darker(t, 0.8f));
   } else if (p.sprite == kWheelLocked || p.sprite == kWheelOpen || p.sprite == kWheelDone) {
-    // Segment buttons: a quiet disc with a small lock, the warm disc of the segment in
-    // progress, and the full accent of a completed one.
-    const Palette& pal = palette(isDark());
-    softShadow(out, r, s / 2, t.a);
-    if (p.sprite == kWheelLocked) {
-      ring(out, r, s / 2, 0, 1, pal.surface * t);
-      ring(out, r, s / 2, s / 2 * 0.94f, 1,
-           Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, 0.35f * t.a});
-      const float l = s * 0.2f;
-      padlock(out, {r.left + r.width / 2 - l / 2, r.top + r.height * 0.68f, l, l},
-              Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, t.a});
-    } else if (p.sprite == kWheelOpen) {
-      ring(out, r, s / 2, 0, 1, pal.accentSoft * t);
-      ring(out, r, s / 2, s / 2 * 0.9f, 1, pal.accent * t);
-    } else {
-      ring(out, r, s / 2, 0, 1, pal.accent * t);
-      ring(out, r, s * 0.4f, s * 0.38f, 1, Color{1, 1, 1, 0.4f * t.a});
-    }
+    wheelButton(p, dark, out);
   } else if (p.sprite == kChapterCircle) {
-    // The chapter's colour, softened into the page; a locked chapter's dark tint turns
-    // into a quiet grey disc.
-    const Palette& pal = palette(isDark());
-    const bool locked = t.r + t.g + t.b < 1.0f;
-    // White is the first chapters' colour: the page's own warm accent.
-    const bool white = t.r > 0.99f && t.g > 0.99f && t.b > 0.99f;
-    const Color own = white ? (isDark() ? pal.accent : pal.accentSoft) : t;
-    const Color fill =
-        locked ? mix(pal.inkSoft, pal.background, isDark() ? 0.7f : 0.55f)
-               : mix(own, isDark() ? pal.surface : pal.background, isDark() ? 0.5f : 0.5f);
-    const Color edge =
-        locked ? Color{pal.inkSoft.r, pal.inkSoft.g, pal.inkSoft.b, 0.5f} : pal.accent;
-    softShadow(out, r, s / 2, t.a);
-    ring(out, r, s / 2, 0, 1, Color{fill.r, fill.g, fill.b, t.a});
-    ring(out, r, s / 2, s / 2 * 0.95f, 1, edge);
-    ring(out, r, s * 0.36f, s * 0.345f, 1, Color{edge.r, edge.g, edge.b, edge.a * 0.45f});
+    chapterCircle(p, dark, out);
   } else if (p.sprite == kStar) {
     markRing(out, r.left + r.width / 2, r.top + r.height / 2, s / 2, 0, 1, t);
     ring(out, r, s * 0.3f, 0, 1, Color{1, 1, 1, 0.5f * t.a});
