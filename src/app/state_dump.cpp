@@ -31,11 +31,15 @@ namespace {
 std::pair<float, float> tapSize(const ScreenObject& o, const ToWindow& toWindow) {
   const auto at = o.placement();
   Rect r{0, 0, o.rect.width, o.rect.height};
-  if (const auto* h = o.getComponent<HitArea>()) r = h->area;
-  const Vec2 a = toWindow({at.centre.x + (r.x - r.width / 2) * at.scale,
-                           at.centre.y + (r.y - r.height / 2) * at.scale});
-  const Vec2 b = toWindow({at.centre.x + (r.x + r.width / 2) * at.scale,
-                           at.centre.y + (r.y + r.height / 2) * at.scale});
+  float s = at.scale;
+  if (const auto* h = o.getComponent<HitArea>()) {
+    r = h->area;
+    if (o.visual.scale > 0 && o.parent()) s = o.parent()->placement().scale;
+  }
+  const Vec2 a =
+      toWindow({at.centre.x + (r.x - r.width / 2) * s, at.centre.y + (r.y - r.height / 2) * s});
+  const Vec2 b =
+      toWindow({at.centre.x + (r.x + r.width / 2) * s, at.centre.y + (r.y + r.height / 2) * s});
   return {std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 

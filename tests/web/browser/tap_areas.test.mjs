@@ -114,3 +114,23 @@ test('the hub sideways uses the width', async () => {
   assert.deepEqual(upright.problems, []);
   await sideways.context.close();
 });
+
+// On the small phone held upright the hub's buttons, drawn about 33 px tall, each take a
+// tap 44 x 44 px or larger, reaching into the gaps round them: a tap 21 px above the
+// middle of More to play, and then 21 px beside its middle, opens it.
+test('the hub takes 44 px taps on a 360 x 640 phone', async () => {
+  for (const [dx, dy] of [[0, -21], [-21, 0]]) {
+    const { page, context, problems } = await h.openPage(run.browser, { viewport: { width: 360, height: 640 } });
+    await page.goto(`${run.server.url}?no-worker`);
+    await h.waitForGame(page);
+    await h.walkTo(page, 'Sanctum');
+    const buttons = (await h.settled(page)).buttons.filter((b) => b.interactable);
+    const small = buttons.filter((b) => b.tapW < 44 - 0.1 || b.tapH < 44 - 0.1);
+    assert.deepEqual(small.map((b) => `${b.name} ${b.tapW.toFixed(1)} x ${b.tapH.toFixed(1)}`), []);
+    const modes = buttons.find((b) => b.name === 'ModesButton');
+    await h.tapAt(page, modes.x + dx, modes.y + dy);
+    await h.waitForState(page, `the modes screen from ${dx}, ${dy} px`, (st) => st.screen === 'modes');
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
