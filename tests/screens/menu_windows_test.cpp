@@ -295,6 +295,12 @@ TEST_F(MenuInWindow, ADialogsButtonsReachIntoTheGapsOnIt) {
     if (nested(c, &panel)) shown.push_back(c);
   ASSERT_EQ(shown.size(), 3u);  // rate it, later, never
   expectTapsReach22Px(shown, w);
+  // The card leaves them room for 44 px each way, whatever lies under it.
+  for (const ScreenObject* c : shown) {
+    const Box b = tapBox(*c);
+    EXPECT_GE(b.width() * w.pxPerUnit(), 44) << c->name();
+    EXPECT_GE((b.top - b.bottom) * w.pxPerUnit(), 44) << c->name();
+  }
 }
 
 // Held sideways, a phone's text reads at least as large as held upright (where the screen
