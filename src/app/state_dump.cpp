@@ -46,11 +46,17 @@ std::pair<float, float> tapSize(const ScreenObject& o, const ToWindow& toWindow)
 void addButtons(const ScreenObject& o, const ToWindow& toWindow, nlohmann::json& out) {
   if (!o.shownSelf() || o.destroyed()) return;
   if (const auto* b = o.getComponent<Button>()) {
-    const Vec2 w = toWindow(o.placement().centre);
+    const auto at = o.placement();
+    const Vec2 w = toWindow(at.centre);
     const auto [tapW, tapH] = tapSize(o, toWindow);
+    // As drawn, which the tap area may outgrow.
+    const Vec2 corner = toWindow(
+        {at.centre.x + o.rect.width * at.scale / 2, at.centre.y + o.rect.height * at.scale / 2});
     out.push_back({{"name", o.name()},
                    {"x", w.x},
                    {"y", w.y},
+                   {"w", 2 * std::abs(corner.x - w.x)},
+                   {"h", 2 * std::abs(corner.y - w.y)},
                    {"interactable", b->interactable()},
                    {"tapW", tapW},
                    {"tapH", tapH}});
