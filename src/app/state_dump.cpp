@@ -31,22 +31,32 @@ namespace {
 std::pair<float, float> tapSize(const ScreenObject& o, const ToWindow& toWindow) {
   const auto at = o.placement();
   Rect r{0, 0, o.rect.width, o.rect.height};
-  if (const auto* h = o.getComponent<HitArea>()) r = h->area;
-  const Vec2 a = toWindow({at.centre.x + (r.x - r.width / 2) * at.scale,
-                           at.centre.y + (r.y - r.height / 2) * at.scale});
-  const Vec2 b = toWindow({at.centre.x + (r.x + r.width / 2) * at.scale,
-                           at.centre.y + (r.y + r.height / 2) * at.scale});
+  float s = at.scale;
+  if (const auto* h = o.getComponent<HitArea>()) {
+    r = h->area;
+    if (o.visual.scale > 0 && o.parent()) s = o.parent()->placement().scale;
+  }
+  const Vec2 a =
+      toWindow({at.centre.x + (r.x - r.width / 2) * s, at.centre.y + (r.y - r.height / 2) * s});
+  const Vec2 b =
+      toWindow({at.centre.x + (r.x + r.width / 2) * s, at.centre.y + (r.y + r.height / 2) * s});
   return {std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 void addButtons(const ScreenObject& o, const ToWindow& toWindow, nlohmann::json& out) {
   if (!o.shownSelf() || o.destroyed()) return;
   if (const auto* b = o.getComponent<Button>()) {
-    const Vec2 w = toWindow(o.placement().centre);
+    const auto at = o.placement();
+    const Vec2 w = toWindow(at.centre);
     const auto [tapW, tapH] = tapSize(o, toWindow);
+    // As drawn, which the tap area may outgrow.
+    const Vec2 corner = toWindow(
+        {at.centre.x + o.rect.width * at.scale / 2, at.centre.y + o.rect.height * at.scale / 2});
     out.push_back({{"name", o.name()},
                    {"x", w.x},
                    {"y", w.y},
+                   {"w", 2 * std::abs(corner.x - w.x)},
+                   {"h", 2 * std::abs(corner.y - w.y)},
                    {"interactable", b->interactable()},
                    {"tapW", tapW},
                    {"tapH", tapH}});

@@ -8,8 +8,9 @@ namespace lq {
 
 // Where a tap meets its object when that is not where it is drawn: a rectangle in the
 // object's own units, its centre relative to the object's centre (a small key's share of
-// the gaps round it, a letter's half rows). An empty area takes no tap at all, so a tap
-// there falls to whatever lies under the object.
+// the gaps round it, a letter's half rows). It scales with the object's parent, not with
+// the object's own pulse or bounce, so it keeps to its share of the gaps. An empty area takes no
+// tap at all, so a tap there falls to whatever lies under the object.
 class HitArea : public ComponentOf<HitArea> {
  public:
   HitArea() = default;

@@ -227,12 +227,16 @@ ScreenObject* hitIn(ScreenObject& o, Vec2 p) {
   if (!blocks) return nullptr;
   const auto at = o.placement();
   Rect area{0, 0, o.rect.width, o.rect.height};
+  float scale = at.scale;
   if (const auto* h = o.getComponent<HitArea>()) {
     if (!h->takesTaps()) return nullptr;
     area = h->area;
+    // A tap area shares the gaps with its neighbours: its own pulse or bounce leaves it be,
+    // so that it never grows into theirs.
+    if (o.visual.scale > 0 && o.parent()) scale = o.parent()->placement().scale;
   }
-  const Rect r{at.centre.x + area.x * at.scale, at.centre.y + area.y * at.scale,
-               area.width * at.scale, area.height * at.scale};
+  const Rect r{at.centre.x + area.x * scale, at.centre.y + area.y * scale, area.width * scale,
+               area.height * scale};
   return r.contains(p) ? &o : nullptr;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "screens/daily_screens.h"
 #include "screens/hint_stock.h"
 #include "screens/save_notice.h"
+#include "screens/tap_areas.h"
 
 #include "screens/screen_names.h"
 #include "screens/screens_builders.h"
@@ -43,7 +44,7 @@ ScreenList gameScreens(const content::Content& content) {
   const content::Content* all = &content;
   list.add(std::string(names::kWordMode),
            [all](ScreenObject& root) { buildWordModeScreen(root, *all); });
-  return withSaveNotice(withHintStock(std::move(list)));
+  return withSaveNotice(withSpreadTaps(withHintStock(std::move(list))));
 }
 
 }  // namespace lq::screens

@@ -13,6 +13,7 @@
 #include "game_screens_fixture.h"
 #include "menus/page_swiper.h"
 #include "platform/button.h"
+#include "platform/hit_area.h"
 #include "platform/image.h"
 #include "platform/text_label.h"
 #include "platform/toggle.h"
@@ -109,6 +110,29 @@ Box drawnBox(const ScreenObject& o) {
   return {at.centre.x - w, at.centre.x + w, at.centre.y - h, at.centre.y + h};
 }
 
+// Where a control takes taps: its tap area where it has one, else where it is drawn.
+Box tapBox(const ScreenObject& o) {
+  const auto at = o.placement();
+  Rect a{0, 0, o.rect.width, o.rect.height};
+  float scale = at.scale;
+  if (const auto* h = o.getComponent<HitArea>()) a = h->area, scale = o.parent()->placement().scale;
+  const float x = at.centre.x + a.x * scale, y = at.centre.y + a.y * scale;
+  const float w = a.width * scale / 2, h = a.height * scale / 2;
+  return {x - w, x + w, y - h, y + h};
+}
+float distance(Vec2 p, const Box& b) {
+  return std::hypot(std::max({b.left - p.x, 0.0f, p.x - b.right}),
+                    std::max({b.bottom - p.y, 0.0f, p.y - b.top}));
+}
+// A control inside another (a card's own parts) is part of it.
+bool nested(const ScreenObject* a, const ScreenObject* b) {
+  for (const ScreenObject* p = a->parent(); p; p = p->parent())
+    if (p == b) return true;
+  for (const ScreenObject* p = b->parent(); p; p = p->parent())
+    if (p == a) return true;
+  return false;
+}
+
 class MenuInWindow : public GameScreensTest {
  protected:
   void open(const MenuScreen& s, const Window& w, float settle = 2.5f) {
@@ -173,6 +197,37 @@ class MenuInWindow : public GameScreensTest {
     return false;
   }
 
+  // On the small phone held upright a tap up to 22 px from a control's centre on each side
+  // lands on it, unless the tap stands as near another of `shown` (it goes to the nearer
+  // one) or beyond the window.
+  void expectTapsReach22Px(const std::vector<const ScreenObject*>& shown, const Window& w) {
+    const Vec2 v = w.visible();
+    const Box window{-v.x / 2, v.x / 2, -v.y / 2, v.y / 2};
+    const float px = w.pxPerUnit();
+    for (const ScreenObject* c : shown) {
+      const Box b = drawnBox(*c);
+      const Vec2 centre{(b.left + b.right) / 2, (b.bottom + b.top) / 2};
+      // Whether a tap at p is nearer this control than any other, by half a px at least.
+      const auto nearest = [&](Vec2 p) {
+        if (!window.inside({p.x, p.x, p.y, p.y})) return false;
+        for (const ScreenObject* o : shown) {
+          if (o != c && !nested(o, c) && distance(p, drawnBox(*o)) < distance(p, b) + 0.5f / px)
+            return false;
+        }
+        return true;
+      };
+      for (const Vec2 way : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}}) {
+        float reach = 21.5f;
+        const auto at = [&](float r) {
+          return Vec2{centre.x + way.x * r / px, centre.y + way.y * r / px};
+        };
+        while (reach > 0 && !nearest(at(reach))) reach -= 0.5f;
+        EXPECT_TRUE(lands(at(reach), c))
+            << c->name() << " from " << reach << " px, " << way.x << ", " << way.y;
+      }
+    }
+  }
+
  private:
   std::deque<MemoryPrefs> stores_;
 };
@@ -208,6 +263,53 @@ TEST_F(MenuInWindow, EveryControlStaysInTheWindowApartAndTakesItsTaps) {
           }
         }
     }
+  }
+}
+
+// Every control takes taps beyond where it is drawn, into the gaps round it: on the small
+// phone held upright a tap up to 22 px from its centre on each side lands on it, unless
+// the tap stands as near another control (it goes to the nearer one) or beyond the window.
+// In any window the tap areas stay in the window and apart.
+TEST_F(MenuInWindow, EveryControlsTapReachesIntoTheGapsRoundIt) {
+  for (const MenuScreen& screen : menuScreens()) {
+    for (const Window& w : kWindows) {
+      SCOPED_TRACE(std::string(screen.name) + ", " + w.name);
+      open(screen, w);
+      const Vec2 v = w.visible();
+      const Box window{-v.x / 2, v.x / 2, -v.y / 2, v.y / 2};
+      const std::vector<const ScreenObject*> shown = look(w).controls;
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(tapBox(*shown[i]).inside(window)) << shown[i]->name();
+        for (std::size_t j = 0; j < i; ++j) {
+          if (!nested(shown[i], shown[j])) {
+            EXPECT_FALSE(tapBox(*shown[i]).overlaps(tapBox(*shown[j])))
+                << shown[i]->name() << " and " << shown[j]->name();
+          }
+        }
+      }
+      if (w.width == 360) expectTapsReach22Px(shown, w);
+    }
+  }
+}
+
+// A dialog's buttons share the room on it among themselves: those of the screen under it,
+// which it covers, leave them be.
+TEST_F(MenuInWindow, ADialogsButtonsReachIntoTheGapsOnIt) {
+  const Window w = kWindows[0];
+  open({"the hub, asking for a rating", "Sanctum", {{"gameStage", 1}, {"RateUsLoginCount", 7}}, {}},
+       w);
+  ScreenObject& panel = game->get(names::kRatePanel);
+  ASSERT_TRUE(panel.shownInHierarchy());
+  std::vector<const ScreenObject*> shown;
+  for (const ScreenObject* c : look(w).controls)
+    if (nested(c, &panel)) shown.push_back(c);
+  ASSERT_EQ(shown.size(), 3u);  // rate it, later, never
+  expectTapsReach22Px(shown, w);
+  // The card leaves them room for 44 px each way, whatever lies under it.
+  for (const ScreenObject* c : shown) {
+    const Box b = tapBox(*c);
+    EXPECT_GE(b.width() * w.pxPerUnit(), 44) << c->name();
+    EXPECT_GE((b.top - b.bottom) * w.pxPerUnit(), 44) << c->name();
   }
 }
 

@@ -99,8 +99,8 @@ test('the hub sideways uses the width', async () => {
   assert.deepEqual(small.map((b) => `${b.name} ${b.tapW.toFixed(1)} x ${b.tapH.toFixed(1)}`), []);
   const shrunk = buttons.flatMap((b) => {
     const u = upright.buttons.find((x) => x.name === b.name);
-    return u && (b.tapW < u.tapW - 0.5 || b.tapH < u.tapH - 0.5)
-      ? [`${b.name} ${b.tapW.toFixed(1)} x ${b.tapH.toFixed(1)} from ${u.tapW.toFixed(1)} x ${u.tapH.toFixed(1)}`] : [];
+    return u && (b.w < u.w - 0.5 || b.h < u.h - 0.5)
+      ? [`${b.name} ${b.w.toFixed(1)} x ${b.h.toFixed(1)} from ${u.w.toFixed(1)} x ${u.h.toFixed(1)}`] : [];
   });
   assert.deepEqual(shrunk, []);
   assert.ok(buttons.filter((b) => upright.buttons.some((u) => u.name === b.name)).length >= 8,
@@ -113,4 +113,27 @@ test('the hub sideways uses the width', async () => {
   assert.deepEqual(sideways.problems, []);
   assert.deepEqual(upright.problems, []);
   await sideways.context.close();
+});
+
+// On the small phone held upright the hub's buttons, drawn about 33 px tall, each take a
+// tap 44 x 44 px or larger, reaching into the gaps round them (but for the sound buttons,
+// which split the gaps between them): a tap 21 px above the
+// middle of More to play, and then 21 px beside its middle, opens it.
+test('the hub takes 44 px taps on a 360 x 640 phone', async () => {
+  for (const [dx, dy] of [[0, -21], [-21, 0]]) {
+    const { page, context, problems } = await h.openPage(run.browser, { viewport: { width: 360, height: 640 } });
+    await page.goto(`${run.server.url}?no-worker`);
+    await h.waitForGame(page);
+    await h.walkTo(page, 'Sanctum');
+    const buttons = (await h.settled(page)).buttons.filter((b) => b.interactable);
+    // The three sound buttons stand 39 px apart, centre to centre: they share the gaps.
+    const close = ['MusicButton', 'FxButton', 'VibrateButton'];
+    const small = buttons.filter((b) => b.tapW < (close.includes(b.name) ? 37 : 44 - 0.1) || b.tapH < 44 - 0.1);
+    assert.deepEqual(small.map((b) => `${b.name} ${b.tapW.toFixed(1)} x ${b.tapH.toFixed(1)}`), []);
+    const modes = buttons.find((b) => b.name === 'ModesButton');
+    await h.tapAt(page, modes.x + dx, modes.y + dy);
+    await h.waitForState(page, `the modes screen from ${dx}, ${dy} px`, (st) => st.screen === 'modes');
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
 });
