@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game_screens_fixture.h"
@@ -18,6 +19,7 @@
 #include "platform/toggle.h"
 #include "screens/column_arrangement.h"
 #include "screens/hub_list.h"
+#include "screens/theme.h"
 
 namespace lq::screens {
 namespace {
@@ -129,10 +131,16 @@ class MenuInWindow : public GameScreensTest {
     std::vector<const ScreenObject*> controls;
     std::map<std::string, float> textPx;  // each shown label's letters, CSS px
     Box content;                          // what there is to read and tap
+    Box left, right;                      // of it, what stands each side of the middle
   };
   Seen look(const Window& w) {
     Seen s;
     const float px = w.pxPerUnit();
+    const auto side = [&s](const Box& b) { (b.left + b.right < 0 ? s.left : s.right).add(b); };
+    const auto add = [&](const Box& b) {
+      s.content.add(b);
+      side(b);
+    };
     const auto walk = [&](auto& self, const ScreenObject& o) -> void {
       if (!o.shownSelf()) return;
       // What lies of a list beyond its window is covered: only what is in it counts.
@@ -146,14 +154,19 @@ class MenuInWindow : public GameScreensTest {
       if (control) s.controls.push_back(&o);
       if (text && !text->text.empty()) {
         s.textPx[o.name()] = text->fontSize * o.placement().scale * px;
-        s.content.add(drawnBox(o));
+        add(drawnBox(o));
       }
-      if (control) s.content.add(drawnBox(o));
+      if (control) add(drawnBox(o));
       // A picture counts, a backdrop or a cover as large as a quarter of the window not.
       if (o.getComponent<Image>()) {
         const Box b = drawnBox(o);
         const Vec2 v = w.visible();
-        if (b.width() * (b.top - b.bottom) < v.x * v.y / 4) s.content.add(b);
+        if (b.width() * (b.top - b.bottom) < v.x * v.y / 4) {
+          add(b);
+        } else if (const std::string_view sprite = o.getComponent<Image>()->sprite;
+                   sprite != sprite::kBackdrop && sprite != sprite::kBackdropDark) {
+          side(b);  // a large card still marks where its column stands
+        }
       }
       for (const ScreenObject* c : o.children()) self(self, *c);
     };
@@ -232,6 +245,27 @@ TEST_F(MenuInWindow, AWideWindowIsUsedAcrossAndReadsAtLeastAsLargeAsUpright) {
           EXPECT_GE(px, it->second * toUpright - 0.01f) << name;
         }
       }
+    }
+  }
+}
+
+// In a wide window the hub's two columns stand over the same height: neither ends far
+// above or starts far below the other, whatever the hub shows.
+TEST_F(MenuInWindow, TheHubsColumnsSpanTheSameHeight) {
+  const MenuScreen states[] = {
+      menuScreens()[0],
+      menuScreens()[1],
+      {"hub, dawn played", "Sanctum", {{"gameStage", 1}}, {{"beginlevel", "111111"}}},
+  };
+  for (const MenuScreen& screen : states) {
+    for (const Window& w : kWindows) {
+      if (!w.wide()) continue;
+      SCOPED_TRACE(std::string(screen.name) + ", " + w.name);
+      open(screen, w);
+      const Seen seen = look(w);
+      const float most = 0.06f * w.visible().y;
+      EXPECT_NEAR(seen.left.top, seen.right.top, most);
+      EXPECT_NEAR(seen.left.bottom, seen.right.bottom, most);
     }
   }
 }
