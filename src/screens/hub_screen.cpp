@@ -44,7 +44,7 @@ Rect unionOf(const Rect& a, const Rect& b) {
 }
 
 // Sideways and on wide windows the two columns stand side by side, each spread over the
-// same height: the head (top bar, title, today's quote), the level and its rewards on the
+// same height: the top bar, the title with today's quote, the level and its rewards on the
 // left; the paths (or the first-time card) and the foot (coins, ways out) on the right.
 // They are gathered in groups that keep the order things are drawn and read in: the list
 // first, under its covers, then the head over them, then the foot and the top bar's entries.
@@ -52,19 +52,21 @@ void arrangeHub(ScreenObject& root) {
   const bool firstTime =
       menus::hubStageFor(root.runtime().platform().prefs.getInt(keys::kGameStage, 0)).firstTimeView;
   ScreenObject& list = gatherColumn(root, "PathsList", {"NormalSelection", "BeginingSelection"});
-  ScreenObject& head = gatherColumn(
-      root, "HeadColumn",
-      {settings::kMusicButtonName, settings::kFxButtonName, "VibrateButton", "Title", "Subtitle"});
+  ScreenObject& icons = gatherColumn(
+      root, "HeadColumn", {settings::kMusicButtonName, settings::kFxButtonName, "VibrateButton"});
+  ScreenObject& title = gatherColumn(root, "TitleColumn", {"Title", "Subtitle"});
   ScreenObject& level = gatherColumn(root, "LevelColumn", {"LevelCard"});
   ScreenObject& rewards = gatherColumn(root, "RewardsColumn", {"RewardsRow"});
   ScreenObject& foot = gatherColumn(
       root, "PathsFoot", {"CoinsRow", "ReadingButton", "ModesButton", names::kCollectionsEntry});
   ScreenObject& bar =
-      gatherColumn(root, "HeadBar",
-                   {names::kAboutEntry, names::kOptionsEntry, names::kDailyEntry, "CalendarEntry"});
+      gatherColumn(root, "HeadBar", {names::kAboutEntry, names::kOptionsEntry, "CalendarEntry"});
+  ScreenObject& daily = gatherColumn(root, "DailyColumn", {names::kDailyEntry});
   auto& arrange = root.addComponent<ArrangeInColumns>();
-  ArrangeInColumns::Column left = {{{&head, &bar}, unionOf(drawnExtent(head), drawnExtent(bar))},
-                                   {{&level}, drawnExtent(level)}};
+  ArrangeInColumns::Column left = {
+      {{&icons, &bar}, unionOf(drawnExtent(icons), drawnExtent(bar))},
+      {{&title, &daily}, unionOf(drawnExtent(title), drawnExtent(daily))},
+      {{&level}, drawnExtent(level)}};
   // Hidden the first time, the rewards take no room.
   if (!firstTime) left.push_back({{&rewards}, drawnExtent(rewards)});
   const ArrangeInColumns::Column right = {{{&list}, firstTime ? kWelcomeBox : kHubWindow},
