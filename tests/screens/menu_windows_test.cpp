@@ -418,5 +418,31 @@ TEST(ColumnArrangement, ColumnsShareTheWidthAndKeepTheirShape) {
   }
 }
 
+// A spread column starts and ends level with the tallest, its spare height shared between
+// its parts; a single part stands in the middle; upright nothing moves.
+TEST(ColumnArrangement, ASpreadColumnSpansTheTallestsHeight) {
+  const std::vector<ColumnParts> columns = {
+      {{0, 300, 480, 100}, {0, 100, 480, 60}, {0, -50, 480, 80}},
+      {{0, 0, 480, 600}},
+      {{0, 10, 200, 100}}};
+  const ColumnStand stands[] = {ColumnStand::Spread, ColumnStand::Stacked, ColumnStand::Spread};
+  const ColumnArrangement a = arrangeColumns({2400, 854}, columns, stands);
+  ASSERT_TRUE(a.sideBySide);
+  const auto edge = [&](std::size_t i, std::size_t j, float side) {
+    const Rect& b = columns[i][j];
+    return a.parts[i][j].centre.y + (b.y + side * b.height / 2) * a.parts[i][j].scale;
+  };
+  EXPECT_NEAR(edge(0, 0, 1), edge(1, 0, 1), 0.01f);
+  EXPECT_NEAR(edge(0, 2, -1), edge(1, 0, -1), 0.01f);
+  EXPECT_NEAR(edge(0, 0, -1) - edge(0, 1, 1), edge(0, 1, -1) - edge(0, 2, 1), 0.01f);
+  EXPECT_NEAR(edge(2, 0, 1) + edge(2, 0, -1), 0, 0.01f);
+  const ColumnArrangement upright = arrangeColumns({480, 854}, columns, stands);
+  for (const auto& column : upright.parts)
+    for (const auto& g : column) {
+      EXPECT_EQ(g.scale, 1);
+      EXPECT_EQ(g.centre.y, 0);
+    }
+}
+
 }  // namespace
 }  // namespace lq::screens
