@@ -24,7 +24,8 @@ Extent extentOf(const ColumnParts& parts) {
 }
 }  // namespace
 
-ColumnArrangement arrangeColumns(Vec2 visible, std::span<const ColumnParts> columns) {
+ColumnArrangement arrangeColumns(Vec2 visible, std::span<const ColumnParts> columns,
+                                 std::span<const ColumnStand> stands) {
   ColumnArrangement a;
   a.window = {0, 0, visible.x, visible.y};
   for (const ColumnParts& c : columns) a.parts.emplace_back(c.size(), puzzle::GroupPlace{});
@@ -49,12 +50,18 @@ ColumnArrangement arrangeColumns(Vec2 visible, std::span<const ColumnParts> colu
   for (std::size_t i = 0; i < columns.size(); ++i) {
     x += spare;
     const float centreX = x + k * extents[i].width / 2;
-    float top = k * extents[i].height / 2;
-    for (std::size_t j = 0; j < columns[i].size(); ++j) {
+    const std::size_t n = columns[i].size();
+    const bool spread = i < stands.size() && stands[i] == ColumnStand::Spread && n > 1;
+    // Spread, a column's parts span the height of the tallest; its single part stands in
+    // the middle.
+    const float between =
+        spread ? kGap + (tallest - extents[i].height) / static_cast<float>(n - 1) : kGap;
+    float top = k * (spread ? tallest : extents[i].height) / 2;
+    for (std::size_t j = 0; j < n; ++j) {
       const Rect& b = columns[i][j];
       const float centreY = top - k * b.height / 2;
       a.parts[i][j] = {{centreX - k * b.x, centreY - k * b.y}, k};
-      top -= k * (b.height + kGap);
+      top -= k * (b.height + between);
     }
     x += k * extents[i].width + kGap;
   }

@@ -15,6 +15,11 @@ namespace lq::screens {
 // A column: where each of its parts stands as built, in canvas units, from the top down.
 using ColumnParts = std::vector<Rect>;
 
+// How a column stands beside a taller one: its parts stacked as a group in the middle of
+// the height, or spread over the height the tallest column takes, its first part at the
+// top, its last at the bottom and the spare height shared evenly between them.
+enum class ColumnStand { Stacked, Spread };
+
 struct ColumnArrangement {
   bool sideBySide = false;
   float scale = 1;
@@ -25,8 +30,10 @@ struct ColumnArrangement {
 
 // `visible`: the canvas units the window shows (Runtime::screenSize()). The window is wide
 // when the puzzle screen finds it so (puzzle::wideWindow); the columns then share its
-// width evenly, each in the middle of the height.
-ColumnArrangement arrangeColumns(Vec2 visible, std::span<const ColumnParts> columns);
+// width evenly, each in the middle of the height. `stands`: for each column, how it stands
+// (missing: stacked).
+ColumnArrangement arrangeColumns(Vec2 visible, std::span<const ColumnParts> columns,
+                                 std::span<const ColumnStand> stands = {});
 
 // The scale of a panel laid over the arranged screen (a dialog's card, `height` high): as
 // the columns', but never taller than the window.

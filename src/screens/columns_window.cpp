@@ -18,7 +18,7 @@ void ArrangeInColumns::apply(Vec2 visible) {
     ColumnParts& parts = boxes.emplace_back();
     for (const Part& part : c) parts.push_back(part.box);
   }
-  const ColumnArrangement a = arrangeColumns(visible, boxes);
+  const ColumnArrangement a = arrangeColumns(visible, boxes, stands);
   if (a.sideBySide) runtime().drawWholeWindow();
   for (std::size_t i = 0; i < columns.size(); ++i) {
     for (std::size_t j = 0; j < columns[i].size(); ++j) {

@@ -30,6 +30,7 @@ class ArrangeInColumns : public ComponentOf<ArrangeInColumns> {
     float height = 0;  // of what it shows, as built
   };
   std::vector<Column> columns;
+  std::vector<ColumnStand> stands;  // for each column (missing: stacked)
   std::vector<Overlay> overlays;
   ScreenObject* background = nullptr;
   // More that spans the window once wide (pages the player drags), each where it stands.

@@ -1,10 +1,12 @@
 #include "screens/screens_builders.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
 #include "menus/sanctum_management.h"
 #include "menus/scene_loaders.h"
+#include "menus/screen_flow_rules.h"
 #include "platform/reader.h"
 #include "platform/runtime.h"
 #include "platform/tr.h"
@@ -28,30 +30,49 @@ using kit::ButtonLook;
 
 namespace {
 
-// Where the hub's two columns stand as built: the top bar, the title, the level and its
-// rewards; and the paths (or the first-time card), the coins and the ways out at the foot.
-constexpr Rect kHeadBox{0, 209, kCanvasWidth, 398};
-constexpr Rect kPathsBox{0, -165, kCanvasWidth, 460};
+// Where the hub's parts stand as built: the first-time card, in the paths' place.
+constexpr Rect kWelcomeBox{0, -60, 420, 250};
 // The prompts' cards, from the middle of the screen.
 constexpr float kPromptHeight = 340;
 
-// Sideways and on wide windows the two columns stand side by side. Each is gathered in
-// groups that keep the order things are drawn and read in: the list first, under its
-// covers, then the head over them, then the foot and the top bar's entries.
+Rect unionOf(const Rect& a, const Rect& b) {
+  const float left = std::min(a.x - a.width / 2, b.x - b.width / 2);
+  const float right = std::max(a.x + a.width / 2, b.x + b.width / 2);
+  const float bottom = std::min(a.y - a.height / 2, b.y - b.height / 2);
+  const float top = std::max(a.y + a.height / 2, b.y + b.height / 2);
+  return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom};
+}
+
+// Sideways and on wide windows the two columns stand side by side, each spread over the
+// same height: the top bar, the title with today's quote, the level and its rewards on the
+// left; the paths (or the first-time card) and the foot (coins, ways out) on the right.
+// They are gathered in groups that keep the order things are drawn and read in: the list
+// first, under its covers, then the head over them, then the foot and the top bar's entries.
 void arrangeHub(ScreenObject& root) {
-  ScreenObject& list = gatherColumn(root, "PathsList", {"NormalSelection"});
-  ScreenObject& head =
-      gatherColumn(root, "HeadColumn",
-                   {settings::kMusicButtonName, settings::kFxButtonName, "VibrateButton", "Title",
-                    "Subtitle", "LevelCard", "RewardsRow"});
+  const bool firstTime =
+      menus::hubStageFor(root.runtime().platform().prefs.getInt(keys::kGameStage, 0)).firstTimeView;
+  ScreenObject& list = gatherColumn(root, "PathsList", {"NormalSelection", "BeginingSelection"});
+  ScreenObject& icons = gatherColumn(
+      root, "HeadColumn", {settings::kMusicButtonName, settings::kFxButtonName, "VibrateButton"});
+  ScreenObject& title = gatherColumn(root, "TitleColumn", {"Title", "Subtitle"});
+  ScreenObject& level = gatherColumn(root, "LevelColumn", {"LevelCard"});
+  ScreenObject& rewards = gatherColumn(root, "RewardsColumn", {"RewardsRow"});
   ScreenObject& foot = gatherColumn(
-      root, "PathsFoot",
-      {"CoinsRow", "BeginingSelection", "ReadingButton", "ModesButton", names::kCollectionsEntry});
+      root, "PathsFoot", {"CoinsRow", "ReadingButton", "ModesButton", names::kCollectionsEntry});
   ScreenObject& bar =
-      gatherColumn(root, "HeadBar",
-                   {names::kAboutEntry, names::kOptionsEntry, names::kDailyEntry, "CalendarEntry"});
+      gatherColumn(root, "HeadBar", {names::kAboutEntry, names::kOptionsEntry, "CalendarEntry"});
+  ScreenObject& daily = gatherColumn(root, "DailyColumn", {names::kDailyEntry});
   auto& arrange = root.addComponent<ArrangeInColumns>();
-  arrange.columns = {{{{&head, &bar}, kHeadBox}}, {{{&list, &foot}, kPathsBox}}};
+  ArrangeInColumns::Column left = {
+      {{&icons, &bar}, unionOf(drawnExtent(icons), drawnExtent(bar))},
+      {{&title, &daily}, unionOf(drawnExtent(title), drawnExtent(daily))},
+      {{&level}, drawnExtent(level)}};
+  // Hidden the first time, the rewards take no room.
+  if (!firstTime) left.push_back({{&rewards}, drawnExtent(rewards)});
+  const ArrangeInColumns::Column right = {{{&list}, firstTime ? kWelcomeBox : kHubWindow},
+                                          {{&foot}, drawnExtent(foot)}};
+  arrange.columns = {left, right};
+  arrange.stands = {ColumnStand::Spread, ColumnStand::Spread};
   // The prompts stay over every other part.
   for (std::string_view name : {names::kDawnFinishedPanel, names::kRatePanel}) {
     if (ScreenObject* shade = root.findChild(name)) {
@@ -148,7 +169,7 @@ void buildHub(ScreenObject& root) {
   // The ways out: the first-time view until the player has taken its dawn button, then
   // the normal view with every path.
   ScreenObject& first = root.addChild("BeginingSelection");
-  ScreenObject& welcome = kit::panel(first, "WelcomeCard", {0, -60, 420, 250}, p, sprite::kCard);
+  ScreenObject& welcome = kit::panel(first, "WelcomeCard", kWelcomeBox, p, sprite::kCard);
   kit::label(welcome, "WelcomeTitle", {0, 78, 380, 40}, tr("Your first steps"), 26, p.ink, true)
       .owner()
       .addComponent<ReaderText>();

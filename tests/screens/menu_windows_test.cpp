@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game_screens_fixture.h"
@@ -19,6 +20,7 @@
 #include "platform/toggle.h"
 #include "screens/column_arrangement.h"
 #include "screens/hub_list.h"
+#include "screens/theme.h"
 
 namespace lq::screens {
 namespace {
@@ -153,10 +155,16 @@ class MenuInWindow : public GameScreensTest {
     std::vector<const ScreenObject*> controls;
     std::map<std::string, float> textPx;  // each shown label's letters, CSS px
     Box content;                          // what there is to read and tap
+    Box left, right;                      // of it, what stands each side of the middle
   };
   Seen look(const Window& w) {
     Seen s;
     const float px = w.pxPerUnit();
+    const auto side = [&s](const Box& b) { (b.left + b.right < 0 ? s.left : s.right).add(b); };
+    const auto add = [&](const Box& b) {
+      s.content.add(b);
+      side(b);
+    };
     const auto walk = [&](auto& self, const ScreenObject& o) -> void {
       if (!o.shownSelf()) return;
       // What lies of a list beyond its window is covered: only what is in it counts.
@@ -170,14 +178,19 @@ class MenuInWindow : public GameScreensTest {
       if (control) s.controls.push_back(&o);
       if (text && !text->text.empty()) {
         s.textPx[o.name()] = text->fontSize * o.placement().scale * px;
-        s.content.add(drawnBox(o));
+        add(drawnBox(o));
       }
-      if (control) s.content.add(drawnBox(o));
+      if (control) add(drawnBox(o));
       // A picture counts, a backdrop or a cover as large as a quarter of the window not.
       if (o.getComponent<Image>()) {
         const Box b = drawnBox(o);
         const Vec2 v = w.visible();
-        if (b.width() * (b.top - b.bottom) < v.x * v.y / 4) s.content.add(b);
+        if (b.width() * (b.top - b.bottom) < v.x * v.y / 4) {
+          add(b);
+        } else if (const std::string_view sprite = o.getComponent<Image>()->sprite;
+                   sprite != sprite::kBackdrop && sprite != sprite::kBackdropDark) {
+          side(b);  // a large card still marks where its column stands
+        }
       }
       for (const ScreenObject* c : o.children()) self(self, *c);
     };
@@ -338,6 +351,27 @@ TEST_F(MenuInWindow, AWideWindowIsUsedAcrossAndReadsAtLeastAsLargeAsUpright) {
   }
 }
 
+// In a wide window the hub's two columns stand over the same height: neither ends far
+// above or starts far below the other, whatever the hub shows.
+TEST_F(MenuInWindow, TheHubsColumnsSpanTheSameHeight) {
+  const MenuScreen states[] = {
+      menuScreens()[0],
+      menuScreens()[1],
+      {"hub, dawn played", "Sanctum", {{"gameStage", 1}}, {{"beginlevel", "111111"}}},
+  };
+  for (const MenuScreen& screen : states) {
+    for (const Window& w : kWindows) {
+      if (!w.wide()) continue;
+      SCOPED_TRACE(std::string(screen.name) + ", " + w.name);
+      open(screen, w);
+      const Seen seen = look(w);
+      const float most = 0.06f * w.visible().y;
+      EXPECT_NEAR(seen.left.top, seen.right.top, most);
+      EXPECT_NEAR(seen.left.bottom, seen.right.bottom, most);
+    }
+  }
+}
+
 // Upright the menus stay as they were built: on the canvas, at its own scale.
 TEST_F(MenuInWindow, UprightTheScreenKeepsItsCanvas) {
   for (const MenuScreen& screen : menuScreens()) {
@@ -484,6 +518,32 @@ TEST(ColumnArrangement, ColumnsShareTheWidthAndKeepTheirShape) {
     EXPECT_LE(overlayScale(a, 530) * 530, c.visible.y);
     EXPECT_LE(overlayScale(a, 300), a.scale);
   }
+}
+
+// A spread column starts and ends level with the tallest, its spare height shared between
+// its parts; a single part stands in the middle; upright nothing moves.
+TEST(ColumnArrangement, ASpreadColumnSpansTheTallestsHeight) {
+  const std::vector<ColumnParts> columns = {
+      {{0, 300, 480, 100}, {0, 100, 480, 60}, {0, -50, 480, 80}},
+      {{0, 0, 480, 600}},
+      {{0, 10, 200, 100}}};
+  const ColumnStand stands[] = {ColumnStand::Spread, ColumnStand::Stacked, ColumnStand::Spread};
+  const ColumnArrangement a = arrangeColumns({2400, 854}, columns, stands);
+  ASSERT_TRUE(a.sideBySide);
+  const auto edge = [&](std::size_t i, std::size_t j, float side) {
+    const Rect& b = columns[i][j];
+    return a.parts[i][j].centre.y + (b.y + side * b.height / 2) * a.parts[i][j].scale;
+  };
+  EXPECT_NEAR(edge(0, 0, 1), edge(1, 0, 1), 0.01f);
+  EXPECT_NEAR(edge(0, 2, -1), edge(1, 0, -1), 0.01f);
+  EXPECT_NEAR(edge(0, 0, -1) - edge(0, 1, 1), edge(0, 1, -1) - edge(0, 2, 1), 0.01f);
+  EXPECT_NEAR(edge(2, 0, 1) + edge(2, 0, -1), 0, 0.01f);
+  const ColumnArrangement upright = arrangeColumns({480, 854}, columns, stands);
+  for (const auto& column : upright.parts)
+    for (const auto& g : column) {
+      EXPECT_EQ(g.scale, 1);
+      EXPECT_EQ(g.centre.y, 0);
+    }
 }
 
 }  // namespace
