@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "backends/sdl/rounded_coverage.h"
 #include "backends/sdl/triangle_fill.h"
 
 namespace lq::sdl {
@@ -21,88 +22,15 @@ float quantised(float v) {
 std::int32_t eighths(float v) {
   return static_cast<std::int32_t>(std::lround(v * kSteps));
 }
-// The opacity the mesh gives a point: its fringe fades over a pixel straddling the edge
-// (geometry.cpp), here measured from the true outline rather than its polygon.
-constexpr float kFringe = 0.5f;
-
-float ramp(float distanceOutside) {
-  return std::clamp(kFringe - distanceOutside, 0.0f, 1.0f);
-}
-
-// SDL's software renderer places a triangle's corners on whole pixels (it drops the
-// fraction): the fringe's two sides land a pixel apart on the pixels at or before them.
-// An edge at `e` is drawn there as one at floor(e - 1/2) + 1/2.
-float snapped(float e) {
-  return std::floor(e - kFringe) + kFringe;
-}
-
-// A rounded rectangle from (l, t) to (r, b) with corners of `radius`.
-auto roundedRectCoverage(float l, float t, float r, float b, float radius) {
-  if (radius < 0.5f) radius = 0;  // as the mesh draws it: square corners
-  const float ux = (l + r) / 2, uy = (t + b) / 2;
-  const float ax = (r - l) / 2 - radius, ay = (b - t) / 2 - radius;
-  l = snapped(l), t = snapped(t), r = snapped(r), b = snapped(b);
-  const float cx = (l + r) / 2, cy = (t + b) / 2;
-  const float hx = (r - l) / 2 - radius, hy = (b - t) / 2 - radius;
-  const float reach = std::numbers::sqrt2_v<float>;
-  const float solidTo = radius - kFringe - reach, clearFrom = radius + kFringe + reach;
-  const float solid2 = solidTo > 0 ? solidTo * solidTo : -1.0f;
-  const float clear2 = clearFrom * clearFrom;
-  return [=](float px, float py) {
-    const float qx = std::fabs(px - cx) - hx, qy = std::fabs(py - cy) - hy;
-    if (radius == 0) return ramp(qx) * ramp(qy);
-    const float sx = px < ux ? -1.0f : 1.0f, sy = py < uy ? -1.0f : 1.0f;
-    const float kx = ux + sx * ax, ky = uy + sy * ay;  // the corner's centre, unsnapped
-    if ((px - kx) * sx > 0 && (py - ky) * sy > 0) {
-      // On a corner: between the fringe's two points on this point's ray, each dropped
-      // to whole pixels as the mesh's are.
-      const float dx = px - kx, dy = py - ky;
-      // Dropping a point to whole pixels moves it less than sqrt(2) along the ray: beyond
-      // that either side of the fringe the answer is plain.
-      const float d2 = dx * dx + dy * dy;
-      if (d2 <= solid2) return 1.0f;
-      if (d2 >= clear2) return 0.0f;
-      const float len = std::sqrt(d2);
-      if (len <= 0) return 1.0f;
-      const float nx = dx / len, ny = dy / len;
-      const float ox = std::floor(kx + (radius + kFringe) * nx);
-      const float oy = std::floor(ky + (radius + kFringe) * ny);
-      const float ix = std::floor(kx + (radius - kFringe) * nx);
-      const float iy = std::floor(ky + (radius - kFringe) * ny);
-      const float span = (ox - ix) * nx + (oy - iy) * ny;
-      const float out = (px - ix) * nx + (py - iy) * ny;
-      if (span <= 0) return out <= 0 ? 1.0f : 0.0f;
-      return std::clamp(1 - out / span, 0.0f, 1.0f);
-    }
-    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    // Along a straight edge one of the two is zero, and hypot is then exactly the other.
-    const float out = ox == 0 ? oy : oy == 0 ? ox : std::hypot(ox, oy);
-    return ramp(out + std::min(std::max(qx, qy), 0.0f) - radius);
-  };
-}
-
 constexpr SDL_Color kCoverage{255, 255, 255, 255};
 
-// Rounded half away from zero, as lround would, without its call for every pixel: a float
-// plus a half is exact in a double, so truncating it is the rounding.
 Uint32 opacity(float coverage) {
-  if (!(coverage > 0)) return 0;  // NaN too
-  const float v = std::min(coverage, 1.0f) * 255.0f;
-  return static_cast<Uint32>(static_cast<double>(v) + 0.5);
+  return RoundedCoverage::opacity(coverage);
 }
 
 // Coverage in the alpha channel of white; the colour is applied when it is drawn.
-template <typename Coverage>
-bool paintCoverage(SDL_Surface& surface, Coverage coverage) {
-  auto* rows = static_cast<unsigned char*>(surface.pixels);
-  for (int y = 0; y < surface.h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * surface.pitch);
-    for (int x = 0; x < surface.w; ++x) {
-      const Uint32 alpha =
-          opacity(coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-      row[x] = (alpha << 24) | 0x00FFFFFFu;
-    }
-  }
+bool paintCoverage(SDL_Surface& surface, const RoundedCoverage& coverage) {
+  coverage.paint(static_cast<unsigned char*>(surface.pixels), surface.w, surface.h, surface.pitch);
   return true;
 }
 
@@ -350,7 +278,7 @@ bool ShapeCache::roundedRect(const PixelRect& rect, float radius, SDL_Color colo
                 eighths(y.from),
                 y.sliced ? eighths(y.to) : y.size,
                 eighths(r)};
-  const auto coverage = roundedRectCoverage(x.from, y.from, x.to, y.to, r);
+  const RoundedCoverage coverage(x.from, y.from, x.to, y.to, r);
   SDL_Texture* tex = nullptr;
   if (TextureHandle* found = textures_.find(key)) {
     tex = found->get();
