@@ -125,6 +125,21 @@ TEST(ClipSynth, SlicedClipsAreTheWholeClipsToTheBit) {
       if (slice == kWhole) EXPECT_EQ(steps, 1u);
     }
   }
+  // A clip begun in slices and then wanted at once is finished whole from where it stood,
+  // at every point of its making.
+  for (auto name : allClips()) {
+    const auto whole = synthesiseClip(name).value();
+    for (std::size_t begun : {std::size_t{1}, std::size_t{3}, std::size_t{40}, std::size_t{400}}) {
+      SCOPED_TRACE(std::string(name) + " finished whole after " + std::to_string(begun) +
+                   " slices");
+      auto synth = ClipSynth::start(name).value();
+      for (std::size_t i = 0; i < begun && synth.step(4096); ++i) {
+      }
+      while (synth.step(kWhole)) {
+      }
+      EXPECT_EQ(synth.take(), whole);
+    }
+  }
   // The music's notes alone are many times its length in oscillator steps: small slices
   // spread it over many calls.
   auto music = ClipSynth::start(kMusicClip).value();

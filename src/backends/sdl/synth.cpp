@@ -106,7 +106,7 @@ class NoteRun {
       double decay = decay_;
       std::size_t i = i_;
       std::size_t at = at_;
-      const std::size_t end = std::min(count_, i + (budget - used));
+      const std::size_t end = i + std::min(count_ - i, budget - used);
       const double fall = fall_;
       bool cut = false;
       for (; i < end; ++i, ++at) {
@@ -494,7 +494,7 @@ bool ClipSynth::step(std::size_t budget) {
         }
         break;
       case Phase::Peak: {
-        const std::size_t end = std::min(w.out.size(), w.at + left);
+        const std::size_t end = w.at + std::min(w.out.size() - w.at, left);
         for (std::size_t i = w.at; i < end; ++i)
           w.highest = std::max(w.highest, std::abs(w.out[i]));
         left -= end - w.at;
@@ -506,7 +506,8 @@ bool ClipSynth::step(std::size_t budget) {
         break;
       }
       case Phase::Scale: {
-        const std::size_t end = w.highest > 0 ? std::min(w.out.size(), w.at + left) : w.out.size();
+        const std::size_t end =
+            w.highest > 0 ? w.at + std::min(w.out.size() - w.at, left) : w.out.size();
         if (w.highest > 0) {
           const float gain = static_cast<float>(w.plan.peak) / w.highest;
           for (std::size_t i = w.at; i < end; ++i) w.out[i] *= gain;
