@@ -122,7 +122,9 @@ TEST(ClipSynth, SlicedClipsAreTheWholeClipsToTheBit) {
       const auto sliced = synth->take();
       ASSERT_EQ(sliced.size(), whole.size());
       EXPECT_EQ(std::memcmp(sliced.data(), whole.data(), whole.size() * sizeof(float)), 0);
-      if (slice == kWhole) EXPECT_EQ(steps, 1u);
+      if (slice == kWhole) {
+        EXPECT_EQ(steps, 1u);
+      }
     }
   }
   // A clip begun in slices and then wanted at once is finished whole from where it stood,
