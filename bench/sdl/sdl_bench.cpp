@@ -2,6 +2,8 @@
 // with the software renderer, making the sounds at start-up, mixing one device buffer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "backends/sdl/mixer.h"
@@ -147,6 +149,40 @@ void BM_SynthesiseCues(benchmark::State& state) {
     for (auto name : kCueClips) benchmark::DoNotOptimize(synthesiseClip(name));
 }
 BENCHMARK(BM_SynthesiseCues)->Unit(benchmark::kMillisecond);
+
+// The music loop made whole (as the desktop does, on its audio thread) and a slice at a
+// time (as the page does in its idle time), the slice in samples' worth of work; the
+// longest slice is reported as a counter.
+void BM_SynthesiseMusicWhole(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(synthesiseClip(kMusicClip));
+}
+BENCHMARK(BM_SynthesiseMusicWhole)->Unit(benchmark::kMillisecond);
+
+void BM_SynthesiseMusicSliced(benchmark::State& state) {
+  const auto slice = static_cast<std::size_t>(state.range(0));
+  double longest = 0;
+  std::size_t slices = 0;
+  for (auto _ : state) {
+    auto synth = ClipSynth::start(kMusicClip).value();
+    bool more = true;
+    while (more) {
+      const auto t0 = std::chrono::steady_clock::now();
+      more = synth.step(slice);
+      longest = std::max(
+          longest,
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+      ++slices;
+    }
+    benchmark::DoNotOptimize(synth.take());
+  }
+  state.counters["longestSliceUs"] = longest;
+  state.counters["slices"] = static_cast<double>(slices) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SynthesiseMusicSliced)
+    ->Arg(4096)
+    ->Arg(32768)
+    ->Arg(262144)
+    ->Unit(benchmark::kMillisecond);
 
 // One 1024-frame stereo buffer (23 ms of sound) with the music and eight cues sounding.
 void BM_MixOneBuffer(benchmark::State& state) {

@@ -453,10 +453,13 @@ EMSCRIPTEN_KEEPALIVE void lq_web_hold() {
   emscripten_pause_main_loop();
 }
 
-// The page is idle: one more sound clip is made ahead of its first use. 1 while more
-// remain.
-EMSCRIPTEN_KEEPALIVE int lq_web_make_sound_ahead() {
-  return game && game->world.audio.makeAhead() ? 1 : 0;
+// The page is idle: about `budget` samples' worth of the sound clips not made yet is made
+// ahead of their first use. 0 once all are made; 1 while more remain; 2 after a long step
+// of its own (a clip's buffer taken, a clip handed over), where the page stops for now.
+EMSCRIPTEN_KEEPALIVE int lq_web_make_sound_ahead(int budget) {
+  if (!game) return 0;
+  return static_cast<int>(
+      game->world.audio.makeAhead(static_cast<std::size_t>(std::max(budget, 1))));
 }
 
 // The first tap made sound possible.

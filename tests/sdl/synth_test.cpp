@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 
 namespace lq::sdl {
@@ -100,6 +102,53 @@ TEST(Synth, UnknownNamesGiveNothing) {
     EXPECT_FALSE(synthesiseClip(name).has_value()) << name;
     EXPECT_FALSE(isKnownClip(name)) << name;
   }
+}
+
+// The page makes clips a slice at a time: however small the slices, the samples (the
+// scaling by the whole clip's peak and the cues' fades included) are the whole clip's to
+// the bit, and no slice does the whole clip's work at once.
+TEST(ClipSynth, SlicedClipsAreTheWholeClipsToTheBit) {
+  constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+  for (auto name : allClips()) {
+    const auto whole = synthesiseClip(name).value();
+    for (std::size_t slice : {std::size_t{1}, std::size_t{997}, std::size_t{4096}, kWhole}) {
+      SCOPED_TRACE(std::string(name) + " in slices of " + std::to_string(slice));
+      auto synth = ClipSynth::start(std::string(name));  // the caller's name may go
+      ASSERT_TRUE(synth.has_value());
+      std::size_t steps = 1;
+      while (synth->step(slice)) ++steps;
+      EXPECT_TRUE(synth->done());
+      EXPECT_EQ(synth->name(), name);
+      const auto sliced = synth->take();
+      ASSERT_EQ(sliced.size(), whole.size());
+      EXPECT_EQ(std::memcmp(sliced.data(), whole.data(), whole.size() * sizeof(float)), 0);
+      if (slice == kWhole) {
+        EXPECT_EQ(steps, 1u);
+      }
+    }
+  }
+  // A clip begun in slices and then wanted at once is finished whole from where it stood,
+  // at every point of its making.
+  for (auto name : allClips()) {
+    const auto whole = synthesiseClip(name).value();
+    for (std::size_t begun : {std::size_t{1}, std::size_t{3}, std::size_t{40}, std::size_t{400}}) {
+      SCOPED_TRACE(std::string(name) + " finished whole after " + std::to_string(begun) +
+                   " slices");
+      auto synth = ClipSynth::start(name).value();
+      for (std::size_t i = 0; i < begun && synth.step(4096); ++i) {
+      }
+      while (synth.step(kWhole)) {
+      }
+      EXPECT_EQ(synth.take(), whole);
+    }
+  }
+  // The music's notes alone are many times its length in oscillator steps: small slices
+  // spread it over many calls.
+  auto music = ClipSynth::start(kMusicClip).value();
+  std::size_t steps = 1;
+  while (music.step(65536)) ++steps;
+  EXPECT_GT(steps * 65536, 10 * kMusicSeconds * kSampleRate);
+  EXPECT_FALSE(ClipSynth::start("beep").has_value());
 }
 
 TEST(ToInt16, ScalesAndClampsToTheRange) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -25,6 +26,32 @@ bool isKnownClip(std::string_view name);
 // is not one of the above. Cues start and end at silence; the music loop joins its end
 // to its start without a seam.
 std::optional<std::vector<float>> synthesiseClip(std::string_view name);
+
+// Makes one clip a slice at a time, so a caller that must keep its frames (the page's idle
+// time) can spread the music's long synthesis out; the samples are synthesiseClip's, to
+// the bit, however the work is sliced.
+class ClipSynth {
+ public:
+  // Nullopt for a name that is not a clip.
+  static std::optional<ClipSynth> start(std::string_view name);
+  ClipSynth(ClipSynth&&) noexcept;
+  ClipSynth& operator=(ClipSynth&&) noexcept;
+  ~ClipSynth();
+
+  std::string_view name() const { return name_; }
+  // Does about `budget` samples' worth of work (an oscillator step, or one sample of the
+  // scaling passes; a short cue made in one go counts its length); true while more remains.
+  bool step(std::size_t budget);
+  bool done() const;
+  // The finished clip's samples, once step has returned false.
+  std::vector<float> take();
+
+ private:
+  struct Work;
+  ClipSynth(std::string_view name, std::unique_ptr<Work> work);
+  std::string_view name_;  // one of the names above, which live for the program
+  std::unique_ptr<Work> work_;
+};
 
 // 16-bit PCM of float samples, clamped to the range.
 std::vector<std::int16_t> toInt16(std::span<const float> samples);

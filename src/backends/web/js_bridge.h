@@ -58,6 +58,10 @@ void lq_reader_announce(const char* text, int length);
 int lq_audio_ready();
 int lq_audio_has(const char* clip);
 void lq_audio_upload(const char* clip, const float* samples, int count, int sampleRate);
+// One part of a clip, at `offset` of its `total` samples; the clip is there once its last
+// part is.
+void lq_audio_upload_part(const char* clip, const float* samples, int count, int offset, int total,
+                          int sampleRate);
 void lq_audio_play(int source, const char* clip, int loop, float volume);
 void lq_audio_pause(int source);
 void lq_audio_one_shot(int source, const char* clip, float volume);

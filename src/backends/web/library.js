@@ -331,6 +331,10 @@ mergeInto(LibraryManager.library, {
     Module.lq.audio.upload(UTF8ToString(clip), HEAPF32.subarray(samples >> 2, (samples >> 2) + count),
         rate);
   },
+  lq_audio_upload_part: function (clip, samples, count, offset, total, rate) {
+    Module.lq.audio.uploadPart(UTF8ToString(clip),
+        HEAPF32.subarray(samples >> 2, (samples >> 2) + count), offset, total, rate);
+  },
   lq_audio_play: function (source, clip, loop, volume) {
     Module.lq.audio.play(source, UTF8ToString(clip), !!loop, volume);
   },

@@ -1,6 +1,7 @@
 #include "backends/web/web_services.h"
 
 #include <ctime>
+#include <limits>
 #include <optional>
 
 #include <cstdlib>
@@ -152,7 +153,19 @@ bool WebAudio::prepare(std::string_view clip) {
   if (!lq_audio_ready() || uploaded_.contains(clip)) return true;
   const std::string name(clip);
   if (!lq_audio_has(name.c_str())) {
-    const auto samples = sdl::synthesiseClip(clip);
+    // Wanted now: what is made of it ahead is finished rather than started over.
+    std::optional<std::vector<float>> samples;
+    if (handing_ && handing_->name == clip) {
+      samples = std::move(handing_->samples);
+      handing_.reset();
+    } else if (ahead_ && ahead_->name() == clip) {
+      while (ahead_->step(std::numeric_limits<std::size_t>::max())) {
+      }
+      samples = ahead_->take();
+      ahead_.reset();
+    } else {
+      samples = sdl::synthesiseClip(clip);
+    }
     if (!samples) return false;
     lq_audio_upload(name.c_str(), samples->data(), static_cast<int>(samples->size()),
                     sdl::kSampleRate);
@@ -188,23 +201,37 @@ void WebAudio::unlocked() {
   for (const auto& [source, clip] : wanted_) prepare(clip);
 }
 
-bool WebAudio::makeAhead() {
+WebAudio::Ahead WebAudio::makeAhead(std::size_t budget) {
   auto missing = [](std::string_view clip) { return !lq_audio_has(std::string(clip).c_str()); };
-  std::optional<std::string_view> next;
-  for (std::string_view clip : sdl::kCueClips) {
-    if (missing(clip)) {
-      next = clip;
-      break;
-    }
+  if (handing_) {
+    auto& h = *handing_;
+    // A part a call: the copy on the page's side costs far less a sample than making it.
+    const std::size_t count = std::min(h.samples.size() - h.at, budget * 4);
+    lq_audio_upload_part(h.name.c_str(), h.samples.data() + h.at, static_cast<int>(count),
+                         static_cast<int>(h.at), static_cast<int>(h.samples.size()),
+                         sdl::kSampleRate);
+    h.at += count;
+    if (h.at < h.samples.size()) return Ahead::More;
+    handing_.reset();
+    return Ahead::Pause;
   }
-  if (!next && missing(sdl::kMusicClip)) next = sdl::kMusicClip;
-  if (!next) return false;
-  const std::string name(*next);
-  const auto samples = sdl::synthesiseClip(name);
-  if (!samples) return false;
-  lq_audio_upload(name.c_str(), samples->data(), static_cast<int>(samples->size()),
-                  sdl::kSampleRate);
-  return true;
+  if (!ahead_) {
+    std::optional<std::string_view> next;
+    for (std::string_view clip : sdl::kCueClips) {
+      if (missing(clip)) {
+        next = clip;
+        break;
+      }
+    }
+    if (!next && missing(sdl::kMusicClip)) next = sdl::kMusicClip;
+    if (!next) return Ahead::Done;
+    ahead_ = sdl::ClipSynth::start(*next);
+    return ahead_ ? Ahead::Pause : Ahead::Done;
+  }
+  if (ahead_->step(budget)) return Ahead::More;
+  handing_ = Handing{std::string(ahead_->name()), ahead_->take()};
+  ahead_.reset();
+  return Ahead::More;
 }
 
 }  // namespace lq::web

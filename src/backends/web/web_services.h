@@ -1,10 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "backends/sdl/synth.h"
 #include "backends/web/web_prefs.h"
 #include "platform/audio.h"
 #include "platform/clipboard.h"
@@ -113,10 +116,13 @@ class WebAudio : public Audio {
 
   // Sound has become possible (the first tap): the clips the sources want are made now.
   void unlocked();
-  // Makes one clip not made yet (the cues first, then the music), so that none has to be
-  // made in the frame that first plays it; false once every clip is there. The page calls
-  // it while it is idle.
-  bool makeAhead();
+  // Does about `budget` samples' worth of work on the next clip not made yet (the cues
+  // first, then the music), so that none has to be made in the frame that first plays it;
+  // Done once every clip is there. The page calls it while it is idle, in slices short
+  // enough to keep a frame; Pause after a step that is a long one of its own (a clip's
+  // buffer taken, a clip handed to the page), so the page ends its idle time there.
+  enum class Ahead { Done = 0, More = 1, Pause = 2 };
+  Ahead makeAhead(std::size_t budget);
 
  private:
   // False for an unknown clip (logged). Makes the clip when sound can play.
@@ -125,6 +131,14 @@ class WebAudio : public Audio {
   Log& log_;
   std::map<int, std::string> wanted_;  // each source's own clip
   std::set<std::string, std::less<>> uploaded_;
+  std::optional<sdl::ClipSynth> ahead_;  // the clip being made ahead, part way
+  // A clip made ahead, being handed to the page a part at a time.
+  struct Handing {
+    std::string name;
+    std::vector<float> samples;
+    std::size_t at = 0;
+  };
+  std::optional<Handing> handing_;
 };
 
 }  // namespace lq::web

@@ -369,3 +369,72 @@ test('frames at 4x CPU: the chapter screen animating and a board solved, beside 
   console.log(`frames at 4x CPU, median of ${runs}: solving ${said(f.solving)}; longest game frame ` +
     `${f.solving.gameFrameMaxMs} ms (runs: ${f.solving.gameFrameMaxMsRuns.join(' ')}); goal 55 fps, no frame over 33 ms`);
 });
+
+// At 4x CPU, from a cold start to every sound made ahead (the page is left alone): each
+// idle callback's length (the page's requestIdleCallback, timed around the callback; those
+// making sounds apart from the others) and the longest main-thread task after the first
+// frame (the longtask observer). Every clip is made, ready for its first play; the lengths
+// are reported, not checked.
+test('sounds made ahead at 4x CPU: every clip made, the longest idle callback and task', async () => {
+  const kClips = ['ButtonPressed', 'swipe', 'returnButton', 'playIntro', 'clear', 'levelSelect',
+    'hint', 'completed', 'keyLetter', 'reward', 'music'];
+  const seen = [];
+  for (let i = 0; i < Math.min(runs, 3); i++) {
+    const { page, context, problems } = await h.openPage(browser);
+    await page.addInitScript(() => {
+      const idle = { sound: [], other: [], tasks: [] };
+      window.lqIdleWatch = idle;
+      const ask = window.requestIdleCallback.bind(window);
+      window.requestIdleCallback = (fn, options) => ask((deadline) => {
+        const start = performance.now();
+        try { fn(deadline); } finally {
+          (String(fn).includes('make_sound_ahead') ? idle.sound : idle.other).push(performance.now() - start);
+        }
+      }, options);
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) idle.tasks.push({ at: e.startTime, ms: e.duration });
+      }).observe({ type: 'longtask', buffered: true });
+    });
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    const began = Date.now();
+    await page.goto(`${server.url}?no-worker`);
+    await h.waitForGame(page);
+    await page.waitForFunction((names) => names.every((n) => window.lumenquillPage.audio.has(n)),
+      kClips, { timeout: 60000, polling: 200 });
+    const madeInMs = Date.now() - began;
+    const watch = await page.evaluate(() => ({
+      sound: window.lqIdleWatch.sound,
+      other: window.lqIdleWatch.other,
+      tasks: window.lqIdleWatch.tasks,
+      firstFrameAt: window.lumenquillPage.firstFrameAt,
+    }));
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    assert.deepEqual(problems, []);
+    await context.close();
+    const later = watch.tasks.filter((t) => t.at >= watch.firstFrameAt);
+    seen.push({
+      soundCallbacks: watch.sound.length,
+      longestSoundMs: Math.max(...watch.sound),
+      longestOtherIdleMs: Math.max(0, ...watch.other),
+      longestTaskAfterFirstFrameMs: later.length ? Math.max(...later.map((t) => t.ms)) : 0,
+      tasksOver50MsAfterFirstFrame: later.length,
+      madeInMs,
+    });
+  }
+  const m = (f) => round(median(seen.map(f)), 1);
+  figures.soundAheadAt4x = {
+    longestSoundMs: m((r) => r.longestSoundMs),
+    longestOtherIdleMs: m((r) => r.longestOtherIdleMs),
+    longestTaskAfterFirstFrameMs: m((r) => r.longestTaskAfterFirstFrameMs),
+    runs: seen.map((r) => ({ ...r, longestSoundMs: round(r.longestSoundMs, 1),
+      longestOtherIdleMs: round(r.longestOtherIdleMs, 1),
+      longestTaskAfterFirstFrameMs: round(r.longestTaskAfterFirstFrameMs, 1) })),
+    goalMs: 10,
+  };
+  const f = figures.soundAheadAt4x;
+  console.log(`sounds made ahead at 4x CPU, median of ${seen.length}: longest idle callback making sounds ` +
+    `${f.longestSoundMs} ms (goal 10 ms), longest other idle callback ${f.longestOtherIdleMs} ms, longest task after ` +
+    `the first frame ${f.longestTaskAfterFirstFrameMs} ms (runs: ${f.runs.map((r) => `${r.longestSoundMs}/` +
+    `${r.longestOtherIdleMs}/${r.longestTaskAfterFirstFrameMs} ms, ${r.soundCallbacks} callbacks, all made in ${r.madeInMs} ms`).join('; ')})`);
+});

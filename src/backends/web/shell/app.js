@@ -205,15 +205,25 @@
     });
   }
 
-  // The sounds are made while the page is idle after the first frame, one clip at a
-  // time, rather than in the frame that first plays each.
+  // The sounds are made while the page is idle after the first frame, rather than in the
+  // frame that first plays each: slices of a clip (the music takes a good half second of
+  // a slow phone's time) until the idle time is used up or a few milliseconds have gone,
+  // so no callback holds up a tap or a frame.
   // Once sound is allowed, each clip's buffer is made the same way, so the frame that
   // first plays it (a letter, the solve) does not copy its samples.
   function makeSoundAhead() {
     var idle = window.requestIdleCallback || function (fn) { return setTimeout(fn, 50); };
-    var next = function () {
+    var kSliceSamples = 16384;  // some 0.1 ms of a desktop's time, under 1 ms of a slow phone's
+    var kMostMs = 5;
+    var next = function (deadline) {
       if (!owns()) return;
-      if (game._lq_web_make_sound_ahead() || lq.audio.bufferAhead()) idle(next, {timeout: 2000});
+      var start = performance.now();
+      var more;
+      do {
+        more = game._lq_web_make_sound_ahead(kSliceSamples);
+      } while (more === 1 && performance.now() - start < kMostMs &&
+               !(deadline && !deadline.didTimeout && deadline.timeRemaining() < 1));
+      if (more || lq.audio.bufferAhead()) idle(next, {timeout: 2000});
       else lq.audio.whenReady = function () { idle(next, {timeout: 2000}); };
     };
     idle(next, {timeout: 2000});
@@ -304,6 +314,7 @@
   function makeAudio() {
     var actx = null;
     var raw = {};
+    var parts = {};  // clips coming in parts, not whole yet
     var buffers = {};
     var sources = {};
     function buffer(name) {
@@ -364,7 +375,18 @@
         return true;
       },
       whenReady: null,
-      upload: function (name, samples, rate) { raw[name] = {data: new Float32Array(samples), rate: rate}; },
+      upload: function (name, samples, rate) {
+        delete parts[name];
+        raw[name] = {data: new Float32Array(samples), rate: rate};
+      },
+      // A long clip comes in parts: copying the music's 4 MB at once is a long task.
+      uploadPart: function (name, samples, offset, total, rate) {
+        if (offset === 0 || !parts[name]) parts[name] = new Float32Array(total);
+        parts[name].set(samples, offset);
+        if (offset + samples.length < total) return;
+        raw[name] = {data: parts[name], rate: rate};
+        delete parts[name];
+      },
       unlock: function (module) {
         if (actx) {
           if (actx.state === 'suspended') actx.resume();
