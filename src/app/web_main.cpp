@@ -402,11 +402,9 @@ EMSCRIPTEN_KEEPALIVE int lq_web_start() {
 EMSCRIPTEN_KEEPALIVE void lq_web_begin() {
   if (!game) return;
   const double t = emscripten_get_now();
-  // The first frame's writes go to the store once it is drawn (in the same task), so the
-  // screen is not kept waiting for their encoding and its code.
-  game->world.prefs.holdWrites(true);
+  // Like every frame's, the first frame's writes wait for the task after it (frame()), so
+  // the screen is not kept waiting for their encoding and its code.
   lq::app::frame();
-  game->world.prefs.holdWrites(false);
   if (lq::app::loaded.verbose) {
     game->world.log.info(fmt::format("first frame drawn in {:.1f} ms", emscripten_get_now() - t));
   }

@@ -265,12 +265,7 @@ TEST_F(MenuInWindow, EveryControlStaysInTheWindowApartAndTakesItsTaps) {
       for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) {
           // A control inside another (a card's own parts) is part of it.
-          bool nested = false;
-          for (const ScreenObject* p = shown[i]->parent(); p; p = p->parent())
-            nested = nested || p == shown[j];
-          for (const ScreenObject* p = shown[j]->parent(); p; p = p->parent())
-            nested = nested || p == shown[i];
-          if (!nested) {
+          if (!nested(shown[i], shown[j])) {
             EXPECT_FALSE(drawnBox(*shown[i]).overlaps(drawnBox(*shown[j])))
                 << shown[i]->name() << " and " << shown[j]->name();
           }
